@@ -1,0 +1,113 @@
+#include "asset_response.h"
+
+#include <charconv>
+#include <optional>
+
+#include "asset_store.h"
+
+namespace toquelin {
+namespace {
+
+struct ByteRange {
+  std::size_t first;
+  std::size_t last;  // inclusive
+};
+
+std::optional<std::size_t> parseNumber(std::string_view text) {
+  std::size_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+enum class RangeKind { Whole, Partial, Unsatisfiable };
+
+// A single "bytes=" range as media players send; anything else (several ranges,
+// other units, bad syntax) is ignored and the whole file is sent, as HTTP allows.
+RangeKind parseRange(std::string_view header, std::size_t size, ByteRange& range) {
+  constexpr std::string_view kPrefix = "bytes=";
+  if (header.substr(0, kPrefix.size()) != kPrefix) return RangeKind::Whole;
+  const std::string_view spec = header.substr(kPrefix.size());
+  const auto dash = spec.find('-');
+  if (dash == std::string_view::npos || spec.find(',') != std::string_view::npos) {
+    return RangeKind::Whole;
+  }
+  const std::string_view firstText = spec.substr(0, dash);
+  const std::string_view lastText = spec.substr(dash + 1);
+  if (firstText.empty()) {  // suffix range: the final N bytes
+    const auto suffix = parseNumber(lastText);
+    if (!suffix) return RangeKind::Whole;
+    if (*suffix == 0 || size == 0) return RangeKind::Unsatisfiable;
+    range = {*suffix >= size ? 0 : size - *suffix, size - 1};
+    return RangeKind::Partial;
+  }
+  const auto first = parseNumber(firstText);
+  if (!first) return RangeKind::Whole;
+  std::size_t last = size == 0 ? 0 : size - 1;
+  if (!lastText.empty()) {
+    const auto parsedLast = parseNumber(lastText);
+    if (!parsedLast || *parsedLast < *first) return RangeKind::Whole;
+    last = std::min(*parsedLast, last);
+  }
+  if (*first >= size) return RangeKind::Unsatisfiable;
+  range = {*first, last};
+  return RangeKind::Partial;
+}
+
+bool endsWith(std::string_view text, std::string_view suffix) {
+  return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+}  // namespace
+
+std::string assetKeyForPath(std::string_view path) {
+  const auto cut = path.find_first_of("?#");
+  if (cut != std::string_view::npos) path = path.substr(0, cut);
+  std::string key;
+  if (path.empty() || path.front() != '/') key = "/";
+  key += path;
+  return key;
+}
+
+std::string contentTypeForKey(std::string_view key) {
+  if (endsWith(key, ".html")) return "text/html; charset=utf-8";
+  if (endsWith(key, ".png")) return "image/png";
+  if (endsWith(key, ".mp3")) return "audio/mpeg";
+  return "application/octet-stream";
+}
+
+AssetResponse respondToRequest(std::span<const PackedAsset> assets, std::string_view path,
+                               std::string_view rangeHeader) {
+  const std::string key = assetKeyForPath(path);
+  AssetLookup lookup = loadAsset(assets, key);
+  switch (lookup.status) {
+    case AssetStatus::NotFound:
+      return {404, {}, {}, {}, "Ressource absente du magasin : " + key};
+    case AssetStatus::CorruptStream:
+      return {404, {}, {}, {}, "Ressource illisible (flux Brotli invalide) : " + key};
+    case AssetStatus::Found:
+      break;
+  }
+  const std::size_t size = lookup.bytes.size();
+  const std::string total = std::to_string(size);
+  ByteRange range{};
+  switch (parseRange(rangeHeader, size, range)) {
+    case RangeKind::Whole:
+      return {200, contentTypeForKey(key), std::move(lookup.bytes), {}, {}};
+    case RangeKind::Unsatisfiable:
+      return {416, {}, {}, "bytes */" + total, "Plage hors du fichier : " + key};
+    case RangeKind::Partial:
+      break;
+  }
+  return {206,
+          contentTypeForKey(key),
+          lookup.bytes.substr(range.first, range.last - range.first + 1),
+          "bytes " + std::to_string(range.first) + "-" + std::to_string(range.last) + "/" + total,
+          {}};
+}
+
+AssetResponse respondToRequest(std::string_view path, std::string_view rangeHeader) {
+  return respondToRequest(packedAssets(), path, rangeHeader);
+}
+
+}  // namespace toquelin
