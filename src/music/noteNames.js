@@ -1,0 +1,90 @@
+// On-screen note names, the choice between the sharp and flat spelling of a
+// black key, and the conversions between pitch names and frequencies.
+
+import {
+  COL_NOTE_SYNTH,
+  COL_NOM1,
+  COL_NOM2,
+  COL_NOM1_LAT,
+  COL_NOM2_LAT,
+} from './noteTables.js';
+
+const SHARP_RUN = '<span class="music-symbol">♯</span>';
+const FLAT_RUN = '<span class="music-symbol">♭</span>';
+const NAME_SEPARATOR = ' - ';
+
+const withoutDigits = (text) => text.replace(/[0-9]/g, '');
+const digitsOf = (text) => text.replace(/[^0-9]/g, '');
+
+// `notation` is `latin`, `anglo` or `both`; empty or missing means `anglo` and
+// any other value gives both names. `sharpSide` true picks the sharp-side
+// columns; false, null or undefined the flat-side ones.
+export function formatNoteName(row, notation, sharpSide) {
+  const choice = notation || 'anglo';
+  let nameAnglo;
+  let nameLat;
+  if (sharpSide === true) {
+    nameAnglo = withoutDigits(row[COL_NOM2]).replace('#', SHARP_RUN);
+    nameLat = row[COL_NOM2_LAT].replace('♯', SHARP_RUN);
+  } else {
+    // Only a lower-case b is a flat: the letter B stays as it is.
+    nameAnglo = withoutDigits(row[COL_NOM1]).replace('b', FLAT_RUN);
+    nameLat = row[COL_NOM1_LAT].replace('♭', FLAT_RUN);
+  }
+  const octave = digitsOf(row[COL_NOTE_SYNTH]);
+  const octaveRun = `<span class="octave">(${octave})</span>`;
+  let full;
+  if (choice === 'latin') full = nameLat + octaveRun;
+  else if (choice === 'anglo') full = nameAnglo + octaveRun;
+  else full = nameAnglo + NAME_SEPARATOR + nameLat + octaveRun;
+  return { full, nameAnglo, nameLat, octave };
+}
+
+// Free exploration names D#/Eb and A#/Bb with flats and the other black keys
+// with sharps. Returns the spelling choice: true for the sharp side.
+export function freeExplorationSpelling(row) {
+  const flatName = withoutDigits(row[COL_NOM1]);
+  return flatName !== 'Eb' && flatName !== 'Bb';
+}
+
+// A question on a black key follows the accidental switches; with both on, a
+// fresh draw of `random` (uniform on [0, 1)) picks the side. A natural
+// question gives false, so altered answers to it are named with flats.
+export function questionSpelling(row, includeSharp, includeFlat, random = Math.random) {
+  const hasSharpName = row[COL_NOM2].includes('#');
+  const hasFlatName = row[COL_NOM1].includes('b');
+  if (hasSharpName && hasFlatName && includeSharp && includeFlat) return random() < 0.5;
+  return hasSharpName && includeSharp;
+}
+
+const SEMITONES = {
+  C: 0, 'C#': 1, Db: 1, D: 2, 'D#': 3, Eb: 3, E: 4, F: 5, 'F#': 6, Gb: 6,
+  G: 7, 'G#': 8, Ab: 8, A: 9, 'A#': 10, Bb: 10, B: 11,
+};
+const SHARP_NAMES = ['C', 'C#', 'D', 'D#', 'E', 'F', 'F#', 'G', 'G#', 'A', 'A#', 'B'];
+
+const A4_FREQUENCY = 440;
+const A4_MIDI = 69;
+const C0_FREQUENCY = A4_FREQUENCY * 2 ** -4.75;
+
+// A frequency computed as exactly half-way between two notes can land a hair
+// below the half in floating point; this margin (a billionth of a semitone)
+// keeps such halves going up, as intended.
+const HALF_STEP_MARGIN = 1e-9;
+
+export function midiToFreq(pitchName) {
+  const midi = (Number(digitsOf(pitchName)) + 1) * 12 + SEMITONES[withoutDigits(pitchName)];
+  return A4_FREQUENCY * 2 ** ((midi - A4_MIDI) / 12);
+}
+
+// Nearest note, halves going to the higher note. Returns null below about
+// 15.886 Hz (half a semitone under C0) and for anything that is not a
+// positive frequency.
+export function frequencyToNote(frequency) {
+  const halfSteps = 12 * Math.log2(frequency / C0_FREQUENCY);
+  const nearest = Math.floor(halfSteps + 0.5 + HALF_STEP_MARGIN);
+  if (!Number.isFinite(nearest) || nearest < 0) return null;
+  const octave = Math.floor(nearest / 12);
+  const name = SHARP_NAMES[nearest - 12 * octave];
+  return { name, octave, fullName: name + octave, frequency };
+}
