@@ -39,7 +39,7 @@ export function initAudio() {
 // Called right after initAudio when the sound switch is turned on.
 export function resumeOnSoundSwitch() {
   if (isSuspended()) {
-    audioContext.resume().catch((error) => console.log('Erreur resume audio:', error));
+    audioContext.resume().catch((error) => console.error('Erreur resume audio:', error));
   }
 }
 
