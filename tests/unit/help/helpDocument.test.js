@@ -1,0 +1,239 @@
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { existsSync, readFileSync } from 'node:fs';
+
+const SRC_DIR = new URL('../../../src/', import.meta.url);
+const HELP_HTML = readFileSync(new URL('help.html', SRC_DIR), 'utf8');
+
+const NBSP = '\u00a0';
+
+// Every picture the asset store carries; the guide may show no other.
+const STORE_IMAGES = new Set([
+  'logo', 'mode-libre', 'mode-score', 'son-off', 'son-on', 'micro-off', 'micro-on',
+  'help-btn', 'lat', 'lat-angl', 'angl', 'nat-btn', 'sharp-btn', 'flat-btn',
+  'mode-guit', 'mode-bass', 'vue-tab', 'vue-manche', 'logo-cordes', 'logo-cases',
+  'neck-tab', 'neck', 'neck-basse-tab', 'neck-basse', 'portee-g-360', 'portee-f-360',
+  'head', 'alt_flat', 'alt_sharp', 'octave',
+  'ligne_inf1', 'ligne_inf2', 'ligne_inf3', 'ligne_sup1', 'ligne_sup2', 'ligne_sup3',
+  'icon512', 'preselect', 'explain-octave', 'icon512-compo', 'sound-on', 'sound-off',
+].map((name) => `media/${name}.png`));
+
+// Sections in reading order: heading, sub-headings, and every image with
+// its displayed size (null where the picture keeps its natural size).
+const OUTLINE = [
+  {
+    heading: 'Bienvenue',
+    subHeadings: [],
+    images: [['media/icon512.png', 100, 100]],
+  },
+  {
+    heading: 'Les modes de jeu',
+    subHeadings: ['Mode Libre / Réglages', 'Mode Score'],
+    images: [['media/mode-libre.png', 100, 80], ['media/mode-score.png', 100, 80]],
+  },
+  {
+    heading: 'Instruments et Vues',
+    subHeadings: ['Manche Guitare', 'Manche Basse', 'Vue tablature', 'Vue objective'],
+    images: [
+      ['media/mode-guit.png', 140, 80], ['media/mode-bass.png', 140, 80],
+      ['media/vue-tab.png', 80, 80], ['media/vue-manche.png', 80, 80],
+    ],
+  },
+  {
+    heading: 'Paramètres',
+    subHeadings: [
+      `Aire de Jeu${NBSP}: nombre de cases`, `Aire de Jeu${NBSP}: nombre de cordes`,
+      'Menu Pré-Sélections', 'Notation musicale', 'Altérations',
+    ],
+    images: [
+      ['media/logo-cases.png', 120, 60], ['media/logo-cordes.png', 120, 60],
+      ['media/preselect.png', 120, 30], ['media/lat-angl.png', 60, 60],
+      ['media/nat-btn.png', 40, 60], ['media/flat-btn.png', 40, 60], ['media/sharp-btn.png', 40, 60],
+    ],
+  },
+  {
+    heading: ' Son et micro',
+    subHeadings: ['Son', 'Micro'],
+    images: [['media/son-on.png', 60, 60], ['media/micro-on.png', 60, 60]],
+  },
+  {
+    heading: 'Tessitures',
+    subHeadings: [],
+    images: [['media/explain-octave.png', null, null]],
+  },
+  {
+    heading: "Conseils d'apprentissage",
+    subHeadings: [],
+    images: [],
+  },
+];
+
+function decodeEntities(text) {
+  const NAMED = { nbsp: NBSP, amp: '&', lt: '<', gt: '>', quot: '"', apos: "'" };
+  return text.replace(/&(#x[0-9a-f]+|#\d+|[a-z]+);/gi, (entity, code) => {
+    if (code[0] !== '#') return NAMED[code.toLowerCase()] ?? entity;
+    const isHex = code[1].toLowerCase() === 'x';
+    return String.fromCodePoint(parseInt(code.slice(isHex ? 2 : 1), isHex ? 16 : 10));
+  });
+}
+
+function textOf(markup) {
+  return decodeEntities(markup.replace(/<[^>]*>/g, ''));
+}
+
+function attributeOf(tag, name) {
+  const match = tag.match(new RegExp(`\\s${name}\\s*=\\s*"([^"]*)"`, 'i'));
+  return match ? decodeEntities(match[1]) : null;
+}
+
+function innerTexts(markup, tagName) {
+  const pattern = new RegExp(`<${tagName}\\b[^>]*>([\\s\\S]*?)</${tagName}>`, 'gi');
+  return [...markup.matchAll(pattern)].map((match) => textOf(match[1]));
+}
+
+function imagesOf(markup) {
+  return [...markup.matchAll(/<img\b[^>]*>/gi)].map(([tag]) => ({
+    src: attributeOf(tag, 'src'),
+    alt: attributeOf(tag, 'alt'),
+    width: attributeOf(tag, 'width'),
+    height: attributeOf(tag, 'height'),
+  }));
+}
+
+function elementsWithClass(markup, className) {
+  const pattern = new RegExp(`<(\\w+)\\b[^>]*class="${className}"[^>]*>([\\s\\S]*?)</\\1>`, 'gi');
+  return [...markup.matchAll(pattern)].map((match) => ({ index: match.index, inner: match[2] }));
+}
+
+function firstBoldText(markup) {
+  return innerTexts(markup, 'strong')[0];
+}
+
+const BODY = HELP_HTML.match(/<body\b[^>]*>([\s\S]*)<\/body>/i)[1];
+const SECTIONS = [...BODY.matchAll(/<section\b[^>]*>([\s\S]*?)<\/section>/gi)].map((match) => ({
+  index: match.index,
+  inner: match[1],
+}));
+
+test('is a French page titled for the program', () => {
+  assert.match(HELP_HTML, /^<!DOCTYPE html>/i);
+  assert.match(HELP_HTML, /<html lang="fr">/);
+  assert.match(HELP_HTML, /<meta charset="utf-8">/i);
+  assert.deepEqual(innerTexts(HELP_HTML, 'title'), ['Aide - Toquelin']);
+});
+
+test('runs no script and loads nothing from outside', () => {
+  assert.doesNotMatch(HELP_HTML, /<script\b/i);
+  assert.doesNotMatch(HELP_HTML, /\son\w+\s*=/i, 'inline event handler');
+  assert.doesNotMatch(HELP_HTML, /javascript:/i);
+  assert.doesNotMatch(HELP_HTML, /<link\b/i);
+  const addresses = [...HELP_HTML.matchAll(/\s(?:src|href)\s*=\s*"([^"]*)"/gi)].map((match) => match[1]);
+  assert.deepEqual(addresses.filter((address) => /^[a-z]+:/i.test(address)), ['mailto:contact@toquelin.fr']);
+  assert.equal((HELP_HTML.match(/<style\b/gi) ?? []).length, 1);
+});
+
+test('has the seven sections in order, with their sub-headings and images at their sizes', () => {
+  assert.deepEqual(innerTexts(BODY, 'h2'), OUTLINE.map((section) => section.heading));
+  assert.equal(SECTIONS.length, OUTLINE.length);
+  OUTLINE.forEach((expected, index) => {
+    const section = SECTIONS[index].inner;
+    assert.deepEqual(innerTexts(section, 'h2'), [expected.heading]);
+    assert.deepEqual(innerTexts(section, 'h3'), expected.subHeadings, expected.heading);
+    // A size of null leaves the picture at whatever size the page gives it.
+    const shown = imagesOf(section).map(({ src, width, height }, position) => {
+      const wantsSize = expected.images[position]?.[1] !== null;
+      return wantsSize ? [src, Number(width), Number(height)] : [src, null, null];
+    });
+    assert.deepEqual(shown, expected.images, expected.heading);
+  });
+});
+
+test('puts the logo in the header band and the icon centred above the welcome heading', () => {
+  const header = elementsWithClass(BODY, 'header-band');
+  assert.equal(header.length, 1);
+  assert.deepEqual(imagesOf(header[0].inner).map(({ src, alt }) => [src, alt]), [['media/logo.png', 'Logo Toquelin']]);
+
+  const welcome = SECTIONS[0].inner;
+  const centred = elementsWithClass(welcome, 'centered-logo');
+  assert.equal(centred.length, 1);
+  assert.equal(imagesOf(centred[0].inner)[0].src, 'media/icon512.png');
+  assert.ok(centred[0].index < welcome.search(/<h2\b/i), 'icon comes before the heading');
+});
+
+test('references only pictures of the asset store, all present under src/media', () => {
+  const sources = imagesOf(HELP_HTML).map((image) => image.src);
+  assert.ok(sources.length > 0);
+  const problems = sources.flatMap((src) => {
+    if (!STORE_IMAGES.has(src)) return [`${src} is not a store asset`];
+    if (!existsSync(new URL(src, SRC_DIR))) return [`${src} is missing from src/media`];
+    return [];
+  });
+  assert.deepEqual(problems, []);
+});
+
+test('gives every image an alternative text', () => {
+  const withoutAlt = imagesOf(HELP_HTML).filter((image) => image.alt === null).map((image) => image.src);
+  assert.deepEqual(withoutAlt, []);
+});
+
+test('presents the two modes as cards titled by their sub-headings', () => {
+  const cards = elementsWithClass(SECTIONS[1].inner, 'mode-card');
+  assert.deepEqual(cards.map((card) => innerTexts(card.inner, 'h3')), [['Mode Libre / Réglages'], ['Mode Score']]);
+});
+
+test('labels the tip and warning boxes and places them in their sections', () => {
+  const cases = [
+    { className: 'tip-box', labels: [`Pour débuter${NBSP}:`, `Pour progresser${NBSP}:`, `Lecture${NBSP}:`] },
+    { className: 'warning-box', labels: [`Note${NBSP}:`, `Important${NBSP}: `] },
+  ];
+  for (const { className, labels } of cases) {
+    const boxes = elementsWithClass(BODY, className);
+    assert.deepEqual(boxes.map((box) => firstBoldText(box.inner)), labels, className);
+  }
+
+  const [settings, sound, ranges, advice] = [SECTIONS[3], SECTIONS[4], SECTIONS[5], SECTIONS[6]];
+  assert.equal(elementsWithClass(settings.inner, 'warning-box').length, 1, 'Note box inside the settings section');
+  assert.equal(elementsWithClass(advice.inner, 'tip-box').length, 3, 'tip boxes inside the advice section');
+
+  const important = elementsWithClass(BODY, 'warning-box')[1];
+  const soundEnd = sound.index + BODY.slice(sound.index).indexOf('</section>');
+  assert.ok(important.index > soundEnd && important.index < ranges.index,
+    'Important box between the sound section and the next one, outside both');
+});
+
+test('lists the three microphone precautions under their bold labels', () => {
+  const sound = SECTIONS[4].inner;
+  const items = [...sound.matchAll(/<li\b[^>]*>([\s\S]*?)<\/li>/gi)].map((match) => firstBoldText(match[1]));
+  assert.deepEqual(items, [`Mode de jeu${NBSP}: `, "Microphone de l'appareil", `Carte-son${NBSP}: `]);
+});
+
+test('states the ranges, penalties and sensitivity the program actually has', () => {
+  const text = textOf(BODY).replace(/[ \t\r\n]+/g, ' ');
+  const FACTS = [
+    [/basse à quatre cordes va de mi1 à do♯4/, 'bass range E1 to C#4'],
+    [/guitare de mi2 à la♯5/, 'guitar range E2 to A#5'],
+    [/série de 10 notes/, 'ten questions per game'],
+    [/mauvaise note coûte 1 point, une mauvaise octave 0,5 point/, 'penalties'],
+    [/100\u00a0% est le réglage le plus sensible/, 'sensitivity 100 % is the most sensitive'],
+    [/seuls le son, le micro et la notation restent utilisables/, 'controls left usable during a game'],
+  ];
+  for (const [pattern, fact] of FACTS) assert.ok(pattern.test(text), fact);
+});
+
+test('ends with a footer holding the contact mail link', () => {
+  const footer = elementsWithClass(BODY, 'footer-band');
+  assert.equal(footer.length, 1);
+  assert.ok(footer[0].index > BODY.lastIndexOf('</main>'), 'footer after the content box');
+  const link = footer[0].inner.match(/<a\b[^>]*>/i);
+  assert.ok(link, 'mail link');
+  assert.equal(attributeOf(link[0], 'href'), 'mailto:contact@toquelin.fr');
+  // Only links opening a new window are handed to the system's mail program.
+  assert.equal(attributeOf(link[0], 'target'), '_blank');
+});
+
+test('follows French typography: a non-breaking space before : ; ! ? » and after «', () => {
+  const text = textOf(BODY.replace(/<style\b[\s\S]*?<\/style>/gi, ''));
+  const offences = [...text.matchAll(/.{0,20}(?:[^\u00a0\u202f][:;!?»]|«[^\u00a0\u202f]).{0,5}/g)]
+    .map((match) => match[0]);
+  assert.deepEqual(offences, []);
+});
