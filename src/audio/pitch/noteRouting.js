@@ -1,0 +1,23 @@
+// Where a steadily heard pitch goes: the first position of that pitch inside
+// the play area, in table order (the lowest-pitched string, so the highest
+// fret), handed on as a click on that position would be.
+
+import { noteTableFor } from '../../music/noteRows.js';
+import { COL_CASE, COL_CORDE, COL_NOTE_SYNTH } from '../../music/noteTables.js';
+import { isInPlayArea } from '../../practice/gameRules.js';
+
+// `context` holds gameMode, gameActive, instrument and playArea (the four
+// slider values), read at the moment of the answer. Returns the position to
+// hand to free exploration or to the answer check, or null when the note is
+// ignored; only an accepted note becomes `lastValidatedNote`.
+export function validateMicroNote(state, pitchName, context) {
+  if (context.gameMode === 'score' && !context.gameActive) return null;
+  const row = noteTableFor(context.instrument).find(
+    (candidate) =>
+      candidate[COL_NOTE_SYNTH] === pitchName &&
+      isInPlayArea(context.playArea, candidate[COL_CORDE], candidate[COL_CASE]),
+  );
+  if (!row) return null;
+  state.lastValidatedNote = pitchName;
+  return { string: row[COL_CORDE], fret: row[COL_CASE], pitchName };
+}
