@@ -1,0 +1,84 @@
+// The score game locks the play area, the instrument and view buttons and the
+// sharp and flat switches, so the settings stay fixed for a whole game. A
+// locked control is disabled, dimmed, shows the not-allowed cursor, takes no
+// pointer input and has its click action held back until it is unlocked.
+import { playAreaInputs } from '../fingerboard/playArea.js';
+import { state } from './state.js';
+
+const RESET_IMAGE_IDS = Object.freeze(['stringResetImage', 'fretResetImage']);
+const CHOICE_BUTTONS = Object.freeze([
+  { id: 'instGuitare', isChosen: () => state.instrument === 'guitare' },
+  { id: 'instBasse', isChosen: () => state.instrument === 'basse' },
+  { id: 'viewTab', isChosen: () => state.viewMode === 'tab' },
+  { id: 'viewObjectif', isChosen: () => state.viewMode === 'objectif' },
+]);
+const ALTERATION_IDS = Object.freeze(['includeSharp', 'includeFlat']);
+
+const LOCKED_OPACITY = '0.5';
+const CHOSEN_OPACITY = '1';
+const UNCHOSEN_OPACITY = '0.3';
+
+const suspendedClickActions = new Map();
+const element = (id) => document.getElementById(id);
+
+function lock(control) {
+  if ('disabled' in control) control.disabled = true;
+  control.style.opacity = LOCKED_OPACITY;
+  control.style.cursor = 'not-allowed';
+  control.style.pointerEvents = 'none';
+  if (!suspendedClickActions.has(control)) {
+    suspendedClickActions.set(control, control.onclick);
+    control.onclick = null;
+  }
+}
+
+// Enables the control and gives back its click action; the caller sets the
+// opacity and cursor each kind of control returns to.
+function unlock(control) {
+  if ('disabled' in control) control.disabled = false;
+  control.style.pointerEvents = '';
+  if (suspendedClickActions.has(control)) {
+    control.onclick = suspendedClickActions.get(control);
+    suspendedClickActions.delete(control);
+  }
+}
+
+function lockableSettings() {
+  return [...playAreaInputs(), element('presetSelect')];
+}
+
+export function toggleControlsFreeze(locked) {
+  const resetImages = RESET_IMAGE_IDS.map(element);
+  const choiceButtons = CHOICE_BUTTONS.map(({ id }) => element(id));
+  for (const control of [...lockableSettings(), ...resetImages, ...choiceButtons]) {
+    if (locked) lock(control);
+    else unlock(control);
+  }
+  if (locked) return;
+  for (const control of lockableSettings()) {
+    control.style.opacity = '';
+    control.style.cursor = '';
+  }
+  for (const image of resetImages) {
+    image.style.opacity = '1';
+    image.style.cursor = 'pointer';
+  }
+  for (const { id, isChosen } of CHOICE_BUTTONS) {
+    element(id).style.opacity = isChosen() ? CHOSEN_OPACITY : UNCHOSEN_OPACITY;
+    element(id).style.cursor = '';
+  }
+}
+
+// Unlocked, both switches show at full opacity whether on or off: their state
+// shows by the class `active` alone.
+export function freezeAlterations(locked) {
+  for (const control of ALTERATION_IDS.map(element)) {
+    if (locked) {
+      lock(control);
+    } else {
+      unlock(control);
+      control.style.opacity = CHOSEN_OPACITY;
+      control.style.cursor = 'pointer';
+    }
+  }
+}
