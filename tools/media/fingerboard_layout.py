@@ -1,0 +1,62 @@
+"""Where the page's fingerboard grid puts its columns and rows, in page pixels and in neck-picture pixels.
+
+The page lays a 1100 x 180 grid over the neck picture, scaled to cover it and centred, so the
+picture is drawn at twice that size (plus one pixel) and every wire must land by the grid.
+"""
+
+FRET_WIDTHS = [40, 92, 87, 82, 77, 73, 69, 65, 62, 58, 54, 52, 49, 46, 43, 41, 39, 37, 34]
+
+GRID_WIDTH = 1100
+GRID_HEIGHT = 180
+NECK_IMAGE_WIDTH = 2201
+IMAGE_SCALE = NECK_IMAGE_WIDTH / GRID_WIDTH
+
+# Guitar rows fill the grid; the bass grid is 20 px down and four rows of 35 px.
+GUITAR_ROWS = {'top': 0, 'height': 30, 'count': 6}
+BASS_ROWS = {'top': 20, 'height': 35, 'count': 4}
+
+# The buttons start 10 px into their cell, so the wires sit in that gap, just right of each boundary.
+WIRE_OFFSET = 5.0
+NUT_LEFT_OFFSET = 1.5
+NUT_RIGHT_OFFSET = 8.5
+
+
+def wireBoundaries(view):
+    """Page x of the column boundary behind each wire: the nut (wire 0) and wires 1 to 18.
+
+    Tablature view: nut on the left, boundaries to the right of each fret's column.
+    Objective view: the mirror, boundaries to the left of each fret's column.
+    """
+    boundaries = []
+    total = 0
+    for fret, width in enumerate(FRET_WIDTHS):
+        total += width
+        boundaries.append(total if view == 'tab' else GRID_WIDTH - total)
+    return boundaries
+
+
+def fretZoneCentre(view, fret):
+    """Page x of the middle of a fret's column (fret >= 1)."""
+    left = sum(FRET_WIDTHS[:fret])
+    centre = left + FRET_WIDTHS[fret] / 2
+    return centre if view == 'tab' else GRID_WIDTH - centre
+
+
+def rowCentres(instrument):
+    rows = GUITAR_ROWS if instrument == 'guitare' else BASS_ROWS
+    return [rows['top'] + rows['height'] * (index + 0.5) for index in range(rows['count'])]
+
+
+def stringsTopToBottom(instrument, view):
+    count = 6 if instrument == 'guitare' else 4
+    strings = list(range(1, count + 1))
+    return strings if view == 'tab' else strings[::-1]
+
+
+def imageX(pageX):
+    return pageX * IMAGE_SCALE
+
+
+def imageY(pageY, imageHeight):
+    """The picture covers the grid by width and overflows it by height, centred."""
+    return pageY * IMAGE_SCALE + (imageHeight - GRID_HEIGHT * IMAGE_SCALE) / 2

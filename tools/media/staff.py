@@ -1,0 +1,194 @@
+"""The staff backgrounds, note head, accidentals, octava sign and ledger lines.
+
+The page places these pictures at fixed pixel offsets, so every line and glyph sits on the exact
+row the note tables count on: staff lines at 120 to 240, one diatonic step every 15 px.
+"""
+import cairo
+
+from canvas import fitPathInto, newCanvas, savePng, setColour
+from palette import CLEF_GREY, NOTE_BROWN, STAFF_BLUE
+
+MUSIC_FONT = 'Noto Music'
+STAFF_SIZE = (191, 360)
+STAFF_LINE_ROWS = [120, 150, 180, 210, 240]
+STAFF_LINE_LEFT = 10
+STAFF_LINE_LENGTH = 170
+LINE_THICKNESS = 3
+# The font's em is four staff spaces; its clefs stand on the bottom line.
+CLEF_FONT_SIZE = 120
+CLEF_LEFT = 16
+# The G clef with its 8 below stands on the bottom line, its curl round the G line (210).
+TREBLE_CLEF_8 = '\U0001D120'
+TREBLE_BASELINE = 240.5
+# The F clef's dots must straddle the F line (150), which puts its baseline higher. The font's own
+# F clef with 8 squeezes the 8 between the lines, so the G clef's 8 is borrowed and hung below.
+BASS_CLEF = '\U0001D122'
+BASS_BASELINE = 227.5
+BORROWED_EIGHT_TOP = 244
+BORROWED_EIGHT_SHIFT = (-8.5, -46)
+
+HEAD_SIZE = (51, 31)
+HEAD_BOX = (6, 1, 44, 29)
+NOTEHEAD_BLACK = '\U0001D158'
+
+ACCIDENTAL_SIZE = (21, 71)
+
+OCTAVA_SIZE = (121, 71)
+OCTAVA_LETTERING_BOX = (10, 31, 58, 54)
+OCTAVA_LINE_ROW = 50
+OCTAVA_LINE_START = 64
+OCTAVA_LINE_END = 110
+OCTAVA_HOOK_END_ROW = 60
+
+LEDGER_SIZE = (71, 121)
+LEDGER_LEFT = 11
+LEDGER_LENGTH = 58
+LEDGER_ROWS = {
+    'ligne_inf1.png': [30], 'ligne_inf2.png': [30, 60], 'ligne_inf3.png': [30, 60, 90],
+    'ligne_sup1.png': [89], 'ligne_sup2.png': [59, 89], 'ligne_sup3.png': [29, 59, 89],
+}
+
+
+def drawStaffPictures(folder):
+    savePng(drawStaff(drawTrebleClef), folder, 'portee-g-360.png')
+    savePng(drawStaff(drawBassClef), folder, 'portee-f-360.png')
+    savePng(drawHead(), folder, 'head.png')
+    savePng(drawSharp(), folder, 'alt_sharp.png')
+    savePng(drawFlat(), folder, 'alt_flat.png')
+    savePng(drawOctava(), folder, 'octave.png')
+    for name, rows in LEDGER_ROWS.items():
+        savePng(drawLedgerLines(rows), folder, name)
+
+
+def horizontalLine(context, left, length, row):
+    """A line of LINE_THICKNESS whole pixels whose middle pixel row is `row`."""
+    context.rectangle(left, row - LINE_THICKNESS // 2, length, LINE_THICKNESS)
+    context.fill()
+
+
+def drawStaff(drawClef):
+    surface, context = newCanvas(*STAFF_SIZE)
+    setColour(context, STAFF_BLUE)
+    for row in STAFF_LINE_ROWS:
+        horizontalLine(context, STAFF_LINE_LEFT, STAFF_LINE_LENGTH, row)
+    setColour(context, CLEF_GREY)
+    context.select_font_face(MUSIC_FONT)
+    context.set_font_size(CLEF_FONT_SIZE)
+    drawClef(context)
+    return surface
+
+
+def drawTrebleClef(context):
+    context.move_to(CLEF_LEFT, TREBLE_BASELINE)
+    context.show_text(TREBLE_CLEF_8)
+
+
+def drawBassClef(context):
+    context.move_to(CLEF_LEFT, BASS_BASELINE)
+    context.show_text(BASS_CLEF)
+    shiftX, shiftY = BORROWED_EIGHT_SHIFT
+    context.save()
+    context.rectangle(0, BORROWED_EIGHT_TOP, STAFF_SIZE[0], STAFF_SIZE[1] - BORROWED_EIGHT_TOP)
+    context.clip()
+    context.move_to(CLEF_LEFT + shiftX, TREBLE_BASELINE + shiftY)
+    context.show_text(TREBLE_CLEF_8)
+    context.restore()
+
+
+def drawHead():
+    surface, context = newCanvas(*HEAD_SIZE)
+    left, top, right, bottom = HEAD_BOX
+
+    def glyph(ctx):
+        ctx.select_font_face(MUSIC_FONT)
+        ctx.set_font_size(100)
+        ctx.move_to(0, 0)
+        ctx.text_path(NOTEHEAD_BLACK)
+
+    # Inset a little so the edge pixels are partly covered and nothing spills past the box.
+    fitPathInto(context, glyph, left + 0.2, top + 0.2, right + 0.8, bottom + 0.8, keepAspect=False)
+    setColour(context, NOTE_BROWN)
+    context.fill()
+    return surface
+
+
+def drawSharp():
+    """Two thin stems, the left one set lower, crossed by two thick beams rising to the right."""
+    surface, context = newCanvas(*ACCIDENTAL_SIZE)
+    setColour(context, NOTE_BROWN)
+    stemWidth = 2.0
+    context.rectangle(6.0, 10.6, stemWidth, 53.9 - 10.6)
+    context.rectangle(13.0, 8.1, stemWidth, 51.4 - 8.1)
+    context.fill()
+    beamThickness = 4.6
+    rise = 4.0
+    for middle in (23.6, 38.4):
+        context.move_to(2.5, middle + rise / 2 - beamThickness / 2)
+        context.line_to(18.5, middle - rise / 2 - beamThickness / 2)
+        context.line_to(18.5, middle - rise / 2 + beamThickness / 2)
+        context.line_to(2.5, middle + rise / 2 + beamThickness / 2)
+        context.close_path()
+    context.fill()
+    return surface
+
+
+def drawFlat():
+    """A stem from the top row and a bowl, thin above and full at its lower right."""
+    surface, context = newCanvas(*ACCIDENTAL_SIZE)
+    setColour(context, NOTE_BROWN)
+    stemLeft, stemRight = 4.0, 6.4
+    bottom = 44.9
+    context.rectangle(stemLeft, 0.0, stemRight - stemLeft, bottom)
+    context.fill()
+    # Outer edge of the bowl, then its counter in the opposite direction.
+    context.move_to(stemRight, 27.0)
+    context.curve_to(8.6, 23.0, 12.4, 21.1, 14.8, 21.1)
+    context.curve_to(18.4, 21.1, 19.6, 25.5, 17.6, 30.2)
+    context.curve_to(15.6, 34.8, 10.4, 39.6, stemRight, bottom)
+    context.line_to(stemLeft, bottom)
+    context.line_to(stemLeft, 40.6)
+    context.line_to(stemRight, 40.6)
+    context.curve_to(10.8, 37.0, 14.6, 32.6, 14.6, 28.0)
+    context.curve_to(14.6, 25.0, 12.6, 24.2, 10.8, 24.6)
+    context.curve_to(9.0, 25.0, 7.4, 26.6, stemRight, 28.6)
+    context.close_path()
+    context.set_fill_rule(cairo.FILL_RULE_WINDING)
+    context.fill()
+    return surface
+
+
+def drawOctava():
+    """8va in bold italics, then a dashed line that turns down in a short hook."""
+    surface, context = newCanvas(*OCTAVA_SIZE)
+    setColour(context, NOTE_BROWN)
+    left, top, right, bottom = OCTAVA_LETTERING_BOX
+
+    def lettering(ctx):
+        ctx.select_font_face('Noto Serif', cairo.FONT_SLANT_ITALIC, cairo.FONT_WEIGHT_BOLD)
+        ctx.set_font_size(100)
+        ctx.move_to(0, 0)
+        ctx.text_path('8')
+        ctx.set_font_size(68)
+        ctx.rel_move_to(2, 0)
+        ctx.text_path('va')
+
+    fitPathInto(context, lettering, left + 0.2, top + 0.2, right + 0.8, bottom + 0.8, keepAspect=False)
+    context.fill()
+    row = OCTAVA_LINE_ROW
+    x = OCTAVA_LINE_START
+    dash, gap = 6, 4
+    while x + dash < OCTAVA_LINE_END - 1:
+        context.rectangle(x, row, dash, 2)
+        x += dash + gap
+    context.rectangle(x, row, OCTAVA_LINE_END + 1 - x, 2)
+    context.rectangle(OCTAVA_LINE_END - 1, row, 2, OCTAVA_HOOK_END_ROW + 1 - row)
+    context.fill()
+    return surface
+
+
+def drawLedgerLines(rows):
+    surface, context = newCanvas(*LEDGER_SIZE)
+    setColour(context, STAFF_BLUE)
+    for row in rows:
+        horizontalLine(context, LEDGER_LEFT, LEDGER_LENGTH, row)
+    return surface
