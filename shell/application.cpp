@@ -1,0 +1,201 @@
+#include "application.h"
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <array>
+#include <iostream>
+#include <string>
+
+#include "addresses.h"
+#include "asset_response.h"
+#include "diagnostics.h"
+#include "gobject_ptr.h"
+#include "menu_handler.h"
+#include "web_view.h"
+#include "window_icons.h"
+
+namespace toquelin {
+namespace {
+
+constexpr const char* APPLICATION_ID = "fr.toquelin.Toquelin";
+constexpr const char* MAIN_TITLE = "Toquelin";
+constexpr const char* HELP_TITLE = "Guide d'utilisation - Toquelin";
+// The page gets the full 1200 × 700; the menu bar sits above it, as on systems whose
+// menu lies outside the window's client area.
+constexpr int MAIN_VIEW_WIDTH = 1200;
+constexpr int MAIN_VIEW_HEIGHT = 700;
+constexpr int HELP_VIEW_WIDTH = 900;
+constexpr int HELP_VIEW_HEIGHT = 700;
+constexpr const char* MENU_ACTION = "menu";
+// WebKitWebDriver's "browserName" capability must name this.
+constexpr const char* AUTOMATION_NAME = "toquelin";
+
+class Shell final : public MenuHost {
+ public:
+  Shell(GtkApplication* application, const LaunchOptions& options)
+      : application_(application), options_(options) {}
+
+  void start();
+  int exitStatus() const { return exitStatus_; }
+
+  bool helpWindowExists() const override { return helpWindow_ != nullptr; }
+  void presentHelpWindow() override { gtk_window_present(GTK_WINDOW(helpWindow_)); }
+  std::string createHelpWindow() override;
+  void quit(int status) override {
+    exitStatus_ = status;
+    g_application_quit(G_APPLICATION(application_));
+  }
+
+ private:
+  void createMainWindow();
+  bool setUpMenu();
+  void enableAutomation();
+
+  static void onMenuAction(GSimpleAction*, GVariant* parameter, gpointer self);
+  static void onAutomationStarted(WebKitWebContext*, WebKitAutomationSession* session, gpointer self);
+  static WebKitWebView* onCreateAutomatedView(WebKitAutomationSession*, gpointer self);
+  static void onViewClosed(WebKitWebView*, gpointer self);
+  static void onHelpWindowDestroyed(GtkWidget*, gpointer self);
+
+  GtkApplication* application_;
+  LaunchOptions options_;
+  GObjectPtr<WebKitWebContext> context_;
+  GtkWidget* mainWindow_ = nullptr;
+  WebKitWebView* mainView_ = nullptr;
+  GtkWidget* helpWindow_ = nullptr;  // cleared when the user closes it
+  int exitStatus_ = 0;
+};
+
+void Shell::start() {
+  context_.reset(createAppContext());
+  if (options_.automation) enableAutomation();
+  setDefaultWindowIcons();
+  createMainWindow();
+  if (!setUpMenu()) {
+    quit(1);
+    return;
+  }
+  gtk_widget_show_all(mainWindow_);
+  gtk_window_present(GTK_WINDOW(mainWindow_));
+}
+
+void Shell::createMainWindow() {
+  mainWindow_ = gtk_application_window_new(application_);
+  GtkWindow* window = GTK_WINDOW(mainWindow_);
+  gtk_window_set_title(window, MAIN_TITLE);
+  gtk_window_set_role(window, "main");
+  gtk_window_set_resizable(window, FALSE);
+  gtk_window_set_position(window, GTK_WIN_POS_CENTER);
+  mainView_ = createAppView(context_.get(), options_.automation);
+  gtk_widget_set_size_request(GTK_WIDGET(mainView_), MAIN_VIEW_WIDTH, MAIN_VIEW_HEIGHT);
+  gtk_container_add(GTK_CONTAINER(mainWindow_), GTK_WIDGET(mainView_));
+  if (options_.automation) g_signal_connect(mainView_, "close", G_CALLBACK(onViewClosed), this);
+  webkit_web_view_load_uri(mainView_, appUri(MAIN_PAGE_PATH).c_str());
+}
+
+// Returns false, after a line on standard error, when the menu cannot be built.
+bool Shell::setUpMenu() {
+  writeLine(std::cout, MENU_BUILD_STARTED);
+  GObjectPtr<GMenu> items(g_menu_new());
+  for (const MenuItem& item : MENU_ITEMS) {
+    const std::string accelerator(item.accelerator);
+    guint key = 0;
+    GdkModifierType modifiers{};
+    gtk_accelerator_parse(accelerator.c_str(), &key, &modifiers);
+    if (key == 0) {
+      writeLine(std::cerr, "Erreur création du menu : raccourci invalide " + accelerator);
+      return false;
+    }
+    GObjectPtr<GMenuItem> entry(g_menu_item_new(std::string(item.text).c_str(), nullptr));
+    g_menu_item_set_action_and_target_value(entry.get(), (std::string("app.") + MENU_ACTION).c_str(),
+                                            g_variant_new_string(std::string(item.id).c_str()));
+    g_menu_append_item(items.get(), entry.get());
+  }
+  GObjectPtr<GMenu> menuBar(g_menu_new());
+  g_menu_append_submenu(menuBar.get(), std::string(MENU_TITLE).c_str(), G_MENU_MODEL(items.get()));
+  writeLine(std::cout, MENU_BUILD_SUCCEEDED);
+
+  GObjectPtr<GSimpleAction> action(g_simple_action_new(MENU_ACTION, G_VARIANT_TYPE_STRING));
+  g_signal_connect(action.get(), "activate", G_CALLBACK(onMenuAction), this);
+  g_action_map_add_action(G_ACTION_MAP(application_), G_ACTION(action.get()));
+  gtk_application_set_menubar(application_, G_MENU_MODEL(menuBar.get()));
+  for (const MenuItem& item : MENU_ITEMS) {
+    const std::string detailedAction = std::string("app.") + MENU_ACTION + "::" + std::string(item.id);
+    const std::string accelerator(item.accelerator);
+    const std::array<const char*, 2> accelerators = {accelerator.c_str(), nullptr};
+    gtk_application_set_accels_for_action(application_, detailedAction.c_str(), accelerators.data());
+  }
+  return true;
+}
+
+std::string Shell::createHelpWindow() {
+  // A window without its document would only show an error page.
+  const AssetResponse helpPage = respondToRequest(HELP_PAGE_PATH, "");
+  if (helpPage.status != 200) return helpPage.diagnostic;
+
+  helpWindow_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  GtkWindow* window = GTK_WINDOW(helpWindow_);
+  gtk_window_set_application(window, application_);
+  gtk_window_set_title(window, HELP_TITLE);
+  gtk_window_set_role(window, "help");
+  gtk_window_set_default_size(window, HELP_VIEW_WIDTH, HELP_VIEW_HEIGHT);
+  gtk_window_set_position(window, GTK_WIN_POS_CENTER);
+  g_signal_connect(helpWindow_, "destroy", G_CALLBACK(onHelpWindowDestroyed), this);
+  WebKitWebView* view = createAppView(context_.get(), false);
+  gtk_container_add(GTK_CONTAINER(helpWindow_), GTK_WIDGET(view));
+  webkit_web_view_load_uri(view, appUri(HELP_PAGE_PATH).c_str());
+  gtk_widget_show_all(helpWindow_);
+  gtk_window_present(window);
+  return {};
+}
+
+void Shell::enableAutomation() {
+  webkit_web_context_set_automation_allowed(context_.get(), TRUE);
+  g_signal_connect(context_.get(), "automation-started", G_CALLBACK(onAutomationStarted), this);
+}
+
+void Shell::onMenuAction(GSimpleAction*, GVariant* parameter, gpointer self) {
+  handleMenu(g_variant_get_string(parameter, nullptr), std::cout, *static_cast<Shell*>(self));
+}
+
+void Shell::onAutomationStarted(WebKitWebContext*, WebKitAutomationSession* session, gpointer self) {
+  WebKitApplicationInfo* info = webkit_application_info_new();
+  webkit_application_info_set_name(info, AUTOMATION_NAME);
+  webkit_application_info_set_version(info, TOQUELIN_VERSION_MAJOR, TOQUELIN_VERSION_MINOR,
+                                      TOQUELIN_VERSION_PATCH);
+  webkit_automation_session_set_application_info(session, info);
+  webkit_application_info_unref(info);
+  g_signal_connect(session, "create-web-view", G_CALLBACK(onCreateAutomatedView), self);
+}
+
+WebKitWebView* Shell::onCreateAutomatedView(WebKitAutomationSession*, gpointer self) {
+  return static_cast<Shell*>(self)->mainView_;
+}
+
+void Shell::onViewClosed(WebKitWebView*, gpointer self) { static_cast<Shell*>(self)->quit(0); }
+
+void Shell::onHelpWindowDestroyed(GtkWidget*, gpointer self) {
+  static_cast<Shell*>(self)->helpWindow_ = nullptr;
+}
+
+}  // namespace
+
+int runApplication(const LaunchOptions& options) {
+  g_set_prgname("toquelin");
+  g_set_application_name(MAIN_TITLE);
+  GObjectPtr<GtkApplication> application(
+      gtk_application_new(APPLICATION_ID, G_APPLICATION_NON_UNIQUE));
+  Shell shell(application.get(), options);
+  g_signal_connect_swapped(application.get(), "activate",
+                           G_CALLBACK(+[](Shell* self) { self->start(); }), &shell);
+  const int loopStatus = g_application_run(G_APPLICATION(application.get()), 0, nullptr);
+  if (shell.exitStatus() != 0) return shell.exitStatus();
+  if (loopStatus != 0) {
+    writeLine(std::cerr, "La boucle d'événements s'est terminée en erreur (statut " +
+                             std::to_string(loopStatus) + ")");
+  }
+  return loopStatus;
+}
+
+}  // namespace toquelin

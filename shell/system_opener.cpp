@@ -1,0 +1,36 @@
+#include "system_opener.h"
+
+#include <gio/gio.h>
+
+#include <iostream>
+
+#include "addresses.h"
+#include "diagnostics.h"
+#include "gobject_ptr.h"
+
+namespace toquelin {
+namespace {
+
+void reportLaunch(GObject*, GAsyncResult* result, gpointer address) {
+  GError* rawError = nullptr;
+  if (!g_app_info_launch_default_for_uri_finish(result, &rawError)) {
+    GErrorPtr error(rawError);
+    writeLine(std::cerr, std::string("Impossible d'ouvrir l'adresse ") +
+                             static_cast<const char*>(address) + " : " + error->message);
+  }
+  g_free(address);
+}
+
+}  // namespace
+
+void openWithSystem(const std::string& address) {
+  // Checked here too: this is the last step before another program gets the address.
+  if (!isOpenableExternalAddress(address)) {
+    writeLine(std::cerr, "Adresse refusée : " + address.substr(0, MAX_ADDRESS_LENGTH));
+    return;
+  }
+  g_app_info_launch_default_for_uri_async(address.c_str(), nullptr, nullptr, reportLaunch,
+                                          g_strdup(address.c_str()));
+}
+
+}  // namespace toquelin

@@ -1,0 +1,20 @@
+#include "web_policy.h"
+
+#include "addresses.h"
+
+namespace toquelin {
+
+NavigationVerdict decideNavigation(std::string_view uri, bool userInitiated) {
+  if (isAppUri(uri)) return NavigationVerdict::Allow;
+  // The help panel empties its frame by loading a blank document. WebKitGTK does not
+  // tell which frame a navigation targets, so the blank document is allowed in all.
+  if (uri == "about:blank" || uri == "about:srcdoc") return NavigationVerdict::Allow;
+  if (userInitiated && isOpenableExternalAddress(uri)) return NavigationVerdict::OpenExternally;
+  return NavigationVerdict::Refuse;
+}
+
+bool allowsCapture(const CaptureRequest& request, std::string_view pageUri) {
+  return request.audio && !request.video && !request.display && isAppUri(pageUri);
+}
+
+}  // namespace toquelin

@@ -1,0 +1,17 @@
+// Web views for the app's pages, with the app's policies wired in.
+#pragma once
+
+#include <webkit2/webkit2.h>
+
+namespace toquelin {
+
+// The shared context: ephemeral (nothing written to disk), serving the app's scheme,
+// and refusing every download.
+WebKitWebContext* createAppContext();
+
+// A view on `context` with the page facilities turned on, the link diversion
+// installed, navigation, new windows and permissions restricted, no inspector and
+// no context menu. Returns a floating widget.
+WebKitWebView* createAppView(WebKitWebContext* context, bool controlledByAutomation);
+
+}  // namespace toquelin
