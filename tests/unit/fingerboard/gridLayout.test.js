@@ -1,0 +1,82 @@
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { FRET_WIDTHS } from '../../../src/fingerboard/fretWidths.js';
+import { fretOrder, positionAt, stringOrder } from '../../../src/fingerboard/gridLayout.js';
+import { isInPlayArea } from '../../../src/practice/gameRules.js';
+
+const LAYOUTS = [
+  { instrument: 'guitare', viewMode: 'tab', topLeft: [1, 0], bottomRight: [6, 18], topRight: [1, 18] },
+  { instrument: 'guitare', viewMode: 'objectif', topLeft: [6, 18], bottomRight: [1, 0], topRight: [6, 0] },
+  { instrument: 'basse', viewMode: 'tab', topLeft: [1, 0], bottomRight: [4, 18], topRight: [1, 18] },
+  { instrument: 'basse', viewMode: 'objectif', topLeft: [4, 18], bottomRight: [1, 0], topRight: [4, 0] },
+];
+
+test('corner cells of each instrument and view', () => {
+  for (const { instrument, viewMode, topLeft, bottomRight, topRight } of LAYOUTS) {
+    const rows = stringOrder(instrument, viewMode).length;
+    const corner = (r, c) => {
+      const { string, fret } = positionAt(instrument, viewMode, r, c);
+      return [string, fret];
+    };
+    const label = `${instrument} ${viewMode}`;
+    assert.deepEqual(corner(0, 0), topLeft, label);
+    assert.deepEqual(corner(0, 18), topRight, label);
+    assert.deepEqual(corner(rows - 1, 18), bottomRight, label);
+  }
+});
+
+test('each view lists every string and fret exactly once', () => {
+  for (const { instrument, viewMode } of LAYOUTS) {
+    const count = instrument === 'guitare' ? 6 : 4;
+    assert.deepEqual([...stringOrder(instrument, viewMode)].sort(), Array.from({ length: count }, (_, i) => i + 1));
+    assert.deepEqual([...fretOrder(viewMode)].sort((a, b) => a - b), Array.from({ length: 19 }, (_, i) => i));
+  }
+});
+
+// Left edges of the fret columns as the cells lay them out, tablature and objective.
+test('column left edges follow the fret widths in both views', () => {
+  const leftEdges = (viewMode) => {
+    const edges = new Map();
+    let x = 0;
+    for (const fret of fretOrder(viewMode)) {
+      edges.set(fret, x);
+      x += FRET_WIDTHS[fret];
+    }
+    assert.equal(x, 1100);
+    return edges;
+  };
+  const cases = [
+    { fret: 0, tab: 0, objectif: 1060 },
+    { fret: 1, tab: 40, objectif: 968 },
+    { fret: 7, tab: 520, objectif: 515 },
+    { fret: 12, tab: 811, objectif: 240 },
+    { fret: 18, tab: 1066, objectif: 0 },
+  ];
+  const tab = leftEdges('tab');
+  const objectif = leftEdges('objectif');
+  for (const { fret, tab: tabLeft, objectif: objectifLeft } of cases) {
+    assert.equal(tab.get(fret), tabLeft, `fret ${fret} tab`);
+    assert.equal(objectif.get(fret), objectifLeft, `fret ${fret} objectif`);
+  }
+});
+
+// Strings 2 to 4 and frets 5 to 7 leave nine cells unshaded, at mirrored places
+// in the objective view.
+test('a 3 × 3 play area leaves exactly nine cells in play', () => {
+  const area = { minString: 4, maxString: 2, minFret: 7, maxFret: 5 };
+  const expected = {
+    tab: { rows: [1, 2, 3], cells: [5, 6, 7] },
+    objectif: { rows: [2, 3, 4], cells: [11, 12, 13] },
+  };
+  for (const viewMode of ['tab', 'objectif']) {
+    const inPlay = [];
+    for (let r = 0; r < 6; r++) {
+      for (let c = 0; c < 19; c++) {
+        const { string, fret } = positionAt('guitare', viewMode, r, c);
+        if (isInPlayArea(area, string, fret)) inPlay.push([r, c]);
+      }
+    }
+    const { rows, cells } = expected[viewMode];
+    assert.deepEqual(inPlay, rows.flatMap((r) => cells.map((c) => [r, c])), viewMode);
+  }
+});
