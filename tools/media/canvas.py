@@ -94,15 +94,32 @@ def fitPathInto(context, build, left, top, right, bottom, keepAspect=True):
     context.restore()
 
 
-def fitDrawing(context, draw, left, top, right, bottom):
-    """Run draw(context) scaled and centred so that all it paints fits the box, proportions kept."""
-    recording = cairo.RecordingSurface(cairo.CONTENT_COLOR_ALPHA, None)
-    draw(cairo.Context(recording))
-    x0, y0, width, height = recording.ink_extents()
-    scale = min((right - left) / width, (bottom - top) / height)
+def fitDrawing(context, draw, left, top, right, bottom, bounds=None):
+    """Run draw(context) scaled and centred so that all it paints fits the box, proportions kept.
+
+    bounds: the drawing's own ink bounds, when the caller already knows them."""
+    x0, y0, x1, y1 = bounds or inkBounds(draw)
+    scale = min((right - left) / (x1 - x0), (bottom - top) / (y1 - y0))
     context.save()
-    context.translate(left + ((right - left) - width * scale) / 2, top + ((bottom - top) - height * scale) / 2)
+    context.translate(left + ((right - left) - (x1 - x0) * scale) / 2, top + ((bottom - top) - (y1 - y0) * scale) / 2)
     context.scale(scale, scale)
     context.translate(-x0, -y0)
     draw(context)
     context.restore()
+
+
+def inkBounds(draw, reach=1024):
+    """Bounds of what draw() paints, found on pixels: masks and groups defeat cairo's own extents."""
+    side = 3 * reach
+    surface, context = newCanvas(side, side)
+    context.translate(reach, reach)
+    draw(context)
+    surface.flush()
+    data, stride = bytes(surface.get_data()), surface.get_stride()
+    rows = [y for y in range(side) if data[y * stride + 3:(y + 1) * stride:4].strip(b'\0')]
+    left, right = side, 0
+    for y in rows:
+        alpha = data[y * stride + 3:(y + 1) * stride:4]
+        left = min(left, len(alpha) - len(alpha.lstrip(b'\0')))
+        right = max(right, len(alpha.rstrip(b'\0')))
+    return left - reach, rows[0] - reach, right - reach, rows[-1] + 1 - reach

@@ -6,8 +6,12 @@ import os
 import sys
 
 from fingerboard_buttons import drawFingerboardButtons
+from icon import drawIcons
+from logo import drawLogo
 from mode_buttons import drawModeButtons
 from neck import drawNecks
+from octave_chart import drawOctaveChart
+from preselect import drawPreselect
 from staff import drawStaffPictures
 from symbol_buttons import drawSymbolButtons
 
@@ -20,6 +24,10 @@ def main(mediaFolder, iconFolder):
     drawModeButtons(mediaFolder)
     drawSymbolButtons(mediaFolder)
     drawFingerboardButtons(mediaFolder)
+    drawLogo(mediaFolder)
+    drawIcons(mediaFolder, iconFolder)
+    drawPreselect(mediaFolder)
+    drawOctaveChart(mediaFolder)
 
 
 if __name__ == '__main__':

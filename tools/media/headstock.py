@@ -22,15 +22,21 @@ def outline(context, width=2.2):
     context.stroke()
 
 
-def neckStub(context, strings):
-    context.rectangle(2, NECK_TOP, NUT_X - 2, NECK_BOTTOM - NECK_TOP)
+def neckStub(context, strings, length):
+    """The end of the neck before the nut, with frets at decreasing spacing away from it."""
+    start = NUT_X - length
+    context.rectangle(start, NECK_TOP, length, NECK_BOTTOM - NECK_TOP)
     context.set_source(linearGradient(0, NECK_TOP, 0, NECK_BOTTOM, NECK_WOOD))
     context.fill_preserve()
     outline(context, 1.8)
-    context.move_to(20, NECK_TOP)
-    context.line_to(20, NECK_BOTTOM)
+    fretX, spacing = NUT_X - 18, 30.0
     context.set_line_width(1.6)
     setColour(context, '#d9d9d2')
+    while fretX > start + 2:
+        context.move_to(fretX, NECK_TOP)
+        context.line_to(fretX, NECK_BOTTOM)
+        fretX -= spacing
+        spacing *= 0.944
     context.stroke()
     return [NECK_TOP + (NECK_BOTTOM - NECK_TOP) * (index + 0.5) / strings for index in range(strings)]
 
@@ -67,17 +73,17 @@ def post(context, x, y, radius):
     outline(context, 1.2)
 
 
-def strings(context, starts, ends):
+def strings(context, starts, ends, neckStart):
     context.set_line_width(1.1)
     setColour(context, '#fdfdf8')
     for (startY, (endX, endY)) in zip(starts, ends):
-        context.move_to(2, startY)
+        context.move_to(neckStart, startY)
         context.line_to(NUT_X + 1, startY)
         context.line_to(endX, endY)
     context.stroke()
 
 
-def guitarHeadstock(context):
+def guitarHeadstock(context, neckLength=36):
     """Three tuners a side on a flared, yellow face with an open-book top."""
     upper = [(62, 23), (84, 21), (106, 19)]
     lower = [(62, 58), (84, 60), (106, 62)]
@@ -99,15 +105,15 @@ def guitarHeadstock(context):
     context.set_source(linearGradient(0, 12, 0, 69, GUITAR_FACE))
     context.fill_preserve()
     outline(context)
-    starts = neckStub(context, 6)
+    starts = neckStub(context, 6, neckLength)
     # The three upper strings go to the upper posts, the nearest post taking the innermost string.
-    strings(context, starts, [upper[2], upper[1], upper[0], lower[0], lower[1], lower[2]])
+    strings(context, starts, [upper[2], upper[1], upper[0], lower[0], lower[1], lower[2]], NUT_X - neckLength)
     for x, y in upper + lower:
         post(context, x, y, 3.6)
     nut(context)
 
 
-def bassHeadstock(context):
+def bassHeadstock(context, neckLength=36):
     """Four tuners in line along the upper edge, an orange face."""
     posts = [(60, 22), (80, 20), (100, 18), (120, 16)]
     for x, y in posts:
@@ -124,8 +130,8 @@ def bassHeadstock(context):
     context.set_source(linearGradient(0, 6, 0, 60, BASS_FACE))
     context.fill_preserve()
     outline(context)
-    starts = neckStub(context, 4)
-    strings(context, starts, posts[::-1])
+    starts = neckStub(context, 4, neckLength)
+    strings(context, starts, posts[::-1], NUT_X - neckLength)
     for x, y in posts:
         post(context, x, y, 4.2)
     nut(context)
