@@ -1,0 +1,109 @@
+// Rules of the score game, free of the page: which rows may be asked, the
+// draw, the judging of an answer, the score record and the final total.
+// Random numbers come from a source passed in (uniform on [0, 1)) so a
+// seeded source can replay a game exactly.
+import { questionSpelling } from '../music/noteNames.js';
+import {
+  isNaturalNote,
+  isSameNoteNameOtherOctave,
+  isSamePitch,
+} from '../music/noteRows.js';
+import { COL_CASE, COL_CORDE } from '../music/noteTables.js';
+
+export const TURNS_PER_GAME = 10;
+// After this many draws the last one stands even if it repeats the previous
+// question, so a play area of one pitch cannot loop forever.
+export const MAX_DRAWS = 50;
+export const ANSWER_POINTS = Object.freeze({ correct: 1, partial: 0.5, wrong: 0 });
+
+// `playArea` holds the four slider values: strings from maxString up to
+// minString, frets from maxFret up to minFret, bounds included.
+export function isInPlayArea(playArea, string, fret) {
+  return (
+    string >= playArea.maxString &&
+    string <= playArea.minString &&
+    fret >= playArea.maxFret &&
+    fret <= playArea.minFret
+  );
+}
+
+// Every row of the play area is a candidate with the same weight, so a pitch
+// found at several positions is asked more often. Black keys need at least
+// one accidental switch on.
+export function questionCandidates(table, playArea, { includeSharp, includeFlat }) {
+  const blackKeysAllowed = includeSharp || includeFlat;
+  return table.filter(
+    (row) =>
+      isInPlayArea(playArea, row[COL_CORDE], row[COL_CASE]) &&
+      (blackKeysAllowed || isNaturalNote(row)),
+  );
+}
+
+function pickRow(candidates, random) {
+  return candidates[Math.floor(random() * candidates.length)];
+}
+
+// Draws again while the row repeats the pitch of the previous question; a
+// single candidate, or the last allowed draw, is accepted as it is.
+export function drawQuestion(candidates, lastDrawnNote, random) {
+  if (candidates.length === 0) return null;
+  let row = pickRow(candidates, random);
+  for (let draw = 1; draw < MAX_DRAWS; draw++) {
+    if (!lastDrawnNote || candidates.length === 1 || !isSamePitch(row, lastDrawnNote)) break;
+    row = pickRow(candidates, random);
+  }
+  return row;
+}
+
+// The next question and its spelling (true for the sharp side), or null when
+// the play area and the switches leave nothing to ask.
+export function nextQuestion(table, playArea, switches, lastDrawnNote, random) {
+  const note = drawQuestion(questionCandidates(table, playArea, switches), lastDrawnNote, random);
+  if (!note) return null;
+  const sharpSide = questionSpelling(note, switches.includeSharp, switches.includeFlat, random);
+  return { note, sharpSide };
+}
+
+// Pitch names are spelled with sharps only, so enharmonic spellings of the
+// question and the answer never disagree.
+export function classifyAnswer(questionRow, answerRow) {
+  if (isSamePitch(questionRow, answerRow)) return 'correct';
+  if (isSameNoteNameOtherOctave(questionRow, answerRow)) return 'partial';
+  return 'wrong';
+}
+
+// `game` holds the score record fields of the practice state: scoreData,
+// currentTurn and totalPoints.
+export function clearScoreRecord(game) {
+  game.scoreData = [];
+  game.currentTurn = 0;
+  game.totalPoints = 0;
+}
+
+// Only the first answer of a turn counts: the record then holds exactly
+// currentTurn entries. Returns whether the answer was recorded.
+export function recordFirstAnswer(game, result, noteName, noteData) {
+  if (game.scoreData.length !== game.currentTurn) return false;
+  const points = ANSWER_POINTS[result];
+  game.scoreData.push({ result, noteName, noteData, points });
+  game.totalPoints += points;
+  return true;
+}
+
+// Returns whether that was the last turn of the game.
+export function moveToNextTurn(game) {
+  game.currentTurn += 1;
+  return game.currentTurn >= TURNS_PER_GAME;
+}
+
+// Totals are multiples of 0.5, so the shortest decimal form is "7" or "7.5".
+export function formatTotal(totalPoints) {
+  return String(totalPoints);
+}
+
+export function endGameMessageHtml(totalPoints) {
+  return (
+    `Score final: <br>${formatTotal(totalPoints)} / ${TURNS_PER_GAME}<br>` +
+    'Cliquez sur <strong>Score</strong> pour rejouer'
+  );
+}

@@ -1,0 +1,292 @@
+import { describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import {
+  classifyAnswer,
+  clearScoreRecord,
+  drawQuestion,
+  endGameMessageHtml,
+  formatTotal,
+  isInPlayArea,
+  moveToNextTurn,
+  nextQuestion,
+  questionCandidates,
+  recordFirstAnswer,
+} from '../../../src/practice/gameRules.js';
+import { findNoteRow } from '../../../src/music/noteRows.js';
+import {
+  COL_NOTE_SYNTH,
+  FRETBOARD_BASSE_NOTES,
+  FRETBOARD_NOTES,
+} from '../../../src/music/noteTables.js';
+import { seededRandom } from './seededRandom.js';
+
+const GUITAR_NECK = { minString: 6, maxString: 1, minFret: 18, maxFret: 0 };
+const BASS_NECK = { minString: 4, maxString: 1, minFret: 18, maxFret: 0 };
+const GUITAR_STRING_6_FRETS_0_12 = { minString: 6, maxString: 6, minFret: 12, maxFret: 0 };
+const BOTH_ON = { includeSharp: true, includeFlat: true };
+const BOTH_OFF = { includeSharp: false, includeFlat: false };
+const SHARPS_ONLY = { includeSharp: true, includeFlat: false };
+const FLATS_ONLY = { includeSharp: false, includeFlat: true };
+
+const pitch = (row) => row[COL_NOTE_SYNTH];
+const guitarRow = (string, fret) => findNoteRow(FRETBOARD_NOTES, string, fret);
+const onePosition = (string, fret) => ({
+  minString: string,
+  maxString: string,
+  minFret: fret,
+  maxFret: fret,
+});
+
+// Plays `count` questions in a row the way the game does: each draw is
+// checked against the previous question.
+function questionSeries(table, playArea, switches, count, random) {
+  const questions = [];
+  let last = null;
+  for (let i = 0; i < count; i++) {
+    const question = nextQuestion(table, playArea, switches, last, random);
+    questions.push(question);
+    last = question.note;
+  }
+  return questions;
+}
+
+describe('play area', () => {
+  const AREA = { minString: 4, maxString: 2, minFret: 7, maxFret: 3 };
+  const CASES = [
+    [2, 3, true],
+    [4, 7, true],
+    [3, 5, true],
+    [1, 5, false],
+    [5, 5, false],
+    [3, 2, false],
+    [3, 8, false],
+  ];
+  for (const [string, fret, inside] of CASES) {
+    it(`string ${string} fret ${fret} is ${inside ? 'inside' : 'outside'} strings 2-4, frets 3-7`, () => {
+      assert.equal(isInPlayArea(AREA, string, fret), inside);
+    });
+  }
+});
+
+describe('question candidates', () => {
+  it('guitar string 6, frets 0-12, no accidentals: the eight naturals E2 to E3', () => {
+    const rows = questionCandidates(FRETBOARD_NOTES, GUITAR_STRING_6_FRETS_0_12, BOTH_OFF);
+    assert.deepEqual(rows.map(pitch), ['E2', 'F2', 'G2', 'A2', 'B2', 'C3', 'D3', 'E3']);
+  });
+
+  const COUNTS = [
+    ['guitar', FRETBOARD_NOTES, GUITAR_NECK, BOTH_OFF, 67],
+    ['guitar', FRETBOARD_NOTES, GUITAR_NECK, BOTH_ON, 114],
+    ['guitar', FRETBOARD_NOTES, GUITAR_NECK, SHARPS_ONLY, 114],
+    ['guitar', FRETBOARD_NOTES, GUITAR_NECK, FLATS_ONLY, 114],
+    ['bass', FRETBOARD_BASSE_NOTES, BASS_NECK, BOTH_OFF, 44],
+    ['bass', FRETBOARD_BASSE_NOTES, BASS_NECK, BOTH_ON, 76],
+  ];
+  for (const [instrument, table, area, switches, expected] of COUNTS) {
+    const label = `sharps ${switches.includeSharp ? 'on' : 'off'}, flats ${switches.includeFlat ? 'on' : 'off'}`;
+    it(`whole ${instrument} neck, ${label}: ${expected} rows`, () => {
+      assert.equal(questionCandidates(table, area, switches).length, expected);
+    });
+  }
+
+  it('a black key alone with both switches off leaves nothing to ask', () => {
+    const fSharp2 = onePosition(6, 2);
+    assert.deepEqual(questionCandidates(FRETBOARD_NOTES, fSharp2, BOTH_OFF), []);
+    assert.equal(nextQuestion(FRETBOARD_NOTES, fSharp2, BOTH_OFF, null, seededRandom(1)), null);
+  });
+});
+
+describe('drawing questions', () => {
+  it('draws each row with equal weight: E4, at four positions, about 4 times in 114', () => {
+    const candidates = questionCandidates(FRETBOARD_NOTES, GUITAR_NECK, BOTH_ON);
+    assert.equal(candidates.filter((row) => pitch(row) === 'E4').length, 4);
+    const random = seededRandom(7);
+    const draws = 57000;
+    let e4 = 0;
+    for (let i = 0; i < draws; i++) {
+      if (pitch(drawQuestion(candidates, null, random)) === 'E4') e4 += 1;
+    }
+    // Expected 2000; a binomial standard deviation is about 44.
+    assert.ok(Math.abs(e4 - 2000) < 200, `E4 drawn ${e4} times`);
+  });
+
+  it('never asks the same pitch twice in a row', () => {
+    const questions = questionSeries(
+      FRETBOARD_NOTES,
+      GUITAR_STRING_6_FRETS_0_12,
+      BOTH_OFF,
+      2000,
+      seededRandom(11),
+    );
+    for (let i = 1; i < questions.length; i++) {
+      assert.notEqual(pitch(questions[i].note), pitch(questions[i - 1].note), `question ${i}`);
+    }
+  });
+
+  it('counts a note name in another octave as a new question', () => {
+    // E2 and E3 are the only candidates; E2 after E3 is no repeat.
+    const eOnly = questionCandidates(FRETBOARD_NOTES, GUITAR_STRING_6_FRETS_0_12, BOTH_OFF).filter(
+      (row) => pitch(row).startsWith('E'),
+    );
+    let calls = 0;
+    const alwaysFirst = () => {
+      calls += 1;
+      return 0;
+    };
+    assert.equal(pitch(drawQuestion(eOnly, eOnly[1], alwaysFirst)), 'E2');
+    assert.equal(calls, 1, 'E2 after E3 is accepted at the first draw');
+  });
+
+  it('repeats the only position of a one-position play area', () => {
+    const questions = questionSeries(FRETBOARD_NOTES, onePosition(3, 2), BOTH_ON, 10, seededRandom(3));
+    assert.deepEqual(new Set(questions.map((question) => pitch(question.note))), new Set(['A3']));
+  });
+
+  it('alternates two candidates of different pitches', () => {
+    const eAndF = { minString: 6, maxString: 6, minFret: 1, maxFret: 0 };
+    const pitches = questionSeries(FRETBOARD_NOTES, eAndF, BOTH_ON, 200, seededRandom(5)).map(
+      (question) => pitch(question.note),
+    );
+    const start = pitches[0] === 'E2' ? 0 : 1;
+    pitches.forEach((name, i) => assert.equal(name, (i + start) % 2 === 0 ? 'E2' : 'F2'));
+  });
+
+  it('accepts the fiftieth draw even when it repeats the previous pitch', () => {
+    const candidates = [guitarRow(6, 0), guitarRow(6, 1)];
+    let calls = 0;
+    const alwaysFirst = () => {
+      calls += 1;
+      return 0;
+    };
+    assert.equal(drawQuestion(candidates, guitarRow(6, 0), alwaysFirst), candidates[0]);
+    assert.equal(calls, 50);
+  });
+
+  it('accepts the first draw when there is no previous question', () => {
+    let calls = 0;
+    const row = drawQuestion([guitarRow(6, 0), guitarRow(6, 1)], null, () => {
+      calls += 1;
+      return 0.99;
+    });
+    assert.equal(pitch(row), 'F2');
+    assert.equal(calls, 1);
+  });
+});
+
+describe('question spelling', () => {
+  // F#2 alone: every question is the same black key.
+  const F_SHARP_2 = onePosition(6, 2);
+
+  function sharpShare(switches, seed) {
+    const questions = questionSeries(FRETBOARD_NOTES, F_SHARP_2, switches, 4000, seededRandom(seed));
+    return questions.filter((question) => question.sharpSide).length / questions.length;
+  }
+
+  it('both switches on: about half sharp, half flat', () => {
+    const share = sharpShare(BOTH_ON, 13);
+    assert.ok(share > 0.46 && share < 0.54, `sharp share ${share}`);
+  });
+
+  const FIXED = [
+    ['only sharps on', SHARPS_ONLY, 1],
+    ['only flats on', FLATS_ONLY, 0],
+  ];
+  for (const [label, switches, expected] of FIXED) {
+    it(`${label}: always ${expected ? 'sharp' : 'flat'}`, () => {
+      assert.equal(sharpShare(switches, 17), expected);
+    });
+  }
+
+  it('a natural question takes the flat side, so altered answers are named with flats', () => {
+    const questions = questionSeries(FRETBOARD_NOTES, GUITAR_NECK, BOTH_OFF, 500, seededRandom(19));
+    assert.ok(questions.every((question) => question.sharpSide === false));
+  });
+});
+
+describe('classifying an answer', () => {
+  const CASES = [
+    ['same pitch at another position', guitarRow(6, 9), guitarRow(5, 4), 'correct'],
+    ['same position', guitarRow(3, 2), guitarRow(3, 2), 'correct'],
+    ['same note name an octave up', guitarRow(6, 9), guitarRow(3, 6), 'partial'],
+    ['same note name two octaves down', guitarRow(1, 12), guitarRow(6, 0), 'partial'],
+    ['a natural next to the asked black key', guitarRow(5, 1), guitarRow(5, 0), 'wrong'],
+    ['B flat 2 answered on C#3', guitarRow(5, 1), guitarRow(5, 4), 'wrong'],
+    ['a black key for a natural question', guitarRow(5, 0), guitarRow(5, 1), 'wrong'],
+  ];
+  for (const [label, question, answer, expected] of CASES) {
+    it(`${label} (${pitch(question)} asked, ${pitch(answer)} answered): ${expected}`, () => {
+      assert.equal(classifyAnswer(question, answer), expected);
+    });
+  }
+});
+
+describe('score record', () => {
+  const QUESTION = guitarRow(5, 0);
+
+  // Plays a game in which the turn n gets the answers listed at index n.
+  function playGame(answersPerTurn) {
+    const game = { scoreData: ['left over'], currentTurn: 4, totalPoints: 3 };
+    clearScoreRecord(game);
+    let over = false;
+    for (const answers of answersPerTurn) {
+      assert.equal(over, false, 'no turn after the last');
+      for (const result of answers) recordFirstAnswer(game, result, 'A(2)', QUESTION);
+      over = moveToNextTurn(game);
+    }
+    return { game, over };
+  }
+
+  it('keeps only the first answer of a turn', () => {
+    const { game } = playGame([['wrong', 'partial', 'correct']]);
+    assert.deepEqual(game.scoreData, [
+      { result: 'wrong', noteName: 'A(2)', noteData: QUESTION, points: 0 },
+    ]);
+    assert.equal(game.totalPoints, 0);
+  });
+
+  it('records nothing more once the turn has its entry', () => {
+    const game = { scoreData: [], currentTurn: 0, totalPoints: 0 };
+    assert.equal(recordFirstAnswer(game, 'partial', 'A(2)', QUESTION), true);
+    assert.equal(recordFirstAnswer(game, 'correct', 'A(2)', QUESTION), false);
+    assert.equal(game.totalPoints, 0.5);
+  });
+
+  const GAMES = [
+    ['ten partial first answers', Array(10).fill(['partial', 'correct']), 5, '5'],
+    [
+      'seven correct, one partial, two wrong',
+      [
+        ...Array(7).fill(['correct']),
+        ['partial', 'correct'],
+        ['wrong', 'correct'],
+        ['wrong', 'wrong', 'correct'],
+      ],
+      7.5,
+      '7.5',
+    ],
+    ['ten correct', Array(10).fill(['correct']), 10, '10'],
+    ['ten wrong', Array(10).fill(['wrong', 'correct']), 0, '0'],
+  ];
+  for (const [label, turns, total, printed] of GAMES) {
+    it(`${label}: the game ends after ten turns with ${printed}`, () => {
+      const { game, over } = playGame(turns);
+      assert.equal(over, true);
+      assert.equal(game.currentTurn, 10);
+      assert.equal(game.scoreData.length, 10);
+      assert.equal(game.totalPoints, total);
+      assert.equal(formatTotal(game.totalPoints), printed);
+    });
+  }
+
+  it('is not over before the tenth turn', () => {
+    const { over } = playGame(Array(9).fill(['correct']));
+    assert.equal(over, false);
+  });
+
+  it('writes the end message with the total on its own line', () => {
+    assert.equal(
+      endGameMessageHtml(7.5),
+      'Score final: <br>7.5 / 10<br>Cliquez sur <strong>Score</strong> pour rejouer',
+    );
+  });
+});
