@@ -137,9 +137,24 @@ describe('drawing questions', () => {
     assert.equal(calls, 1, 'E2 after E3 is accepted at the first draw');
   });
 
-  it('repeats the only position of a one-position play area', () => {
-    const questions = questionSeries(FRETBOARD_NOTES, onePosition(3, 2), BOTH_ON, 10, seededRandom(3));
+  it('repeats the only position of a one-position play area at once, without redraws', () => {
+    const random = seededRandom(3);
+    let calls = 0;
+    const counted = () => {
+      calls += 1;
+      return random();
+    };
+    const questions = questionSeries(FRETBOARD_NOTES, onePosition(3, 2), BOTH_ON, 10, counted);
     assert.deepEqual(new Set(questions.map((question) => pitch(question.note))), new Set(['A3']));
+    assert.equal(calls, 10, 'one draw per question');
+  });
+
+  it('replays the same questions and spellings from the same seed', () => {
+    const series = () =>
+      questionSeries(FRETBOARD_NOTES, GUITAR_NECK, BOTH_ON, 300, seededRandom(23)).map(
+        ({ note, sharpSide }) => `${pitch(note)}/${sharpSide}`,
+      );
+    assert.deepEqual(series(), series());
   });
 
   it('alternates two candidates of different pitches', () => {
