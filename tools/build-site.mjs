@@ -21,6 +21,8 @@ async function bundlePage() {
     minify: true,
     write: false,
     outdir: 'out',
+    // Pictures stay separate assets of the store; the style sheet names them by path.
+    external: ['media/*'],
     logLevel: 'warning',
   });
   const pick = (ext) =>
