@@ -1,0 +1,54 @@
+"""Every picture and sound of the media folder is there, at its exact size, in 8-bit RGBA, and
+nothing else is."""
+import os
+import unittest
+
+from png_pixels import ICONS, MEDIA, Picture, pngHeader
+
+PICTURE_SIZES = {
+    'logo.png': (601, 81),
+    'mode-libre.png': (151, 121), 'mode-score.png': (151, 121),
+    'son-off.png': (61, 61), 'son-on.png': (61, 61),
+    'micro-off.png': (61, 61), 'micro-on.png': (61, 61),
+    'help-btn.png': (61, 61), 'lat.png': (61, 61), 'lat-angl.png': (61, 61), 'angl.png': (61, 61),
+    'nat-btn.png': (41, 61), 'sharp-btn.png': (41, 61), 'flat-btn.png': (41, 61),
+    'mode-guit.png': (141, 81), 'mode-bass.png': (141, 81),
+    'vue-tab.png': (81, 81), 'vue-manche.png': (81, 81),
+    'logo-cordes.png': (121, 61), 'logo-cases.png': (121, 61),
+    'neck-tab.png': (2201, 362), 'neck.png': (2201, 362),
+    'neck-basse-tab.png': (2201, 362), 'neck-basse.png': (2201, 361),
+    'portee-g-360.png': (191, 360), 'portee-f-360.png': (191, 360),
+    'head.png': (51, 31), 'alt_flat.png': (21, 71), 'alt_sharp.png': (21, 71), 'octave.png': (121, 71),
+    'ligne_inf1.png': (71, 121), 'ligne_inf2.png': (71, 121), 'ligne_inf3.png': (71, 121),
+    'ligne_sup1.png': (71, 121), 'ligne_sup2.png': (71, 121), 'ligne_sup3.png': (71, 121),
+    'icon512.png': (513, 513), 'preselect.png': (161, 41), 'explain-octave.png': (721, 381),
+    'icon512-compo.png': (513, 513), 'sound-on.png': (61, 61), 'sound-off.png': (61, 61),
+}
+SOUNDS = ['good.mp3', 'octav.mp3', 'false.mp3', 'coda.mp3']
+SHELL_ICON_SIDES = [16, 24, 32, 48, 64, 256]
+RGBA_COLOUR_TYPE = 6
+
+
+class MediaFolderTest(unittest.TestCase):
+    def test_holds_exactly_the_46_listed_files(self):
+        self.assertEqual(len(PICTURE_SIZES) + len(SOUNDS), 46)
+        self.assertEqual(sorted(os.listdir(MEDIA)), sorted(list(PICTURE_SIZES) + SOUNDS))
+
+    def test_every_picture_is_8_bit_rgba_at_its_size_with_a_transparent_pixel(self):
+        paths = [(os.path.join(MEDIA, name), size) for name, size in PICTURE_SIZES.items()]
+        paths += [(os.path.join(ICONS, f'toquelin-{side}.png'), (side, side)) for side in SHELL_ICON_SIDES]
+        for path, size in paths:
+            with self.subTest(os.path.basename(path)):
+                width, height, depth, colourType = pngHeader(path)
+                self.assertEqual((width, height), size)
+                self.assertEqual(depth, 8)
+                self.assertEqual(colourType, RGBA_COLOUR_TYPE)
+                self.assertTrue(has_transparent_pixel(Picture(path)), 'no transparent background at all')
+
+
+def has_transparent_pixel(picture):
+    return any(min(picture.alphaRow(y)) == 0 for y in range(picture.height))
+
+
+if __name__ == '__main__':
+    unittest.main()
