@@ -9,10 +9,13 @@ import { initPresets } from './fingerboard/presetList.js';
 import { setAccidentalSwitch } from './practice/accidentalSwitches.js';
 import { bindControlActions } from './practice/controlBindings.js';
 import { setMode } from './practice/modeControls.js';
+import { connectScoreGame } from './practice/operationLinks.js';
+import { checkAnswer, startGame } from './practice/scoreGame.js';
 import { setNotation } from './practice/settingsControls.js';
 import { resetPracticeState, state } from './practice/state.js';
 
 bindControlActions();
+connectScoreGame({ startGame, checkAnswer });
 
 // 1. Practice state at its defaults.
 resetPracticeState();
