@@ -1,6 +1,7 @@
 // The page's entry: binds the controls, then brings the page up in its fixed
 // start-up order.
 import './styles/page.css';
+import './styles/microSettings.css';
 import { clearHeaderNote } from './display/header.js';
 import { setStaffClef } from './display/staff.js';
 import { createFretboard, updateContainerClass, updateOutOfPlay } from './fingerboard/fretboard.js';
