@@ -3,6 +3,7 @@
 import './styles/page.css';
 import './styles/microSettings.css';
 import { clearHeaderNote } from './display/header.js';
+import { bindHelpButtons, connectHelpOutsideClick } from './display/helpPanel.js';
 import { setStaffClef } from './display/staff.js';
 import { createFretboard, updateContainerClass, updateOutOfPlay } from './fingerboard/fretboard.js';
 import { initFretSlider, initStringSlider } from './fingerboard/playArea.js';
@@ -16,6 +17,7 @@ import { setNotation } from './practice/settingsControls.js';
 import { resetPracticeState, state } from './practice/state.js';
 
 bindControlActions();
+bindHelpButtons();
 connectScoreGame({ startGame, checkAnswer });
 
 // 1. Practice state at its defaults.
@@ -41,3 +43,5 @@ setStaffClef(state.instrument);
 setNotation('anglo');
 setAccidentalSwitch('includeSharp', true);
 setAccidentalSwitch('includeFlat', true);
+// 12. Once the document has finished loading, a click beside the help box closes it.
+document.addEventListener('DOMContentLoaded', connectHelpOutsideClick);

@@ -1,0 +1,43 @@
+// The help panel: the user guide in a frame over the page. It pauses nothing:
+// the game, its timers, the tones and the microphone go on underneath.
+import './helpPanel.css';
+
+const HELP_DOCUMENT = 'help.html';
+
+const helpModal = () => document.getElementById('helpModal');
+const helpFrame = () => document.getElementById('helpFrame');
+
+export function openHelp() {
+  // Loaded afresh at every opening, so the guide always starts at its top.
+  helpFrame().src = HELP_DOCUMENT;
+  helpModal().style.display = 'block';
+  // The same listener is never registered twice on one target, so opening an
+  // open panel leaves a single one.
+  document.addEventListener('keydown', closeHelpOnEscape);
+}
+
+export function closeHelp() {
+  helpModal().style.display = 'none';
+  // An empty address unloads the guide; nothing of it stays behind the panel.
+  helpFrame().src = '';
+  document.removeEventListener('keydown', closeHelpOnEscape);
+}
+
+export function closeHelpOnEscape(event) {
+  if (event.key === 'Escape') closeHelp();
+}
+
+// Only the dimmed area around the box closes the panel: clicks on the box,
+// its header or inside the guide have another target.
+export function connectHelpOutsideClick() {
+  const backdrop = helpModal();
+  backdrop.addEventListener('click', (event) => {
+    if (event.target === backdrop) closeHelp();
+  });
+}
+
+// The help button is never locked: the guide is open to read during a game.
+export function bindHelpButtons() {
+  document.getElementById('helpButton').onclick = openHelp;
+  helpModal().querySelector('.help-close').onclick = closeHelp;
+}
