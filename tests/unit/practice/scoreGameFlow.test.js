@@ -1,0 +1,204 @@
+import { describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { FRETBOARD_NOTES, COL_CASE, COL_CORDE, COL_NOTE_SYNTH } from '../../../src/music/noteTables.js';
+import { isInPlayArea } from '../../../src/practice/gameRules.js';
+import { cancelPendingStep } from '../../../src/practice/pendingStep.js';
+import { createScoreGame } from '../../../src/practice/scoreGameFlow.js';
+import { resetPracticeState, state } from '../../../src/practice/state.js';
+import { installFakeClock } from './fakeClock.js';
+import { FIRST_QUESTION_DELAY_MS, createStandInPage, pressMode } from './scoreGameStandIn.js';
+import { seededRandom } from './seededRandom.js';
+
+const WHOLE_GUITAR = { minString: 6, maxString: 1, minFret: 18, maxFret: 0 };
+const BOTH_ON = { includeSharp: true, includeFlat: true };
+const BOTH_OFF = { includeSharp: false, includeFlat: false };
+
+const pitch = (row) => row[COL_NOTE_SYNTH];
+const letters = (pitchName) => pitchName.replace(/[0-9]/g, '');
+
+// The kind of answer a row is to a question, worked out from the pitch names.
+function answerKind(question, row) {
+  if (pitch(row) === pitch(question)) return 'correct';
+  return letters(pitch(row)) === letters(pitch(question)) ? 'partial' : 'wrong';
+}
+
+// A position inside `area` whose row is an answer of `kind` to the open question.
+function positionOf(kind, area = WHOLE_GUITAR) {
+  const row = FRETBOARD_NOTES.find(
+    (r) => isInPlayArea(area, r[COL_CORDE], r[COL_CASE]) && answerKind(state.currentNote, r) === kind,
+  );
+  return [row[COL_CORDE], row[COL_CASE]];
+}
+
+function setUp(t, { playArea = WHOLE_GUITAR, switches = BOTH_ON, seed = 7 } = {}) {
+  resetPracticeState();
+  cancelPendingStep();
+  const clock = installFakeClock();
+  t.after(() => {
+    cancelPendingStep();
+    clock.uninstall();
+  });
+  const page = createStandInPage({ playArea, switches });
+  const game = createScoreGame(page, seededRandom(seed));
+  const answer = (kind, area) => game.checkAnswer(...positionOf(kind, area));
+  return { clock, page, game, answer };
+}
+
+function startScoreGame({ clock, page, game }) {
+  pressMode(page, game, 'score');
+  clock.advance(FIRST_QUESTION_DELAY_MS);
+}
+
+describe('one turn', () => {
+  it('judges wrong, partial, correct in order and records only the wrong one', (t) => {
+    const context = setUp(t);
+    const { clock, page, answer } = context;
+    startScoreGame(context);
+    const question = state.currentNote;
+    assert.equal(state.gameActive, true);
+    assert.deepEqual(page.cells[0], { content: pitch(question), state: 'pulse-target' });
+    const wrongAt = positionOf('wrong');
+
+    answer('wrong');
+    assert.deepEqual([...page.marks], [[wrongAt.join('/'), 'wrong']]);
+    const partialAt = positionOf('partial');
+    answer('partial');
+    assert.deepEqual([...page.marks], [[partialAt.join('/'), 'partial']], 'the wrong mark is gone');
+    assert.equal(clock.waitingCount(), 0, 'no step before the right answer');
+    assert.equal(state.gameActive, true);
+    answer('correct');
+
+    const [wrongRow] = FRETBOARD_NOTES.filter((r) => `${r[COL_CORDE]}/${r[COL_CASE]}` === wrongAt.join('/'));
+    assert.deepEqual(page.log, [
+      `status wrong ${pitch(wrongRow)}`,
+      'sound false.mp3',
+      'status partial',
+      'sound octav.mp3',
+      'status correct',
+      'sound good.mp3',
+    ]);
+    assert.deepEqual(state.scoreData, [
+      { result: 'wrong', noteName: pitch(question), noteData: question, points: 0 },
+    ]);
+    assert.deepEqual(page.cells[0], { content: pitch(question), state: 'wrong' });
+    assert.equal(state.totalPoints, 0);
+    assert.equal(state.gameActive, false);
+    assert.deepEqual(page.answer, { pitch: pitch(question), result: 'correct' });
+
+    // The board now shows every unison as `active` and every octave as `partial`.
+    for (const row of FRETBOARD_NOTES) {
+      const kind = answerKind(question, row);
+      const expected = { correct: 'active', partial: 'partial', wrong: undefined }[kind];
+      assert.equal(page.marks.get(`${row[COL_CORDE]}/${row[COL_CASE]}`), expected, `mark of ${row[0]}/${row[1]}`);
+    }
+
+    clock.advance(1999);
+    assert.equal(state.currentTurn, 0);
+    clock.advance(1);
+    assert.equal(state.currentTurn, 1);
+    assert.equal(state.gameActive, true);
+    assert.notEqual(pitch(state.currentNote), pitch(question));
+    assert.deepEqual(page.cells[1], { content: pitch(state.currentNote), state: 'pulse-target' });
+    assert.deepEqual(page.cells[0], { content: pitch(question), state: 'wrong' });
+  });
+
+  it('warns about a position outside the play area and still takes the next answer as the first', (t) => {
+    const area = { minString: 3, maxString: 1, minFret: 12, maxFret: 0 };
+    const context = setUp(t, { playArea: area });
+    const { page, game, answer } = context;
+    state.soundMode = true;
+    startScoreGame(context);
+    const question = state.currentNote;
+    assert.deepEqual(page.log, [`question tone ${pitch(question)}`]);
+
+    game.checkAnswer(6, 0);
+    assert.equal(page.status, 'outside');
+    assert.deepEqual(page.log.slice(1), ['status outside'], 'no tone, no sound');
+    assert.deepEqual(state.scoreData, []);
+    assert.equal(page.marks.size, 0);
+    assert.equal(state.gameActive, true);
+
+    answer('partial', area);
+    const [string, fret] = positionOf('partial', area);
+    const answered = FRETBOARD_NOTES.find((r) => r[COL_CORDE] === string && r[COL_CASE] === fret);
+    assert.deepEqual(page.log.slice(2), [
+      `answer tone ${pitch(answered)}`,
+      'status partial',
+      'sound octav.mp3',
+    ]);
+    assert.deepEqual(
+      state.scoreData.map((entry) => entry.result),
+      ['partial'],
+    );
+  });
+});
+
+describe('whole games', () => {
+  const CASES = [
+    { name: 'ten partial first answers', firsts: Array(10).fill('partial'), total: '5' },
+    {
+      name: 'seven correct, one partial, two wrong',
+      firsts: ['correct', 'wrong', 'correct', 'correct', 'partial', 'correct', 'wrong', 'correct', 'correct', 'correct'],
+      total: '7.5',
+    },
+    { name: 'ten correct', firsts: Array(10).fill('correct'), total: '10' },
+    { name: 'ten wrong', firsts: Array(10).fill('wrong'), total: '0' },
+  ];
+
+  for (const { name, firsts, total } of CASES) {
+    it(`${name}: the end message gives ${total}`, (t) => {
+      const context = setUp(t, { seed: 99 });
+      const { clock, page, game, answer } = context;
+      startScoreGame(context);
+      for (const first of firsts) {
+        answer(first);
+        if (first !== 'correct') answer('correct');
+        clock.advance(2000);
+      }
+      assert.equal(
+        page.endMessage,
+        `Score final: <br>${total} / 10<br>Cliquez sur <strong>Score</strong> pour rejouer`,
+      );
+      assert.deepEqual(
+        page.cells.map((cell) => cell.state),
+        firsts,
+      );
+      assert.equal(page.log.at(-1), 'sound coda.mp3');
+      assert.equal(page.log.filter((line) => line === 'sound coda.mp3').length, 1);
+      assert.equal(state.currentTurn, 10);
+      assert.equal(state.gameActive, false);
+      assert.equal(clock.waitingCount(), 0);
+
+      // Over: answers change nothing and no question comes.
+      const logLength = page.log.length;
+      game.checkAnswer(...positionOf('wrong'));
+      clock.advance(5000);
+      assert.equal(page.log.length, logLength);
+      assert.equal(state.scoreData.length, 10);
+      assert.equal(state.currentTurn, 10);
+    });
+  }
+});
+
+describe('no candidate', () => {
+  it('alerts, shows no question and ignores answers until a mode press', (t) => {
+    const onlyFSharp2 = { minString: 6, maxString: 6, minFret: 2, maxFret: 2 };
+    const context = setUp(t, { playArea: onlyFSharp2, switches: BOTH_OFF });
+    const { clock, page, game } = context;
+    startScoreGame(context);
+    assert.equal(page.alerts, 1);
+    assert.equal(state.gameActive, false);
+    assert.equal(page.question, null);
+    assert.equal(page.status, 'prompt');
+    assert.deepEqual(page.cells[0], { content: '', state: '' });
+    assert.equal(clock.waitingCount(), 0);
+
+    game.checkAnswer(6, 2);
+    assert.deepEqual(page.log, []);
+    assert.deepEqual(state.scoreData, []);
+
+    pressMode(page, game, 'score');
+    clock.advance(FIRST_QUESTION_DELAY_MS);
+    assert.equal(page.alerts, 2, 'Score draws again with the same settings');
+  });
+});
