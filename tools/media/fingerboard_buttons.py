@@ -38,13 +38,16 @@ def drawTabView():
 
 
 def drawObjectiveView():
-    """The tablature picture seen from the other side: mirrored left to right and upside down."""
+    """The tablature picture seen from the other side: mirrored left to right and upside down.
+
+    The finished pixels are turned, not the drawing: the rasteriser's edges are not symmetric."""
     surface, context = newCanvas(*VIEW_SIZE)
     width, height = VIEW_SIZE
     context.translate(width, height)
     context.scale(-1, -1)
-    # Mirror then flip is a half turn, so the pixels land exactly on the tablature picture's grid.
-    paintTabView(context)
+    context.set_source_surface(drawTabView(), 0, 0)
+    context.get_source().set_filter(cairo.FILTER_NEAREST)
+    context.paint()
     return surface
 
 
