@@ -1,0 +1,106 @@
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const TOOL = fileURLToPath(new URL('../../../tools/detect.mjs', import.meta.url));
+let folder;
+
+function sox(...args) {
+  // -R: the same noise, so the same plucks, at every run.
+  const result = spawnSync('sox', ['-R', ...args], { cwd: folder, encoding: 'utf8' });
+  assert.equal(result.error, undefined, 'sox must be installed');
+  assert.equal(result.status, 0, result.stderr);
+}
+
+function detect(...args) {
+  return spawnSync(process.execPath, [TOOL, ...args], { cwd: folder, encoding: 'utf8' });
+}
+
+// "0.240 A2 -> string 6 fret 5" for every tick that routes a position.
+function routesOf(stdout) {
+  return stdout
+    .split('\n')
+    .map((line) => /^\s*(\d+\.\d+)\s.*\s(\S+ -> string \d+ fret \d+)$/.exec(line))
+    .filter(Boolean)
+    .map(([, time, route]) => `${time} ${route}`);
+}
+
+const withoutTimes = (routes) => routes.map((route) => route.replace(/^\S+ /, ''));
+
+before(() => {
+  folder = mkdtempSync(path.join(tmpdir(), 'detect-tool-'));
+  sox('-n', '-r', '48000', '-c', '1', '-b', '16', 'a2.wav', 'synth', '1', 'pluck', '110');
+  sox('-n', '-r', '44100', '-c', '2', '-b', '24', 'e4.wav', 'synth', '1', 'pluck', '329.63');
+  sox('-n', '-r', '44100', '-c', '1', '-e', 'floating-point', '-b', '32', 'e1.wav', 'synth', '1.5', 'pluck', '41.2');
+  sox('-n', '-r', '48000', '-c', '1', '-b', '32', 'a2-short.wav', 'synth', '0.8', 'pluck', '110');
+  sox('-n', '-r', '48000', '-c', '1', '-b', '32', 'c3.wav', 'synth', '0.8', 'pluck', '130.81');
+  sox('-n', '-r', '48000', '-c', '1', '-b', '32', 'gap.wav', 'trim', '0', '0.3');
+  sox('a2-short.wav', 'gap.wav', 'c3.wav', 'gap.wav', 'a2-short.wav', 'phrase.wav');
+  sox('-n', '-r', '8000', '-c', '1', '-e', 'a-law', 'alaw.wav', 'synth', '0.2', 'sine', '440');
+  writeFileSync(path.join(folder, 'notes.txt'), 'not a recording\n');
+});
+
+after(() => rmSync(folder, { recursive: true, force: true }));
+
+test('a plucked A2 is counted tick by tick and answers once, on the fourth tick', () => {
+  const { status, stdout } = detect('a2.wav');
+  assert.equal(status, 0);
+  const ticks = stdout.split('\n').filter((line) => /^\s*\d/.test(line));
+  assert.equal(ticks.length, 16, 'one tick every 60 ms over 1 s');
+  const firstFour = ticks.slice(0, 4).map((line) => line.trim().split(/\s+/));
+  assert.deepEqual(firstFour.map(([time, , , pitch, stability]) => [time, pitch, stability]), [
+    ['0.060', 'A2', '1'],
+    ['0.120', 'A2', '2'],
+    ['0.180', 'A2', '3'],
+    ['0.240', 'A2', '4'],
+  ]);
+  for (const [, , frequency] of firstFour) assert.ok(Math.abs(Number(frequency) - 110) < 0.1, frequency);
+  assert.deepEqual(routesOf(stdout), ['0.240 A2 -> string 6 fret 5']);
+});
+
+test('recordings of each format, instrument and play area route the expected positions', () => {
+  const cases = [
+    { name: 'stereo 24-bit at 44100 Hz', args: ['e4.wav'], routes: ['E4 -> string 4 fret 14'] },
+    { name: 'strings 1 and 2 in play', args: ['--strings', '1-2', 'e4.wav'], routes: ['E4 -> string 2 fret 5'] },
+    { name: 'E4 outside frets 0 to 4 of strings 3 to 6', args: ['--strings', '3-6', '--frets', '0-4', 'e4.wav'], routes: [] },
+    { name: 'float bass E1', args: ['--instrument', 'basse', 'e1.wav'], routes: ['E1 -> string 4 fret 0'] },
+    { name: 'E1 is below the guitar', args: ['e1.wav'], routes: [] },
+    {
+      name: 'A2, C3, A2 with gaps',
+      args: ['phrase.wav'],
+      routes: ['A2 -> string 6 fret 5', 'C3 -> string 6 fret 8', 'A2 -> string 6 fret 5'],
+    },
+  ];
+  for (const { name, args, routes } of cases) {
+    const { status, stdout, stderr } = detect(...args);
+    assert.equal(status, 0, `${name}: ${stderr}`);
+    assert.deepEqual(withoutTimes(routesOf(stdout)), routes, name);
+  }
+});
+
+test('bad options and unreadable files end with a reason and a failure status', () => {
+  const cases = [
+    { args: [], status: 2, reason: /give exactly one WAV file[\s\S]*usage: node tools\/detect.mjs/ },
+    { args: ['--instrument', 'violon', 'a2.wav'], status: 2, reason: /--instrument is guitare or basse/ },
+    { args: ['--sensitivity', '0', 'a2.wav'], status: 2, reason: /--sensitivity is a whole number from 1 to 100/ },
+    { args: ['--instrument', 'basse', '--strings', '1-6', 'a2.wav'], status: 2, reason: /--strings takes a range/ },
+    { args: ['--frets', '3', 'a2.wav'], status: 2, reason: /--frets takes a range/ },
+    { args: ['--loud', 'a2.wav'], status: 2, reason: /Unknown option '--loud'/ },
+    { args: ['missing.wav'], status: 1, reason: /cannot read missing.wav: ENOENT/ },
+    { args: ['notes.txt'], status: 1, reason: /notes.txt: not a RIFF\/WAVE file/ },
+    { args: ['alaw.wav'], status: 1, reason: /alaw.wav: unsupported encoding: format 6, 8 bits/ },
+  ];
+  for (const { args, status, reason } of cases) {
+    const result = detect(...args);
+    assert.equal(result.status, status, args.join(' '));
+    assert.match(result.stderr, reason, args.join(' '));
+    assert.equal(result.stdout, '', args.join(' '));
+  }
+  const help = detect('--help');
+  assert.equal(help.status, 0);
+  assert.match(help.stdout, /^usage: node tools\/detect.mjs \[options\] <file.wav>/);
+});

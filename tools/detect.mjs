@@ -1,0 +1,137 @@
+// Runs the microphone's pitch detection over a WAV recording and prints, for
+// every 60 ms tick, the frequency heard, its pitch name, the stability count
+// and the positions that would be answered.
+//
+//   node tools/detect.mjs [options] <file.wav>
+
+import { readFile } from 'node:fs/promises';
+import { parseArgs } from 'node:util';
+import { sensitivityToThreshold, LAUNCH_SENSITIVITY } from '../src/audio/pitch/sensitivity.js';
+import { analysisWindowLength } from '../src/audio/pitch/detectorSettings.js';
+import { HIGHEST_FRET } from '../src/music/noteTables.js';
+import { runOfflineDetection } from './detect/offlineDetection.mjs';
+import { WavError, parseWav } from './detect/wavFile.mjs';
+
+const USAGE = `usage: node tools/detect.mjs [options] <file.wav>
+
+Replays the microphone's pitch detection over a recording (PCM 8/16/24/32-bit
+or float 32/64-bit, any number of channels, analysed at the file's rate).
+
+options:
+  --instrument guitare|basse  window length and frequency limits (default guitare)
+  --sensitivity 1-100         level gate setting (default ${LAUNCH_SENSITIVITY})
+  --strings A-B               strings in play (default all)
+  --frets A-B                 frets in play (default 0-${HIGHEST_FRET})
+  --help                      show this text`;
+
+const STRING_COUNTS = { guitare: 6, basse: 4 };
+
+class UsageError extends Error {}
+class InputError extends Error {}
+
+function parseRange(text, lowest, highest, option) {
+  const match = /^(\d+)-(\d+)$/.exec(text);
+  const bounds = match ? [Number(match[1]), Number(match[2])].sort((a, b) => a - b) : [];
+  if (!match || bounds[0] < lowest || bounds[1] > highest) {
+    throw new UsageError(`--${option} takes a range such as ${lowest}-${highest} within ${lowest} to ${highest}`);
+  }
+  return bounds;
+}
+
+function readOptions(argv) {
+  let parsed;
+  try {
+    parsed = parseArgs({
+      args: argv,
+      allowPositionals: true,
+      options: {
+        instrument: { type: 'string', default: 'guitare' },
+        sensitivity: { type: 'string', default: String(LAUNCH_SENSITIVITY) },
+        strings: { type: 'string' },
+        frets: { type: 'string' },
+        help: { type: 'boolean', default: false },
+      },
+    });
+  } catch (error) {
+    throw new UsageError(error.message);
+  }
+  const { values, positionals } = parsed;
+  if (values.help) return { help: true };
+  if (positionals.length !== 1) throw new UsageError('give exactly one WAV file');
+  const instrument = values.instrument;
+  if (!(instrument in STRING_COUNTS)) throw new UsageError('--instrument is guitare or basse');
+  const sensitivity = Number(values.sensitivity);
+  if (!Number.isInteger(sensitivity) || sensitivity < 1 || sensitivity > 100) {
+    throw new UsageError('--sensitivity is a whole number from 1 to 100');
+  }
+  const stringCount = STRING_COUNTS[instrument];
+  const [maxString, minString] = parseRange(values.strings ?? `1-${stringCount}`, 1, stringCount, 'strings');
+  const [maxFret, minFret] = parseRange(values.frets ?? `0-${HIGHEST_FRET}`, 0, HIGHEST_FRET, 'frets');
+  return {
+    file: positionals[0],
+    instrument,
+    rmsThreshold: sensitivityToThreshold(sensitivity),
+    playArea: { minString, maxString, minFret, maxFret },
+  };
+}
+
+const hertz = (frequency) => (frequency > 0 ? frequency.toFixed(2) : '-');
+
+function formatTick({ time, detected, frequency, pitchName, stability, route }) {
+  const columns = [
+    time.toFixed(3).padStart(7),
+    hertz(detected).padStart(11),
+    hertz(frequency).padStart(12),
+    (pitchName || '-').padEnd(5),
+    String(stability).padStart(9),
+  ];
+  if (route) columns.push(` ${route.pitchName} -> string ${route.string} fret ${route.fret}`);
+  return columns.join('  ');
+}
+
+async function loadRecording(file) {
+  let bytes;
+  try {
+    bytes = await readFile(file);
+  } catch (error) {
+    throw new InputError(`cannot read ${file}: ${error.message}`);
+  }
+  try {
+    return parseWav(bytes);
+  } catch (error) {
+    if (error instanceof WavError) throw new InputError(`${file}: ${error.message}`);
+    throw error;
+  }
+}
+
+async function main() {
+  const options = readOptions(process.argv.slice(2));
+  if (options.help) {
+    console.log(USAGE);
+    return;
+  }
+  const { file, instrument, rmsThreshold, playArea } = options;
+  const { sampleRate, channels, samples } = await loadRecording(file);
+  const channelText = channels === 1 ? '1 channel' : `${channels} channels`;
+  console.log(
+    `# ${file}: ${sampleRate} Hz, ${channelText}, ${(samples.length / sampleRate).toFixed(3)} s; ` +
+      `${instrument}, window ${analysisWindowLength(instrument)}, threshold ${rmsThreshold}, ` +
+      `strings ${playArea.maxString}-${playArea.minString}, frets ${playArea.maxFret}-${playArea.minFret}`,
+  );
+  console.log(' time_s  detected_hz  frequency_hz  pitch  stability  routed');
+  for (const tick of runOfflineDetection(samples, sampleRate, { instrument, playArea, rmsThreshold })) {
+    console.log(formatTick(tick));
+  }
+}
+
+main().catch((error) => {
+  if (error instanceof UsageError) {
+    console.error(`${error.message}\n\n${USAGE}`);
+    process.exitCode = 2;
+  } else if (error instanceof InputError) {
+    console.error(error.message);
+    process.exitCode = 1;
+  } else {
+    throw error;
+  }
+});
