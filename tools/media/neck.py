@@ -214,23 +214,24 @@ def drawStrings(context, instrument, view, height):
     for string, pageY in zip(strings, layout.rowCentres(instrument)):
         thickness, wound = STRING_GAUGES[instrument][string]
         y = layout.imageY(pageY, height)
-        drawStringShadow(context, y, thickness, width)
-        drawString(context, y, thickness, wound, instrument, width)
+        drawStringShadow(context, y, thickness, width, 1.0 if view == 'tab' else 1.6)
+        drawString(context, y, thickness, wound, instrument, view, width)
 
 
-def drawStringShadow(context, y, thickness, width):
-    for spread, alpha in ((6.0, 0.08), (3.5, 0.14), (1.5, 0.22)):
+def drawStringShadow(context, y, thickness, width, strength):
+    for spread, alpha in ((6.0, 0.08 * strength), (3.5, 0.14 * strength), (1.5, 0.22 * strength)):
         context.rectangle(0, y + thickness * 0.5 + 1.0 - spread / 2, width, thickness * 0.6 + spread)
         setColour(context, '#000000', alpha)
         context.fill()
 
 
-def drawString(context, y, thickness, wound, instrument, width):
+def drawString(context, y, thickness, wound, instrument, view, width):
     top = y - thickness / 2
     if not wound:
         stops = PLAIN_STEEL
     else:
-        stops = WOUND_BRONZE if instrument == 'guitare' else WOUND_NICKEL
+        # Bronze reads well on rosewood; on pale maple nickel keeps the strings distinct.
+        stops = WOUND_BRONZE if instrument == 'guitare' and view == 'tab' else WOUND_NICKEL
     context.set_source(linearGradient(0, top, 0, top + thickness, stops))
     context.rectangle(0, top, width, thickness)
     context.fill()

@@ -116,9 +116,9 @@ def drawSharp():
     """Two thin stems, the left one set lower, crossed by two thick beams rising to the right."""
     surface, context = newCanvas(*ACCIDENTAL_SIZE)
     setColour(context, NOTE_BROWN)
-    stemWidth = 2.0
-    context.rectangle(6.0, 10.6, stemWidth, 53.9 - 10.6)
-    context.rectangle(13.0, 8.1, stemWidth, 51.4 - 8.1)
+    stemWidth = 2.4
+    context.rectangle(5.8, 10.6, stemWidth, 53.9 - 10.6)
+    context.rectangle(12.8, 8.1, stemWidth, 51.4 - 8.1)
     context.fill()
     beamThickness = 4.6
     rise = 4.0
@@ -136,21 +136,21 @@ def drawFlat():
     """A stem from the top row and a bowl, thin above and full at its lower right."""
     surface, context = newCanvas(*ACCIDENTAL_SIZE)
     setColour(context, NOTE_BROWN)
-    stemLeft, stemRight = 4.0, 6.4
+    stemLeft, stemRight = 3.6, 6.6
     bottom = 44.9
     context.rectangle(stemLeft, 0.0, stemRight - stemLeft, bottom)
     context.fill()
-    # Outer edge of the bowl, then its counter in the opposite direction.
-    context.move_to(stemRight, 27.0)
-    context.curve_to(8.6, 23.0, 12.4, 21.1, 14.8, 21.1)
-    context.curve_to(18.4, 21.1, 19.6, 25.5, 17.6, 30.2)
-    context.curve_to(15.6, 34.8, 10.4, 39.6, stemRight, bottom)
+    # Outer edge of the bowl, then its counter, closing on the stem.
+    context.move_to(stemRight, 27.5)
+    context.curve_to(9.0, 23.2, 12.6, 21.1, 15.2, 21.1)
+    context.curve_to(19.0, 21.1, 20.2, 25.6, 18.2, 30.4)
+    context.curve_to(16.2, 35.2, 11.0, 40.0, stemRight, bottom)
     context.line_to(stemLeft, bottom)
-    context.line_to(stemLeft, 40.6)
-    context.line_to(stemRight, 40.6)
-    context.curve_to(10.8, 37.0, 14.6, 32.6, 14.6, 28.0)
-    context.curve_to(14.6, 25.0, 12.6, 24.2, 10.8, 24.6)
-    context.curve_to(9.0, 25.0, 7.4, 26.6, stemRight, 28.6)
+    context.line_to(stemLeft, 40.0)
+    context.line_to(stemRight, 40.0)
+    context.curve_to(10.6, 36.6, 14.0, 32.4, 14.0, 28.2)
+    context.curve_to(14.0, 25.4, 12.4, 24.6, 10.8, 25.0)
+    context.curve_to(9.2, 25.4, 7.8, 26.8, stemRight, 29.0)
     context.close_path()
     context.set_fill_rule(cairo.FILL_RULE_WINDING)
     context.fill()
