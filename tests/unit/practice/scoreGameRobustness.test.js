@@ -1,0 +1,215 @@
+// Thousands of random user events against the score game flow with a fake
+// clock, checking after every one that the game's state holds together.
+import { it } from 'node:test';
+import assert from 'node:assert/strict';
+import { findNoteRow, noteTableFor } from '../../../src/music/noteRows.js';
+import { COL_CASE, COL_CORDE, COL_NOTE_SYNTH, HIGHEST_FRET } from '../../../src/music/noteTables.js';
+import { ANSWER_POINTS, TURNS_PER_GAME, isInPlayArea } from '../../../src/practice/gameRules.js';
+import { cancelPendingStep, hasPendingStep } from '../../../src/practice/pendingStep.js';
+import { createScoreGame } from '../../../src/practice/scoreGameFlow.js';
+import { resetPracticeState, state } from '../../../src/practice/state.js';
+import { installFakeClock } from './fakeClock.js';
+import { createStandInPage, pressMode } from './scoreGameStandIn.js';
+import { seededRandom } from './seededRandom.js';
+
+const SEEDS = [1, 2, 3, 4, 5];
+const EVENTS_PER_SEED = 2500;
+
+const pitch = (row) => row[COL_NOTE_SYNTH];
+const letters = (pitchName) => pitchName.replace(/[0-9]/g, '');
+const stringCount = () => (state.instrument === 'basse' ? 4 : 6);
+
+function answerKind(question, row) {
+  if (pitch(row) === pitch(question)) return 'correct';
+  return letters(pitch(row)) === letters(pitch(question)) ? 'partial' : 'wrong';
+}
+
+function randomInt(random, low, high) {
+  return low + Math.floor(random() * (high - low + 1));
+}
+
+function pick(random, items) {
+  return items[Math.floor(random() * items.length)];
+}
+
+// A play area chosen at random, small ones often, so that single positions,
+// black keys alone (no candidate with both switches off) and pairs come up.
+function randomPlayArea(random) {
+  if (random() < 0.4) {
+    const string = randomInt(random, 1, stringCount());
+    const fret = randomInt(random, 0, HIGHEST_FRET);
+    return { minString: string, maxString: string, minFret: fret, maxFret: fret };
+  }
+  const strings = [randomInt(random, 1, stringCount()), randomInt(random, 1, stringCount())];
+  const frets = [randomInt(random, 0, HIGHEST_FRET), randomInt(random, 0, HIGHEST_FRET)];
+  return {
+    minString: Math.max(...strings),
+    maxString: Math.min(...strings),
+    minFret: Math.max(...frets),
+    maxFret: Math.min(...frets),
+  };
+}
+
+function runEvents(seed, count) {
+  const random = seededRandom(seed);
+  resetPracticeState();
+  cancelPendingStep();
+  const clock = installFakeClock();
+  const page = createStandInPage({
+    playArea: { minString: 6, maxString: 1, minFret: HIGHEST_FRET, maxFret: 0 },
+    switches: { includeSharp: true, includeFlat: true },
+  });
+  const game = createScoreGame(page, seededRandom(seed + 1));
+  // The result each turn's first answer inside the play area should have left.
+  let expectedFirsts = [];
+  const recent = [];
+
+  const table = () => noteTableFor(state.instrument);
+
+  function answerAt(string, fret) {
+    const row = findNoteRow(table(), string, fret);
+    const counts =
+      state.gameActive && row && isInPlayArea(page.playArea, string, fret) && expectedFirsts.length === state.currentTurn;
+    if (counts) expectedFirsts.push(answerKind(state.currentNote, row));
+    game.checkAnswer(string, fret);
+  }
+
+  // A click on the grid reaches the game only while a question is open.
+  function click(string, fret) {
+    if (state.gameMode === 'libre') {
+      state.currentNote = findNoteRow(table(), string, fret);
+    } else if (state.gameActive) {
+      answerAt(string, fret);
+    }
+  }
+
+  function press(mode) {
+    pressMode(page, game, mode);
+    expectedFirsts = [];
+  }
+
+  // Settings that are locked during a game; reached only in free exploration.
+  function inFreeMode(change) {
+    if (state.gameMode !== 'libre') return;
+    change();
+    page.clearHighlights();
+    state.currentNote = null;
+  }
+
+  // Weights as [in free exploration, in score mode]: in free mode the user
+  // changes settings and starts games; in a game mostly answers and waits, and
+  // leaves or restarts only now and then, so games run to their end.
+  const EVENTS = [
+    [[8, 8], 'click anywhere', () => click(randomInt(random, 1, stringCount()), randomInt(random, 0, HIGHEST_FRET))],
+    [
+      [0, 20],
+      'answer as one who knows',
+      () => {
+        if (!state.gameActive) return;
+        const kind = pick(random, ['correct', 'correct', 'correct', 'partial', 'wrong']);
+        const rows = table().filter(
+          (row) =>
+            isInPlayArea(page.playArea, row[COL_CORDE], row[COL_CASE]) &&
+            answerKind(state.currentNote, row) === kind,
+        );
+        if (rows.length > 0) {
+          const row = pick(random, rows);
+          click(row[COL_CORDE], row[COL_CASE]);
+        }
+      },
+    ],
+    [[1, 2], 'late microphone note', () => answerAt(randomInt(random, 1, stringCount()), randomInt(random, 0, HIGHEST_FRET))],
+    [[2, 0.5], 'Libre', () => press('libre')],
+    [[4, 0.7], 'Score', () => press('score')],
+    [[2, 2], 'tones', () => (state.soundMode = !state.soundMode)],
+    [[3, 1], 'sharps', () => inFreeMode(() => (page.switches.includeSharp = !page.switches.includeSharp))],
+    [[3, 1], 'flats', () => inFreeMode(() => (page.switches.includeFlat = !page.switches.includeFlat))],
+    [
+      [1, 0.5],
+      'instrument',
+      () =>
+        inFreeMode(() => {
+          state.instrument = state.instrument === 'guitare' ? 'basse' : 'guitare';
+          Object.assign(page.playArea, { minString: stringCount(), maxString: 1 });
+        }),
+    ],
+    [[1, 0.5], 'view', () => inFreeMode(() => (state.viewMode = state.viewMode === 'tab' ? 'objectif' : 'tab'))],
+    [[4, 1], 'play area', () => inFreeMode(() => (page.playArea = randomPlayArea(random)))],
+    [[3, 5], 'a moment', () => clock.advance(randomInt(random, 0, 150))],
+    [[1, 10], 'about two seconds', () => clock.advance(randomInt(random, 1900, 2100))],
+  ];
+
+  function nextEvent() {
+    const column = state.gameMode === 'libre' ? 0 : 1;
+    const total = EVENTS.reduce((sum, [weights]) => sum + weights[column], 0);
+    let roll = random() * total;
+    for (const event of EVENTS) {
+      roll -= event[0][column];
+      if (roll < 0) return event;
+    }
+    return EVENTS.at(-1);
+  }
+
+  function checkInvariants() {
+    const where = () => `seed ${seed}, after: ${recent.join(' > ')}`;
+    const waiting = clock.waitingCount();
+    assert.ok(waiting <= 1, `${waiting} steps pending (${where()})`);
+    assert.equal(waiting, hasPendingStep() ? 1 : 0, where());
+    if (state.gameMode === 'libre') {
+      assert.equal(state.gameActive, false, where());
+      assert.equal(waiting, 0, where());
+    }
+    if (state.gameActive) {
+      assert.equal(state.gameMode, 'score', where());
+      assert.equal(page.question, state.currentNote, `an open question is shown (${where()})`);
+      assert.equal(waiting, 0, where());
+    }
+    assert.ok(state.currentTurn >= 0 && state.currentTurn <= TURNS_PER_GAME, where());
+    const recorded = state.scoreData.length;
+    assert.ok(recorded <= TURNS_PER_GAME, where());
+    assert.ok(recorded === state.currentTurn || recorded === state.currentTurn + 1, where());
+    assert.deepEqual(
+      state.scoreData.map((entry) => entry.result),
+      expectedFirsts,
+      `only first answers are recorded (${where()})`,
+    );
+    const recordedCells = page.cells.filter((cell) => cell.state in ANSWER_POINTS);
+    assert.deepEqual(
+      recordedCells,
+      state.scoreData.map((entry) => ({ content: pitch(entry.noteData), state: entry.result })),
+      where(),
+    );
+    const sum = state.scoreData.reduce((total, entry) => total + entry.points, 0);
+    assert.equal(state.totalPoints, sum, where());
+    assert.equal(page.endMessage !== null, state.currentTurn === TURNS_PER_GAME, where());
+  }
+
+  const seen = { games: 0, alerts: 0 };
+  try {
+    for (let step = 0; step < count; step++) {
+      const [, name, act] = nextEvent();
+      recent.push(name);
+      if (recent.length > 8) recent.shift();
+      const endedBefore = page.endMessage !== null;
+      act();
+      if (!endedBefore && page.endMessage !== null) seen.games += 1;
+      checkInvariants();
+    }
+    seen.alerts = page.alerts;
+  } finally {
+    cancelPendingStep();
+    clock.uninstall();
+  }
+  return seen;
+}
+
+it(`holds the game together through ${SEEDS.length} runs of ${EVENTS_PER_SEED} random events`, () => {
+  let alerts = 0;
+  for (const seed of SEEDS) {
+    const seen = runEvents(seed, EVENTS_PER_SEED);
+    // The walk must reach the ends of games, not only their first turns.
+    assert.ok(seen.games > 0, `seed ${seed} finished no game`);
+    alerts += seen.alerts;
+  }
+  assert.ok(alerts > 0, 'no run met a play area without candidates');
+});
