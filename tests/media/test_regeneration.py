@@ -1,0 +1,26 @@
+"""The committed pictures and sounds are exactly what the generators make: rerunning them gives
+the same bytes, so nobody edits a generated file by hand and nothing drifts unnoticed."""
+import filecmp
+import os
+import subprocess
+import tempfile
+import unittest
+
+from png_pixels import ICONS, MEDIA, REPO
+
+GENERATE = os.path.join(REPO, 'tools', 'media', 'generate')
+
+
+class RegenerationTest(unittest.TestCase):
+    def test_generators_reproduce_the_committed_files_byte_for_byte(self):
+        with tempfile.TemporaryDirectory() as work:
+            media, icons = os.path.join(work, 'media'), os.path.join(work, 'icons')
+            subprocess.run([GENERATE, media, icons], check=True)
+            for made, committed in ((media, MEDIA), (icons, ICONS)):
+                _, mismatch, missing = filecmp.cmpfiles(made, committed, os.listdir(made), shallow=False)
+                self.assertEqual(mismatch, [], 'differ from a fresh run of tools/media/generate')
+                self.assertEqual(missing, [], 'made by the generators but not committed')
+
+
+if __name__ == '__main__':
+    unittest.main()
