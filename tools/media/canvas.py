@@ -66,13 +66,6 @@ def roundedRectangle(context, x, y, width, height, radius):
     context.close_path()
 
 
-def textPath(context, text, family, size, slant=cairo.FONT_SLANT_NORMAL, weight=cairo.FONT_WEIGHT_NORMAL):
-    """Append the outline of text at the current point; returns nothing, the path holds it."""
-    context.select_font_face(family, slant, weight)
-    context.set_font_size(size)
-    context.text_path(text)
-
-
 def fitPathInto(context, build, left, top, right, bottom, keepAspect=True):
     """Draw build() as a path scaled and moved so its ink fills the box [left, right] x [top, bottom]."""
     context.save()

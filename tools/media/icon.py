@@ -6,7 +6,7 @@ import math
 import headstock
 from canvas import fitDrawing, inkBounds, linearGradient, newCanvas, radialGradient, roundedRectangle, savePng, setColour
 from motifs import magnifier
-from palette import AMBER, BROWN, DEEP_ORANGE, PALE_YELLOW
+from palette import BROWN, DEEP_ORANGE, PALE_YELLOW
 
 ICON_SIDE = 513
 SHELL_ICON_SIDES = [16, 24, 32, 48, 64, 256]

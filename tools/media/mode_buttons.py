@@ -1,6 +1,5 @@
 """The two practice-mode buttons: a magnifying glass over a fingerboard, with a gear (free
 exploration and settings) or inside a laurel wreath (the score game)."""
-import math
 
 from canvas import newCanvas, savePng
 from motifs import fingerboardDiagram, gear, laurelBranch, magnifier

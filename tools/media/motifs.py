@@ -5,7 +5,7 @@ import math
 import cairo
 
 from canvas import linearGradient, radialGradient, roundedRectangle, setColour
-from palette import (BURNT_ORANGE, CREAM, DARK_BROWN, DARK_GEAR_BLUE, DARK_LEAF_GREEN, DEEP_ORANGE,
+from palette import (BURNT_ORANGE, CREAM, DARK_GEAR_BLUE, DARK_LEAF_GREEN, DEEP_ORANGE,
                      GEAR_BLUE, INK_BROWN, LEAF_GREEN, STEEL_LIGHT)
 
 
@@ -162,23 +162,3 @@ def leaf(context, x, y, angle, length, width, line):
     context.set_line_width(line * 0.9)
     setColour(context, DARK_LEAF_GREEN)
     context.stroke()
-
-
-def outlinedText(context, text, family, size, x, y, fill, line, weight=cairo.FONT_WEIGHT_BOLD,
-                 slant=cairo.FONT_SLANT_NORMAL, outline=DARK_BROWN):
-    """Text whose left baseline point is (x, y), filled with a colour or pattern and outlined."""
-    context.save()
-    context.select_font_face(family, slant, weight)
-    context.set_font_size(size)
-    context.move_to(x, y)
-    context.text_path(text)
-    context.set_line_join(cairo.LINE_JOIN_ROUND)
-    context.set_line_width(line)
-    setColour(context, outline)
-    context.stroke_preserve()
-    if isinstance(fill, str):
-        setColour(context, fill)
-    else:
-        context.set_source(fill)
-    context.fill()
-    context.restore()
