@@ -28,8 +28,7 @@ def savePng(surface, folder, name):
 
 
 def hasTransparentPixel(surface):
-    data = surface.get_data()
-    return any(data[index] != 255 for index in range(3, len(data), 4))
+    return min(bytes(surface.get_data())[3::4]) < 255
 
 
 def hexColour(text, alpha=1.0):

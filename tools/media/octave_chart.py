@@ -9,7 +9,7 @@ import math
 
 import cairo
 
-from canvas import newCanvas, roundedRectangle, savePng, setColour
+from canvas import fitPathInto, newCanvas, roundedRectangle, savePng, setColour
 from palette import CLEF_GREY, INK_BROWN, STAFF_BLUE
 
 CHART_SIZE = (721, 381)
@@ -194,20 +194,13 @@ def drawGrandStaff(context):
 
 
 def drawBrace(context, left, top, right, bottom):
-    context.save()
-    context.select_font_face(MUSIC_FONT)
-    context.set_font_size(100)
-    context.new_path()
-    context.move_to(0, 0)
-    context.text_path('\U0001D114')
-    x0, y0, x1, y1 = context.fill_extents()
-    context.new_path()
-    context.translate(left, top)
-    context.scale((right - left) / (x1 - x0), (bottom - top) / (y1 - y0))
-    context.translate(-x0, -y0)
-    context.move_to(0, 0)
-    context.text_path('\U0001D114')
-    context.restore()
+    def brace(ctx):
+        ctx.select_font_face(MUSIC_FONT)
+        ctx.set_font_size(100)
+        ctx.move_to(0, 0)
+        ctx.text_path('\U0001D114')
+
+    fitPathInto(context, brace, left, top, right, bottom, keepAspect=False)
     setColour(context, STAFF_BLUE)
     context.fill()
 
