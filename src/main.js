@@ -2,6 +2,8 @@
 // start-up order.
 import './styles/page.css';
 import './styles/microSettings.css';
+import { startMicrophone, stopMicrophone } from './audio/microphone.js';
+import { initSensitivity } from './audio/microSettingsPanel.js';
 import { clearHeaderNote } from './display/header.js';
 import { bindHelpButtons, connectHelpOutsideClick } from './display/helpPanel.js';
 import { setStaffClef } from './display/staff.js';
@@ -11,7 +13,7 @@ import { initPresets } from './fingerboard/presetList.js';
 import { setAccidentalSwitch } from './practice/accidentalSwitches.js';
 import { bindControlActions } from './practice/controlBindings.js';
 import { setMode } from './practice/modeControls.js';
-import { connectScoreGame } from './practice/operationLinks.js';
+import { connectMicrophone, connectScoreGame } from './practice/operationLinks.js';
 import { checkAnswer, startGame } from './practice/scoreGame.js';
 import { setNotation } from './practice/settingsControls.js';
 import { resetPracticeState, state } from './practice/state.js';
@@ -19,6 +21,7 @@ import { resetPracticeState, state } from './practice/state.js';
 bindControlActions();
 bindHelpButtons();
 connectScoreGame({ startGame, checkAnswer });
+connectMicrophone({ startMicrophone, stopMicrophone });
 
 // 1. Practice state at its defaults.
 resetPracticeState();
@@ -43,5 +46,7 @@ setStaffClef(state.instrument);
 setNotation('anglo');
 setAccidentalSwitch('includeSharp', true);
 setAccidentalSwitch('includeFlat', true);
+// 11. Microphone sensitivity at 50, and the slider connected.
+initSensitivity();
 // 12. Once the document has finished loading, a click beside the help box closes it.
 document.addEventListener('DOMContentLoaded', connectHelpOutsideClick);

@@ -31,3 +31,11 @@ export function toggleMicro() {
   if (state.microMode) startMicrophone();
   else stopMicrophone();
 }
+
+// After a failed microphone start: the switch and the panels as if turned
+// off, with no capture to stop.
+export function showMicroOff() {
+  state.microMode = false;
+  showSwitch('modeMicro', 'microIcon', false, 'media/micro-on.png', 'media/micro-off.png');
+  if (state.gameMode === 'libre') showPanels();
+}

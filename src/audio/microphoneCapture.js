@@ -1,0 +1,134 @@
+// Opening and closing the microphone: the capture context, the stream, the
+// source and analyser nodes, and the repeating detection tick. The platform's
+// calls and the page's reactions are handed in, so the whole lifecycle can be
+// driven step by step away from the page.
+
+import { DETECTION_INTERVAL } from './pitch/detectorSettings.js';
+
+// The player's instrument is what we want to hear, so no automatic gain may
+// lift or flatten its level; the other two keep the room out.
+export const MICROPHONE_CONSTRAINTS = Object.freeze({
+  audio: Object.freeze({ echoCancellation: true, noiseSuppression: true, autoGainControl: false }),
+  video: false,
+});
+
+export const MICROPHONE_FAILURE_MESSAGE =
+  "Impossible d'accéder au microphone. Vérifiez les autorisations.";
+
+function hasLiveTrack(stream) {
+  return stream !== null && stream.getTracks().some((track) => track.readyState === 'live');
+}
+
+function stopTracks(stream) {
+  for (const track of stream.getTracks()) track.stop();
+}
+
+// `platform` provides:
+//   createAudioContext()              a capture context at the device's own rate
+//   requestStream(constraints)        a promise of the microphone stream
+//   setInterval(callback, ms), clearInterval(handle)
+//   log(...parts), logError(...parts) the developer log
+//   windowLength()                    the analysis window for the current instrument
+//   tick(analyser, sampleRate)        one detection tick
+//   resetOctaveFilter()
+//   alert(message)                    the modal message box; returns once dismissed
+//   showMicroOff()                    the switch and the panels back to off
+export function createMicrophoneCapture(platform) {
+  const capture = {
+    microAudioContext: null,
+    microStream: null,
+    microphone: null,
+    microAnalyser: null,
+    isListening: false,
+    detectionInterval: null,
+  };
+  // Every start and every stop opens a new attempt. A start whose attempt has
+  // been overtaken by the time the platform answers (the switch went off, or
+  // another start began) keeps nothing of what it was given.
+  let attempt = 0;
+
+  // Lets go of everything held, whatever the state, without a log line.
+  function release() {
+    capture.isListening = false;
+    if (capture.detectionInterval !== null) {
+      platform.clearInterval(capture.detectionInterval);
+      capture.detectionInterval = null;
+    }
+    if (capture.microphone) {
+      capture.microphone.disconnect();
+      capture.microphone = null;
+    }
+    if (capture.microAnalyser) {
+      capture.microAnalyser.disconnect();
+      capture.microAnalyser = null;
+    }
+    if (capture.microStream) {
+      stopTracks(capture.microStream);
+      capture.microStream = null;
+    }
+    if (capture.microAudioContext) {
+      // Not awaited; a context that is already closed refuses quietly.
+      Promise.resolve(capture.microAudioContext.close()).catch(() => {});
+      capture.microAudioContext = null;
+    }
+  }
+
+  function detectionTick() {
+    // A tick already due when the capture stops does nothing.
+    if (!capture.isListening) return;
+    platform.tick(capture.microAnalyser, capture.microAudioContext.sampleRate);
+  }
+
+  function startPitchDetection() {
+    capture.detectionInterval = platform.setInterval(detectionTick, DETECTION_INTERVAL);
+  }
+
+  // The analyser is connected to nothing further: nothing heard reaches the
+  // loudspeakers.
+  function buildGraph(stream) {
+    const context = capture.microAudioContext;
+    capture.microphone = context.createMediaStreamSource(stream);
+    capture.microAnalyser = context.createAnalyser();
+    capture.microAnalyser.fftSize = platform.windowLength();
+    capture.microphone.connect(capture.microAnalyser);
+  }
+
+  async function startMicrophone() {
+    if (hasLiveTrack(capture.microStream)) {
+      platform.log('Microphone déjà actif');
+      return;
+    }
+    // A stream whose tracks have all ended leaves its timer and nodes behind.
+    release();
+    const ownAttempt = ++attempt;
+    try {
+      capture.microAudioContext = platform.createAudioContext();
+      const stream = await platform.requestStream(MICROPHONE_CONSTRAINTS);
+      if (ownAttempt !== attempt) {
+        stopTracks(stream);
+        return;
+      }
+      capture.microStream = stream;
+      buildGraph(stream);
+      capture.isListening = true;
+      startPitchDetection();
+      platform.log('Microphone activé');
+    } catch (error) {
+      // An overtaken start fails silently: the switch already shows off.
+      if (ownAttempt !== attempt) return;
+      release();
+      platform.logError('Erreur microphone:', error);
+      platform.alert(MICROPHONE_FAILURE_MESSAGE);
+      platform.showMicroOff();
+    }
+  }
+
+  function stopMicrophone() {
+    attempt += 1;
+    release();
+    platform.resetOctaveFilter();
+    platform.log('Microphone désactivé');
+  }
+
+  return { startMicrophone, stopMicrophone };
+}
