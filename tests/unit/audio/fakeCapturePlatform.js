@@ -1,0 +1,134 @@
+// Stand-ins for what the microphone capture asks of the platform: capture
+// contexts and their nodes, streams whose tracks can be stopped, a request
+// the test answers when it chooses, timers and the page's reactions, all
+// recorded in one list of events so a test can read their order.
+
+class FakeTrack {
+  constructor() {
+    this.readyState = 'live';
+  }
+
+  stop() {
+    this.readyState = 'ended';
+  }
+}
+
+export class FakeStream {
+  constructor(trackCount = 1) {
+    this.tracks = Array.from({ length: trackCount }, () => new FakeTrack());
+  }
+
+  getTracks() {
+    return this.tracks;
+  }
+
+  get released() {
+    return this.tracks.every((track) => track.readyState === 'ended');
+  }
+}
+
+class FakeNode {
+  constructor(kind, events) {
+    this.kind = kind;
+    this.events = events;
+    this.outputs = [];
+  }
+
+  connect(destination) {
+    this.outputs.push(destination);
+  }
+
+  disconnect() {
+    this.events.push(`disconnect ${this.kind}`);
+    this.outputs = [];
+  }
+}
+
+class FakeCaptureContext {
+  constructor(platform) {
+    this.platform = platform;
+    this.sampleRate = platform.sampleRate;
+    this.state = 'running';
+    this.source = null;
+    this.analyser = null;
+  }
+
+  createMediaStreamSource(stream) {
+    if (this.platform.failSourceNode) throw new Error('source node refused');
+    this.source = new FakeNode('source', this.platform.events);
+    this.source.stream = stream;
+    return this.source;
+  }
+
+  createAnalyser() {
+    this.analyser = new FakeNode('analyser', this.platform.events);
+    this.analyser.fftSize = 2048;
+    return this.analyser;
+  }
+
+  close() {
+    this.platform.events.push('close context');
+    const wasClosed = this.state === 'closed';
+    this.state = 'closed';
+    return wasClosed ? Promise.reject(new Error('already closed')) : Promise.resolve();
+  }
+}
+
+// `requests` holds one entry per microphone request, answered by the test
+// with `grant(stream)` or `refuse(error)`.
+export function createFakePlatform({ sampleRate = 48000, instrument = 'guitare' } = {}) {
+  const platform = {
+    sampleRate,
+    instrument,
+    failSourceNode: false,
+    failContext: false,
+    events: [],
+    contexts: [],
+    requests: [],
+    timers: new Map(),
+    ticks: [],
+    nextTimer: 1,
+
+    createAudioContext() {
+      if (platform.failContext) throw new Error('no audio context');
+      const context = new FakeCaptureContext(platform);
+      platform.contexts.push(context);
+      return context;
+    },
+    requestStream(constraints) {
+      return new Promise((resolve, reject) => {
+        platform.requests.push({
+          constraints,
+          grant: (stream = new FakeStream()) => resolve(stream),
+          refuse: reject,
+        });
+      });
+    },
+    setInterval(callback, ms) {
+      const handle = platform.nextTimer++;
+      platform.timers.set(handle, { callback, ms });
+      return handle;
+    },
+    clearInterval(handle) {
+      platform.events.push('clear timer');
+      platform.timers.delete(handle);
+    },
+    log: (...parts) => platform.events.push(parts.join(' ')),
+    logError: (...parts) => platform.events.push(parts),
+    windowLength: () => (platform.instrument === 'basse' ? 4096 : 2048),
+    tick: (analyser, rate) => platform.ticks.push({ analyser, rate }),
+    resetOctaveFilter: () => platform.events.push('reset octave filter'),
+    alert: (message) => platform.events.push(`alert ${message}`),
+    showMicroOff: () => platform.events.push('show micro off'),
+
+    // Runs every repeating timer once, as a period going by would.
+    runTimers() {
+      for (const { callback } of [...platform.timers.values()]) callback();
+    },
+    lastRequest: () => platform.requests.at(-1),
+  };
+  return platform;
+}
+
+// Lets the awaited platform answer reach the capture.
+export const settle = () => new Promise((resolve) => setImmediate(resolve));

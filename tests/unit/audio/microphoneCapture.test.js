@@ -1,0 +1,247 @@
+import { describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import {
+  MICROPHONE_FAILURE_MESSAGE,
+  createMicrophoneCapture,
+} from '../../../src/audio/microphoneCapture.js';
+import { FakeStream, createFakePlatform, settle } from './fakeCapturePlatform.js';
+
+const FAILURE_ALERT = `alert ${MICROPHONE_FAILURE_MESSAGE}`;
+
+function setUp(options) {
+  const platform = createFakePlatform(options);
+  return { platform, ...createMicrophoneCapture(platform) };
+}
+
+// Starts and lets the platform grant `stream`.
+async function listen({ platform, startMicrophone }, stream = new FakeStream()) {
+  startMicrophone();
+  platform.lastRequest().grant(stream);
+  await settle();
+  return stream;
+}
+
+describe('starting the microphone', () => {
+  for (const { instrument, windowLength } of [
+    { instrument: 'guitare', windowLength: 2048 },
+    { instrument: 'basse', windowLength: 4096 },
+  ]) {
+    it(`on the ${instrument}: one processed audio-only request, source into a ${windowLength}-sample analyser, a tick every 60 ms`, async () => {
+      const capture = setUp({ instrument, sampleRate: 44100 });
+      const { platform } = capture;
+      await listen(capture);
+
+      assert.equal(platform.requests.length, 1);
+      assert.deepEqual(platform.requests[0].constraints, {
+        audio: { echoCancellation: true, noiseSuppression: true, autoGainControl: false },
+        video: false,
+      });
+      const [context] = platform.contexts;
+      assert.equal(context.analyser.fftSize, windowLength);
+      assert.deepEqual(context.source.outputs, [context.analyser]);
+      assert.deepEqual(context.analyser.outputs, [], 'nothing heard goes on to the loudspeakers');
+      assert.deepEqual([...platform.timers.values()].map((timer) => timer.ms), [60]);
+      assert.ok(platform.events.includes('Microphone activé'));
+
+      platform.runTimers();
+      assert.deepEqual(platform.ticks, [{ analyser: context.analyser, rate: 44100 }]);
+    });
+  }
+
+  it('keeps the window it started with when the instrument changes while listening', async () => {
+    const capture = setUp({ instrument: 'guitare' });
+    await listen(capture);
+    capture.platform.instrument = 'basse';
+    capture.platform.runTimers();
+    assert.equal(capture.platform.ticks[0].analyser.fftSize, 2048);
+  });
+
+  it('does nothing but log "Microphone déjà actif" while a live stream is held', async () => {
+    const capture = setUp();
+    const { platform } = capture;
+    await listen(capture);
+    capture.startMicrophone();
+    await settle();
+    assert.equal(platform.requests.length, 1, 'no second request');
+    assert.equal(platform.contexts.length, 1, 'no second context');
+    assert.equal(platform.timers.size, 1, 'no second timer');
+    assert.equal(platform.events.at(-1), 'Microphone déjà actif');
+  });
+
+  it('starts afresh over a held stream whose tracks have all ended, leaving one timer', async () => {
+    const capture = setUp();
+    const { platform } = capture;
+    const first = await listen(capture);
+    for (const track of first.getTracks()) track.readyState = 'ended';
+    await listen(capture);
+    assert.equal(platform.requests.length, 2);
+    assert.equal(platform.timers.size, 1);
+    assert.equal(platform.contexts[0].state, 'closed');
+  });
+});
+
+describe('stopping the microphone', () => {
+  it('releases timer, source, analyser, tracks and context in that order, then resets the octave filter', async () => {
+    const capture = setUp();
+    const { platform } = capture;
+    const stream = await listen(capture, new FakeStream(2));
+    const [dueTick] = [...platform.timers.values()];
+    platform.events.length = 0;
+
+    capture.stopMicrophone();
+
+    assert.deepEqual(platform.events, [
+      'clear timer',
+      'disconnect source',
+      'disconnect analyser',
+      'close context',
+      'reset octave filter',
+      'Microphone désactivé',
+    ]);
+    assert.ok(stream.released, 'every track stopped');
+    assert.equal(platform.timers.size, 0);
+    dueTick.callback();
+    assert.deepEqual(platform.ticks, [], 'a tick already due does nothing');
+  });
+
+  it('is harmless without a start and when called twice', async () => {
+    const idle = setUp();
+    idle.stopMicrophone();
+    assert.deepEqual(idle.platform.events, ['reset octave filter', 'Microphone désactivé']);
+
+    const capture = setUp();
+    await listen(capture);
+    capture.stopMicrophone();
+    capture.platform.events.length = 0;
+    capture.stopMicrophone();
+    assert.deepEqual(capture.platform.events, ['reset octave filter', 'Microphone désactivé']);
+  });
+
+  it('lets a later start listen again', async () => {
+    const capture = setUp();
+    await listen(capture);
+    capture.stopMicrophone();
+    await listen(capture);
+    assert.equal(capture.platform.contexts.length, 2);
+    assert.equal(capture.platform.timers.size, 1);
+    capture.platform.runTimers();
+    assert.equal(capture.platform.ticks[0].analyser, capture.platform.contexts[1].analyser);
+  });
+});
+
+describe('a start that fails', () => {
+  const FAILURES = [
+    {
+      name: 'access refused',
+      error: new DOMException('Permission denied', 'NotAllowedError'),
+      fail: (platform, error) => platform.lastRequest().refuse(error),
+    },
+    {
+      name: 'no capture device',
+      error: new DOMException('No device', 'OverconstrainedError'),
+      fail: (platform, error) => platform.lastRequest().refuse(error),
+    },
+    {
+      name: 'a source node that cannot be built on a granted stream',
+      error: null,
+      prepare: (platform) => {
+        platform.failSourceNode = true;
+      },
+      fail: (platform) => {
+        const stream = new FakeStream(2);
+        platform.lastRequest().grant(stream);
+        return stream;
+      },
+    },
+    {
+      name: 'no capture context',
+      error: null,
+      prepare: (platform) => {
+        platform.failContext = true;
+      },
+      fail: () => {},
+    },
+  ];
+
+  for (const { name, error, prepare, fail } of FAILURES) {
+    it(`(${name}) logs the error, alerts, shows the switch off, keeps nothing, and a later start works`, async () => {
+      const capture = setUp();
+      const { platform } = capture;
+      prepare?.(platform);
+      capture.startMicrophone();
+      const granted = fail(platform, error);
+      await settle();
+
+      const logged = platform.events.find(Array.isArray);
+      assert.equal(logged[0], 'Erreur microphone:');
+      if (error) assert.equal(logged[1], error);
+      else assert.ok(logged[1] instanceof Error);
+      const afterLog = platform.events.slice(platform.events.indexOf(logged) + 1);
+      assert.deepEqual(afterLog, [FAILURE_ALERT, 'show micro off'], 'the switch goes off once the alert is dismissed');
+      assert.equal(platform.timers.size, 0, 'no detection runs');
+      assert.ok(!platform.events.includes('Microphone activé'));
+      if (granted) assert.ok(granted.released, 'the granted stream is stopped');
+      for (const context of platform.contexts) assert.equal(context.state, 'closed');
+
+      platform.failSourceNode = false;
+      platform.failContext = false;
+      await listen(capture);
+      assert.equal(platform.timers.size, 1, 'a later start listens');
+      assert.ok(platform.events.includes('Microphone activé'));
+    });
+  }
+});
+
+describe('switching off while a start still waits for the platform', () => {
+  it('closes the context at once and stops the stream granted afterwards, without listening or alerting', async () => {
+    const capture = setUp();
+    const { platform } = capture;
+    capture.startMicrophone();
+    capture.stopMicrophone();
+    assert.equal(platform.contexts[0].state, 'closed');
+
+    const late = new FakeStream();
+    platform.lastRequest().grant(late);
+    await settle();
+    assert.ok(late.released, 'no stream stays open');
+    assert.equal(platform.timers.size, 0, 'no detection runs');
+    assert.equal(platform.contexts[0].source, null, 'no node is built');
+    assert.ok(!platform.events.includes('Microphone activé'));
+    assert.ok(!platform.events.includes(FAILURE_ALERT));
+  });
+
+  it('ignores a refusal that comes after the switch went off', async () => {
+    const capture = setUp();
+    capture.startMicrophone();
+    capture.stopMicrophone();
+    capture.platform.lastRequest().refuse(new DOMException('Permission denied', 'NotAllowedError'));
+    await settle();
+    assert.ok(!capture.platform.events.includes(FAILURE_ALERT));
+    assert.ok(!capture.platform.events.includes('show micro off'));
+  });
+
+  for (const order of [
+    ['first', 'second'],
+    ['second', 'first'],
+  ]) {
+    it(`on, off, on: only the second start listens when the answers come ${order.join(' then ')}`, async () => {
+      const capture = setUp();
+      const { platform } = capture;
+      capture.startMicrophone();
+      capture.stopMicrophone();
+      capture.startMicrophone();
+      const requests = { first: platform.requests[0], second: platform.requests[1] };
+      const streams = { first: new FakeStream(), second: new FakeStream() };
+      for (const which of order) {
+        requests[which].grant(streams[which]);
+        await settle();
+      }
+      assert.ok(streams.first.released);
+      assert.ok(!streams.second.released);
+      assert.equal(platform.timers.size, 1);
+      platform.runTimers();
+      assert.deepEqual(platform.ticks, [{ analyser: platform.contexts[1].analyser, rate: 48000 }]);
+      assert.equal(platform.contexts[0].state, 'closed');
+    });
+  }
+});
