@@ -1,0 +1,309 @@
+// Shared by the end-to-end tests: a private X display and session bus, a throw-away home for each run,
+// the real application started directly or through WebKitWebDriver, and X11 helpers
+// that act on its windows as a user would.
+//
+//   await withApp(async (driver, app) => { ... });     // driven through WebDriver
+//   const app = await launchApp();  ...  await app.stop();  // started directly
+import { execFile, spawn } from 'node:child_process';
+import { once } from 'node:events';
+import { chmod, mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import net from 'node:net';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { promisify } from 'node:util';
+
+import { Builder, Capabilities } from 'selenium-webdriver';
+
+const run = promisify(execFile);
+const HERE = path.dirname(fileURLToPath(import.meta.url));
+const ROOT = path.resolve(HERE, '../..');
+
+export const BINARY = process.env.TOQUELIN_BINARY ?? path.join(ROOT, 'build/shell/toquelin');
+export const MAIN_TITLE = 'Toquelin';
+export const HELP_TITLE = "Guide d'utilisation - Toquelin";
+// Must equal the application name the program gives its automation sessions.
+const AUTOMATION_BROWSER_NAME = 'toquelin';
+const SCREEN = '1920x1080x24';
+
+export function sleep(ms) {
+  return new Promise((resolve) => setTimeout(resolve, ms));
+}
+
+// Polls `probe` until it returns a truthy value; throws `what` after `timeout` ms.
+export async function waitFor(probe, what, timeout = 10000) {
+  const deadline = Date.now() + timeout;
+  for (;;) {
+    const value = await probe();
+    if (value) return value;
+    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
+    await sleep(100);
+  }
+}
+
+// Starts `command` and resolves with the first line it writes on `fd`; the process is
+// stopped when the test file's process exits.
+async function startDaemon(command, args, fd) {
+  // Only `fd` is a pipe: any other would keep the test process alive.
+  const stdio = ['ignore', 'ignore', 'ignore'];
+  stdio[fd] = 'pipe';
+  const daemon = spawn(command, args, { stdio });
+  process.on('exit', () => daemon.kill());
+  let text = '';
+  for await (const chunk of daemon.stdio[fd]) {
+    text += chunk;
+    if (text.includes('\n')) break;
+  }
+  daemon.unref();
+  return text.split('\n')[0].trim();
+}
+
+let displayPromise = null;
+let busPromise = null;
+
+// The X display the tests use: the caller's when DISPLAY is set, otherwise a private
+// Xvfb started once per test file and stopped when the file's process exits.
+export function ensureDisplay() {
+  if (process.env.DISPLAY) return Promise.resolve(process.env.DISPLAY);
+  displayPromise ??= (async () => {
+    const number = await startDaemon('Xvfb', ['-displayfd', '3', '-screen', '0', SCREEN, '-nolisten', 'tcp'], 3);
+    if (!/^\d+$/.test(number)) throw new Error('Xvfb did not start');
+    return `:${number}`;
+  })();
+  return displayPromise;
+}
+
+// A private session bus for every program the tests start. Without one, GLib would
+// launch a bus through X11, and portals with it, that outlive the test.
+export function ensureSessionBus() {
+  busPromise ??= (async () => {
+    const config = path.join(HERE, 'session-bus.conf');
+    const address = await startDaemon('dbus-daemon', [`--config-file=${config}`, '--nofork', '--print-address=1'], 1);
+    if (!address.startsWith('unix:')) throw new Error('dbus-daemon did not start');
+    return address;
+  })();
+  return busPromise;
+}
+
+// What every program started by the tests runs with.
+async function testEnvironment(home, env) {
+  const [display, bus] = await Promise.all([ensureDisplay(), ensureSessionBus()]);
+  return { ...process.env, ...home.env, DISPLAY: display, DBUS_SESSION_BUS_ADDRESS: bus, ...env };
+}
+
+// A fresh home with its own XDG folders, and the system opener replaced by a script
+// that records each address it is asked to open (no real browser is ever started).
+export async function makeTempHome() {
+  const root = await mkdtemp(path.join(os.tmpdir(), 'toquelin-e2e-'));
+  const dirs = {
+    HOME: path.join(root, 'home'),
+    XDG_DATA_HOME: path.join(root, 'data'),
+    XDG_CONFIG_HOME: path.join(root, 'config'),
+    XDG_CACHE_HOME: path.join(root, 'cache'),
+    XDG_RUNTIME_DIR: path.join(root, 'runtime'),
+  };
+  for (const dir of Object.values(dirs)) await mkdir(dir, { recursive: true });
+  await chmod(dirs.XDG_RUNTIME_DIR, 0o700);
+
+  const openedLog = path.join(root, 'opened.txt');
+  const recorder = path.join(root, 'record-open.sh');
+  await writeFile(recorder, `#!/bin/sh\nprintf '%s\\n' "$1" >> '${openedLog}'\n`);
+  await chmod(recorder, 0o755);
+  const schemes = ['http', 'https', 'mailto', 'tel'];
+  await mkdir(path.join(dirs.XDG_DATA_HOME, 'applications'), { recursive: true });
+  await writeFile(
+    path.join(dirs.XDG_DATA_HOME, 'applications', 'toquelin-test-opener.desktop'),
+    [
+      '[Desktop Entry]',
+      'Type=Application',
+      'Name=Enregistreur',
+      `Exec=${recorder} %u`,
+      'NoDisplay=true',
+      `MimeType=${schemes.map((s) => `x-scheme-handler/${s};`).join('')}`,
+      '',
+    ].join('\n'),
+  );
+  await writeFile(
+    path.join(dirs.XDG_CONFIG_HOME, 'mimeapps.list'),
+    ['[Default Applications]', ...schemes.map((s) => `x-scheme-handler/${s}=toquelin-test-opener.desktop`), ''].join(
+      '\n',
+    ),
+  );
+
+  return {
+    root,
+    dirs,
+    env: { ...dirs, NO_AT_BRIDGE: '1' },
+    // The addresses handed to the system opener so far, in order.
+    async openedAddresses() {
+      const text = await readFile(openedLog, 'utf8').catch(() => '');
+      return text.split('\n').filter(Boolean);
+    },
+    // Retried: the web process may still be finishing its last writes.
+    remove: () => rm(root, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 }),
+  };
+}
+
+async function freePort() {
+  const server = net.createServer();
+  server.listen(0, '127.0.0.1');
+  await once(server, 'listening');
+  const { port } = server.address();
+  server.close();
+  await once(server, 'close');
+  return port;
+}
+
+// Collects a child's output; `text()` gives all of it so far.
+function collect(stream) {
+  let text = '';
+  stream.setEncoding('utf8');
+  stream.on('data', (chunk) => {
+    text += chunk;
+  });
+  return { text: () => text };
+}
+
+function exitOf(child) {
+  return new Promise((resolve) => {
+    child.once('exit', (code, signal) => resolve({ code, signal }));
+  });
+}
+
+async function stopProcess(child, exited) {
+  if (child.exitCode !== null || child.signalCode !== null) return;
+  child.kill('SIGTERM');
+  const stopped = await Promise.race([exited, sleep(5000).then(() => null)]);
+  if (!stopped) child.kill('SIGKILL');
+}
+
+// Starts the application directly (no WebDriver), with a fresh home.
+export async function launchApp({ args = [], env = {} } = {}) {
+  const display = await ensureDisplay();
+  const home = await makeTempHome();
+  const child = spawn(BINARY, args, {
+    env: await testEnvironment(home, env),
+    stdio: ['ignore', 'pipe', 'pipe'],
+  });
+  const stdout = collect(child.stdout);
+  const stderr = collect(child.stderr);
+  const exited = exitOf(child);
+  return {
+    child,
+    home,
+    display,
+    exited,
+    stdout: stdout.text,
+    stderr: stderr.text,
+    async stop() {
+      await stopProcess(child, exited);
+      await home.remove();
+    },
+  };
+}
+
+// Runs `test(driver, app)` against the application started by WebKitWebDriver with
+// "--automation"; `app` gives the home, the display and the driver's output.
+export async function withApp(test, { env = {} } = {}) {
+  const display = await ensureDisplay();
+  const home = await makeTempHome();
+  const port = await freePort();
+  const webDriver = spawn('WebKitWebDriver', [`--port=${port}`], {
+    env: await testEnvironment(home, env),
+    stdio: ['ignore', 'pipe', 'pipe'],
+  });
+  const output = collect(webDriver.stdout);
+  const errors = collect(webDriver.stderr);
+  const webDriverExited = exitOf(webDriver);
+  let driver = null;
+  try {
+    const capabilities = new Capabilities({
+      browserName: AUTOMATION_BROWSER_NAME,
+      'webkitgtk:browserOptions': { binary: BINARY, args: ['--automation'] },
+    });
+    driver = await waitFor(
+      () =>
+        new Builder()
+          .disableEnvironmentOverrides()
+          .usingServer(`http://127.0.0.1:${port}`)
+          .withCapabilities(capabilities)
+          .build()
+          .catch((error) => {
+            if (webDriver.exitCode !== null) throw new Error(`WebKitWebDriver ended: ${errors.text()}`);
+            if (error.code !== 'ECONNREFUSED' && !/ECONNREFUSED/.test(error.message)) throw error;
+            return null;
+          }),
+      'a WebDriver session',
+      20000,
+    );
+    await test(driver, { home, display, output: output.text, errors: errors.text });
+  } finally {
+    if (driver) await driver.quit().catch(() => {});
+    await stopProcess(webDriver, webDriverExited);
+    await home.remove();
+  }
+}
+
+async function xdotool(display, ...args) {
+  const { stdout } = await run('xdotool', args, { env: { ...process.env, DISPLAY: display } });
+  return stdout;
+}
+
+function escapeRegExp(text) {
+  return text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+}
+
+// The visible top-level windows whose title is exactly `title`.
+export async function findWindows(display, title) {
+  const stdout = await xdotool(display, 'search', '--onlyvisible', '--name', `^${escapeRegExp(title)}$`).catch(
+    (error) => (error.code === 1 ? '' : Promise.reject(error)),
+  );
+  return stdout.split('\n').filter(Boolean);
+}
+
+export function waitForWindows(display, title, count = 1, timeout = 10000) {
+  return waitFor(
+    async () => {
+      const windows = await findWindows(display, title);
+      return windows.length === count ? windows : null;
+    },
+    `${count} window(s) titled "${title}"`,
+    timeout,
+  );
+}
+
+// Gives `windowId` the keyboard focus and types the key chord (xdotool syntax, "ctrl+q").
+export async function pressKey(display, windowId, chord) {
+  await xdotool(display, 'windowfocus', '--sync', windowId);
+  await xdotool(display, 'key', '--clearmodifiers', chord);
+}
+
+// Asks the window to close as a window manager's close button does.
+export async function closeWindow(display, windowId) {
+  await run('python3', [path.join(HERE, 'close-window.py'), windowId], {
+    env: { ...process.env, DISPLAY: display },
+  });
+}
+
+export async function windowGeometry(display, windowId) {
+  const stdout = await xdotool(display, 'getwindowgeometry', '--shell', windowId);
+  const values = Object.fromEntries(stdout.trim().split('\n').map((line) => line.split('=')));
+  return { x: Number(values.X), y: Number(values.Y), width: Number(values.WIDTH), height: Number(values.HEIGHT) };
+}
+
+// The minimum and maximum sizes the window asks of the window manager (WM_NORMAL_HINTS).
+export async function sizeHints(display, windowId) {
+  const { stdout } = await run('xprop', ['-id', windowId, 'WM_NORMAL_HINTS'], {
+    env: { ...process.env, DISPLAY: display },
+  });
+  const size = (label) => {
+    const match = stdout.match(new RegExp(`${label} size: (\\d+) by (\\d+)`));
+    return match ? { width: Number(match[1]), height: Number(match[2]) } : null;
+  };
+  return { minimum: size('minimum'), maximum: size('maximum') };
+}
+
+export async function screenSize(display) {
+  const [width, height] = (await xdotool(display, 'getdisplaygeometry')).trim().split(/\s+/).map(Number);
+  return { width, height };
+}

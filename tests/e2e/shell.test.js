@@ -1,0 +1,294 @@
+// The desktop shell, driven as a user would: window, menu keys, help window, quitting,
+// links handed to the system, and what the web view refuses.
+import assert from 'node:assert/strict';
+import { readdir } from 'node:fs/promises';
+import path from 'node:path';
+import { describe, test } from 'node:test';
+
+import { Key } from 'selenium-webdriver';
+
+import {
+  HELP_TITLE,
+  MAIN_TITLE,
+  closeWindow,
+  findWindows,
+  launchApp,
+  pressKey,
+  screenSize,
+  sizeHints,
+  sleep,
+  waitFor,
+  waitForWindows,
+  windowGeometry,
+  withApp,
+} from './harness.js';
+
+const TIMEOUT = { timeout: 90000 };
+// Long enough for a launched opener to have written its record.
+const SETTLE_MS = 1500;
+
+async function addLink(driver, { href, target }) {
+  return driver.executeScript(
+    (href, target) => {
+      const link = document.createElement('a');
+      link.href = href;
+      if (target) link.target = target;
+      link.textContent = 'lien de test';
+      link.style.cssText = 'position:fixed;left:300px;top:300px;font-size:40px;z-index:99999';
+      document.body.append(link);
+      return link;
+    },
+    href,
+    target,
+  );
+}
+
+describe('main window', () => {
+  test('loads the page from the store, titled "Toquelin", as a secure UTF-8 document', TIMEOUT, async () => {
+    await withApp(async (driver) => {
+      await waitFor(async () => (await driver.getTitle()) === MAIN_TITLE, 'the page title');
+      assert.equal(await driver.getCurrentUrl(), 'toquelin://app/index.html');
+      const page = await driver.executeScript(() => ({
+        charset: document.characterSet,
+        secure: window.isSecureContext,
+      }));
+      assert.deepEqual(page, { charset: 'UTF-8', secure: true });
+    });
+  });
+
+  test('is 1200 wide, centred, not resizable, and gives the page 1200 × 700', TIMEOUT, async () => {
+    await withApp(async (driver, app) => {
+      const [window] = await waitForWindows(app.display, MAIN_TITLE);
+      const geometry = await windowGeometry(app.display, window);
+      assert.equal(geometry.width, 1200);
+      const hints = await sizeHints(app.display, window);
+      assert.deepEqual(hints.minimum, hints.maximum, 'minimum and maximum sizes differ');
+      assert.deepEqual(hints.minimum, { width: geometry.width, height: geometry.height });
+      const screen = await screenSize(app.display);
+      assert.equal(geometry.x, Math.floor((screen.width - geometry.width) / 2));
+      assert.equal(geometry.y, Math.floor((screen.height - geometry.height) / 2));
+
+      const viewport = await driver.executeScript(() => [window.innerWidth, window.innerHeight]);
+      assert.deepEqual(viewport, [1200, 700]);
+
+      await driver.manage().window().setRect({ width: 900, height: 600 }).catch(() => {});
+      await sleep(500);
+      assert.deepEqual(await windowGeometry(app.display, window), geometry);
+    });
+  });
+
+  test('has no page-zoom keys', TIMEOUT, async () => {
+    await withApp(async (driver, app) => {
+      const [window] = await waitForWindows(app.display, MAIN_TITLE);
+      for (const chord of ['ctrl+plus', 'ctrl+equal', 'ctrl+minus']) {
+        await pressKey(app.display, window, chord);
+      }
+      await sleep(500);
+      assert.equal(await driver.executeScript(() => window.innerWidth), 1200);
+    });
+  });
+});
+
+describe('menu keys', () => {
+  test('writes the set-up lines, then F1 twice gives one help window', TIMEOUT, async () => {
+    const app = await launchApp();
+    try {
+      const [main] = await waitForWindows(app.display, MAIN_TITLE);
+      assert.equal(app.stdout(), 'Création du menu...\nMenu créé avec succès\n');
+
+      await pressKey(app.display, main, 'F1');
+      const [help] = await waitForWindows(app.display, HELP_TITLE);
+      const geometry = await windowGeometry(app.display, help);
+      assert.deepEqual([geometry.width, geometry.height], [900, 700]);
+      await pressKey(app.display, main, 'F1');
+      await waitFor(() => app.stdout().includes('La fenêtre help existe déjà, focus...'), 'the focus line');
+      assert.deepEqual(await findWindows(app.display, HELP_TITLE), [help]);
+      assert.equal(
+        app.stdout(),
+        [
+          'Création du menu...',
+          'Menu créé avec succès',
+          'Menu cliqué : guide',
+          'Ouverture de l\'aide...',
+          'Création de la fenêtre help...',
+          'Fenêtre help créée avec succès',
+          'Menu cliqué : guide',
+          'Ouverture de l\'aide...',
+          'La fenêtre help existe déjà, focus...',
+          '',
+        ].join('\n'),
+      );
+    } finally {
+      await app.stop();
+    }
+  });
+
+  test('F1 after the help window was closed opens a new one', TIMEOUT, async () => {
+    const app = await launchApp();
+    try {
+      const [main] = await waitForWindows(app.display, MAIN_TITLE);
+      await pressKey(app.display, main, 'F1');
+      const [first] = await waitForWindows(app.display, HELP_TITLE);
+      await closeWindow(app.display, first);
+      await waitForWindows(app.display, HELP_TITLE, 0);
+      assert.equal(app.child.exitCode, null, 'closing the help window ended the program');
+
+      await pressKey(app.display, main, 'F1');
+      const [second] = await waitForWindows(app.display, HELP_TITLE);
+      assert.notEqual(second, first);
+      assert.equal(app.stdout().split('Création de la fenêtre help...').length - 1, 2);
+    } finally {
+      await app.stop();
+    }
+  });
+
+  test('Ctrl+Q ends the program with status 0', TIMEOUT, async () => {
+    const app = await launchApp();
+    try {
+      const [main] = await waitForWindows(app.display, MAIN_TITLE);
+      await pressKey(app.display, main, 'ctrl+q');
+      const { code, signal } = await app.exited;
+      assert.deepEqual({ code, signal }, { code: 0, signal: null });
+      assert.match(app.stdout(), /Menu cliqué : quit\nFermeture de l'application\.\.\.\n$/);
+      assert.equal(app.stderr(), '');
+    } finally {
+      await app.stop();
+    }
+  });
+});
+
+describe('command line', () => {
+  test('refuses arguments other than --automation, before opening any window', TIMEOUT, async () => {
+    const app = await launchApp({ args: ['--help'] });
+    try {
+      const { code } = await app.exited;
+      assert.equal(code, 2);
+      assert.equal(app.stderr(), 'Usage : toquelin [--automation]\n');
+      assert.equal(app.stdout(), '');
+    } finally {
+      await app.stop();
+    }
+  });
+
+  test('without a display, says so on standard error and fails', TIMEOUT, async () => {
+    const app = await launchApp({ env: { DISPLAY: '', WAYLAND_DISPLAY: '' } });
+    try {
+      const { code } = await app.exited;
+      assert.notEqual(code, 0);
+      assert.match(app.stderr(), /affichage/);
+    } finally {
+      await app.stop();
+    }
+  });
+});
+
+describe('link diversion', () => {
+  test('a _blank https link goes to the system opener and the page stays', TIMEOUT, async () => {
+    await withApp(async (driver, app) => {
+      await waitFor(async () => (await driver.getTitle()) === MAIN_TITLE, 'the page');
+      const link = await addLink(driver, { href: 'https://www.example.com/chemin?x=1', target: '_blank' });
+      await link.click();
+      const opened = await waitFor(async () => (await app.home.openedAddresses()).length > 0 && app.home.openedAddresses(), 'the opener');
+      assert.deepEqual(opened, ['https://www.example.com/chemin?x=1']);
+      assert.equal(await driver.getCurrentUrl(), 'toquelin://app/index.html');
+    });
+  });
+
+  test('an Alt-click on the same link is not diverted', TIMEOUT, async () => {
+    await withApp(async (driver, app) => {
+      await waitFor(async () => (await driver.getTitle()) === MAIN_TITLE, 'the page');
+      const link = await addLink(driver, { href: 'https://www.example.com/', target: '_blank' });
+      await driver.actions().keyDown(Key.ALT).click(link).keyUp(Key.ALT).perform();
+      await sleep(SETTLE_MS);
+      assert.deepEqual(await app.home.openedAddresses(), []);
+      assert.equal(await driver.getCurrentUrl(), 'toquelin://app/index.html');
+    });
+  });
+
+  test('links the system must not open, and plain links, are not diverted', TIMEOUT, async () => {
+    await withApp(async (driver, app) => {
+      await waitFor(async () => (await driver.getTitle()) === MAIN_TITLE, 'the page');
+      const hostile = await addLink(driver, { href: 'file:///etc/passwd', target: '_blank' });
+      await hostile.click();
+      await driver.executeScript((link) => link.remove(), hostile);
+      const plain = await addLink(driver, { href: 'https://www.example.com/plain' });
+      await driver.executeScript((link) => link.addEventListener('click', (event) => event.preventDefault()), plain);
+      await plain.click();
+      await sleep(SETTLE_MS);
+      assert.deepEqual(await app.home.openedAddresses(), []);
+      assert.equal(await driver.getCurrentUrl(), 'toquelin://app/index.html');
+    });
+  });
+
+  test('page scripts cannot reach the open-address handler', TIMEOUT, async () => {
+    await withApp(async (driver) => {
+      await waitFor(async () => (await driver.getTitle()) === MAIN_TITLE, 'the page');
+      const reachable = await driver.executeScript(() => Boolean(window.webkit?.messageHandlers?.openAddress));
+      assert.equal(reachable, false);
+    });
+  });
+});
+
+describe('web view', () => {
+  test('never leaves the app: script navigations and new windows are refused', TIMEOUT, async () => {
+    await withApp(async (driver, app) => {
+      await waitFor(async () => (await driver.getTitle()) === MAIN_TITLE, 'the page');
+      const opened = await driver.executeScript(() => {
+        const popup = window.open('toquelin://app/help.html');
+        window.location.href = 'https://www.example.com/';
+        return popup === null;
+      });
+      assert.equal(opened, true, 'window.open gave a window');
+      await sleep(SETTLE_MS);
+      assert.equal(await driver.getCurrentUrl(), 'toquelin://app/index.html');
+      assert.deepEqual(await app.home.openedAddresses(), []);
+      assert.deepEqual(await findWindows(app.display, HELP_TITLE), []);
+    });
+  });
+
+  test('serves byte ranges and fails missing paths as network errors', TIMEOUT, async () => {
+    await withApp(async (driver) => {
+      await waitFor(async () => (await driver.getTitle()) === MAIN_TITLE, 'the page');
+      const result = await driver.executeAsyncScript((done) => {
+        (async () => {
+          const whole = await (await fetch('index.html')).text();
+          const part = await fetch('index.html?v=2', { headers: { Range: 'bytes=2-9' } });
+          const missing = await fetch('media/absent.png').then(
+            (response) => `answered ${response.status}`,
+            (error) => error.name,
+          );
+          done({
+            partStatus: part.status,
+            partMatches: (await part.text()) === whole.slice(2, 10),
+            contentRange: part.headers.get('Content-Range'),
+            missing,
+          });
+        })().catch((error) => done({ error: String(error) }));
+      });
+      assert.equal(result.partStatus, 206);
+      assert.equal(result.partMatches, true);
+      assert.match(result.contentRange, /^bytes 2-9\/\d+$/);
+      assert.equal(result.missing, 'TypeError');
+    });
+  });
+
+  test('writes nothing of its own to disk', TIMEOUT, async () => {
+    await withApp(async (driver, app) => {
+      await waitFor(async () => (await driver.getTitle()) === MAIN_TITLE, 'the page');
+      await driver.executeScript(() => {
+        localStorage.setItem('essai', 'x'.repeat(10000));
+        indexedDB.open('essai');
+      });
+      await sleep(SETTLE_MS);
+      const written = [];
+      for (const [name, dir] of Object.entries(app.home.dirs)) {
+        for (const entry of await readdir(dir, { recursive: true })) written.push(path.join(name, entry));
+      }
+      const opener = path.join('XDG_DATA_HOME', 'applications', 'toquelin-test-opener.desktop');
+      assert.deepEqual(
+        written.filter((entry) => /toquelin|webkit/i.test(entry) && entry !== opener),
+        [],
+      );
+    });
+  });
+});
