@@ -173,7 +173,14 @@ function exitOf(child) {
 async function stopProcess(child, exited) {
   if (child.exitCode !== null || child.signalCode !== null) return;
   child.kill('SIGTERM');
-  const stopped = await Promise.race([exited, sleep(5000).then(() => null)]);
+  let timer;
+  const stopped = await Promise.race([
+    exited,
+    new Promise((resolve) => {
+      timer = setTimeout(resolve, 5000, null);
+    }),
+  ]);
+  clearTimeout(timer);
   if (!stopped) child.kill('SIGKILL');
 }
 
