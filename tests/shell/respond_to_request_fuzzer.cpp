@@ -4,6 +4,7 @@
 #include <brotli/encode.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -68,10 +69,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // What every answer must hold, whatever the request.
   switch (answer.status) {
     case 200:
-    case 206:
       if (answer.contentType.empty() || !answer.diagnostic.empty()) std::abort();
-      if (answer.status == 206 && answer.contentRange.empty()) std::abort();
       break;
+    case 206: {
+      if (answer.contentType.empty() || !answer.diagnostic.empty()) std::abort();
+      unsigned long long first = 0, last = 0, total = 0;
+      if (std::sscanf(answer.contentRange.c_str(), "bytes %llu-%llu/%llu", &first, &last, &total) != 3 ||
+          first > last || last >= total || answer.body.size() != last - first + 1) {
+        std::abort();
+      }
+      break;
+    }
     case 404:
     case 416:
       if (answer.diagnostic.empty() || !answer.body.empty()) std::abort();
