@@ -1,0 +1,290 @@
+// The microphone in the real window, with a real (virtual) microphone: plucked
+// notes played into it are named in free exploration and answer the score
+// game; the level meter and the sensitivity slider react to what is heard;
+// the switch opens and releases the capture; no capture device gives the alert.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+
+import { By } from 'selenium-webdriver';
+
+import { sleep, waitFor, withApp } from './harness.js';
+import { startTestMicrophone } from './testMicrophone.js';
+
+const TIMEOUT = { timeout: 120000 };
+const FAILURE_MESSAGE = "Impossible d'accéder au microphone. Vérifiez les autorisations.";
+const METER_RGB = {
+  '#4CAF50': 'rgb(76, 175, 80)',
+  '#FFC107': 'rgb(255, 193, 7)',
+  '#F44336': 'rgb(244, 67, 54)',
+};
+// A level of RMS r is a sine of amplitude r × √2.
+const amplitudeForLevel = (rms) => rms * Math.SQRT2;
+const A2 = 110;
+const E2 = 82.41;
+
+let microphone;
+
+before(async () => {
+  microphone = await startTestMicrophone();
+});
+
+after(async () => {
+  await microphone?.stop();
+});
+
+function withMicrophoneApp(test, env = microphone.env) {
+  return withApp(test, { env });
+}
+
+// What the page shows of the microphone and of free exploration.
+function readPage(driver) {
+  return driver.executeScript(() => {
+    const byId = (id) => document.getElementById(id);
+    const positions = (mark) =>
+      [...document.querySelectorAll(`#fretboard .fret-button.${mark}`)].map(
+        (button) => `${button.dataset.string}/${button.dataset.fret}`,
+      );
+    return {
+      header: byId('headerSingle').textContent,
+      active: positions('active'),
+      partial: positions('partial'),
+      wrong: positions('wrong'),
+      meterWidth: parseFloat(byId('vuMeter').style.width),
+      meterColour: byId('vuMeter').style.backgroundColor,
+      switchOpacity: byId('modeMicro').style.opacity,
+      switchIcon: byId('microIcon').getAttribute('src'),
+      panels: ['containerA2', 'gameStatus', 'microSettings'].map((id) => `${id}:${byId(id).style.display}`),
+      sensitivityLabel: byId('rmsThresholdValue').textContent,
+    };
+  });
+}
+
+// Moves a slider as a drag does: a new value, then an input event.
+function moveSlider(driver, id, value) {
+  return driver.executeScript(
+    (id, value) => {
+      const slider = document.getElementById(id);
+      slider.value = String(value);
+      slider.dispatchEvent(new Event('input', { bubbles: true }));
+    },
+    id,
+    value,
+  );
+}
+
+const click = async (driver, id) => (await driver.findElement(By.id(id))).click();
+
+// Switches the microphone on and waits until the program records from it.
+async function microphoneOn(driver) {
+  await click(driver, 'modeMicro');
+  await waitFor(async () => (await microphone.captureStreams()).length === 1, 'the capture stream', 15000);
+}
+
+// Plays `file` and samples the page every 50 ms until it has been played.
+async function playWhileWatching(driver, file) {
+  const samples = [];
+  let played = false;
+  const playing = microphone.play(file).then(() => {
+    played = true;
+  });
+  while (!played) {
+    samples.push(await readPage(driver));
+    await sleep(50);
+  }
+  await playing;
+  return samples;
+}
+
+describe('free exploration through the microphone', () => {
+  test('a plucked A2 is named and marked; a pitch with no position in the play area answers nothing', TIMEOUT, async () => {
+    await withMicrophoneApp(async (driver) => {
+      // Frets 1 to 18: the open strings are out of play, so E2 has no position
+      // and A2 only string 6 fret 5.
+      await moveSlider(driver, 'maxFret', 1);
+      await microphoneOn(driver);
+
+      const duringE2 = await playWhileWatching(driver, await microphone.pluckedNote(E2));
+      assert.ok(duringE2.some((page) => page.meterWidth > 0), 'E2 was heard');
+      assert.ok(duringE2.every((page) => page.header === '?'), 'and named nowhere');
+
+      await microphone.play(await microphone.pluckedNote(A2));
+      const page = await waitFor(async () => {
+        const seen = await readPage(driver);
+        return seen.header === 'A(2)' && seen;
+      }, 'A2 in the header');
+      assert.deepEqual(page.active, ['6/5']);
+      assert.ok(['3/14', '4/7', '5/12', '1/5', '2/10'].every((position) => page.partial.includes(position)));
+      assert.ok(!page.partial.includes('5/0'), 'no mark outside the play area');
+    });
+  });
+
+  test('a held note answers once; after a silence it answers again', TIMEOUT, async () => {
+    await withMicrophoneApp(async (driver) => {
+      await microphoneOn(driver);
+      const held = microphone.play(await microphone.steadyTone(A2, { seconds: 3, amplitude: 0.2 }));
+      await waitFor(async () => (await readPage(driver)).header === 'A(2)', 'A2 in the header');
+      // Clearing the display: a second answer of the held note would show it again.
+      await click(driver, 'modeLibre');
+      assert.equal((await readPage(driver)).header, '?');
+      await held;
+      assert.equal((await readPage(driver)).header, '?', 'the held note was not answered twice');
+
+      await microphone.play(await microphone.pluckedNote(A2));
+      await waitFor(async () => (await readPage(driver)).header === 'A(2)', 'A2 again after the silence');
+    });
+  });
+});
+
+// Heard without the platform's echo canceller, so that the levels the program
+// measures are the levels played.
+describe('level meter and sensitivity', () => {
+  // Waits while `file` plays until the meter shows `width` (± 4 points) in `colour`.
+  async function meterShows(driver, file, width, colour) {
+    const samples = await playWhileWatching(driver, file);
+    const seen = samples.find(
+      (page) => Math.abs(page.meterWidth - width) <= 4 && page.meterColour === METER_RGB[colour],
+    );
+    const shown = samples.map((page) => `${page.meterWidth.toFixed(1)}% ${page.meterColour}`);
+    assert.ok(seen, `meter ${width}% ${colour}; saw ${[...new Set(shown)].join(', ')}`);
+  }
+
+  test('the bar follows the level: green at 0.06, full amber at 0.15, full red at 0.25, empty after', TIMEOUT, async () => {
+    await withMicrophoneApp(async (driver) => {
+      await microphoneOn(driver);
+      const cases = [
+        { level: 0.06, width: 60, colour: '#4CAF50' },
+        { level: 0.15, width: 100, colour: '#FFC107' },
+        { level: 0.25, width: 100, colour: '#F44336' },
+      ];
+      for (const { level, width, colour } of cases) {
+        const tone = await microphone.steadyTone(A2, { seconds: 1, amplitude: amplitudeForLevel(level) });
+        await meterShows(driver, tone, width, colour);
+      }
+      const page = await waitFor(async () => {
+        const seen = await readPage(driver);
+        return seen.meterWidth === 0 && seen;
+      }, 'the meter emptied by the silence');
+      assert.equal(page.meterColour, METER_RGB['#4CAF50']);
+    }, microphone.exactLevelEnv);
+  });
+
+  test('the slider sets the gate and the colours: 0.06 is red at 100 and not heard at 1', TIMEOUT, async () => {
+    await withMicrophoneApp(async (driver) => {
+      await microphoneOn(driver);
+      const tone = await microphone.steadyTone(A2, { seconds: 1, amplitude: amplitudeForLevel(0.06) });
+
+      await moveSlider(driver, 'rmsThresholdSlider', 100);
+      assert.equal((await readPage(driver)).sensitivityLabel, '100');
+      await meterShows(driver, tone, 60, '#F44336');
+
+      await moveSlider(driver, 'rmsThresholdSlider', 1);
+      assert.equal((await readPage(driver)).sensitivityLabel, '1');
+      await click(driver, 'modeLibre');
+      const samples = await playWhileWatching(driver, tone);
+      assert.ok(samples.every((page) => page.meterWidth === 0 && page.header === '?'), 'below the gate');
+    }, microphone.exactLevelEnv);
+  });
+});
+
+// The question's display name ("F♯(4)", "B♭(3)", "A(2)") as a frequency.
+const LETTER_SEMITONES = { C: 0, D: 2, E: 4, F: 5, G: 7, A: 9, B: 11 };
+function frequencyOfName(name) {
+  const match = /^([A-G])([♯♭]?)\((\d)\)$/.exec(name.trim());
+  assert.ok(match, `a note name: ${name}`);
+  const accidental = { '♯': 1, '♭': -1, '': 0 }[match[2]];
+  const midi = 12 * (Number(match[3]) + 1) + LETTER_SEMITONES[match[1]] + accidental;
+  return 440 * 2 ** ((midi - 69) / 12);
+}
+
+describe('the score game through the microphone', () => {
+  test('a wrong note is judged at its first position in the play area, then the right note answers', TIMEOUT, async () => {
+    await withMicrophoneApp(async (driver) => {
+      // Strings 1 and 2: E4 lies at string 2 fret 5 and string 1 fret 0.
+      await moveSlider(driver, 'minString', 2);
+      await microphoneOn(driver);
+      await click(driver, 'modeScore');
+      const question = await waitFor(
+        () => driver.executeScript(() => document.getElementById('headerQuestion').textContent),
+        'the first question',
+      );
+      const questionFrequency = frequencyOfName(question);
+      const isE4 = Math.abs(questionFrequency - 329.63) < 1;
+      const wrong = isE4 ? { frequency: 349.23, position: '2/6' } : { frequency: 329.63, position: '2/5' };
+
+      await microphone.play(await microphone.pluckedNote(wrong.frequency));
+      const judged = await waitFor(async () => {
+        const seen = await readPage(driver);
+        return seen.wrong.length > 0 && seen;
+      }, 'the wrong answer');
+      assert.deepEqual(judged.wrong, [wrong.position]);
+      const firstCell = () => driver.executeScript(() => document.getElementById('cell-0').className);
+      assert.equal(await firstCell(), 'score-cell wrong');
+
+      await microphone.play(await microphone.pluckedNote(questionFrequency));
+      await waitFor(
+        () => driver.executeScript(() => document.getElementById('headerAnswer').classList.contains('answer-correct')),
+        'the right answer',
+      );
+      assert.equal(await firstCell(), 'score-cell wrong', 'the first answer of the turn counts');
+      assert.equal((await readPage(driver)).meterWidth, 0, 'the meter does not move in the score game');
+    });
+  });
+});
+
+describe('opening and releasing the microphone', () => {
+  const streamCount = async () => (await microphone.captureStreams()).length;
+
+  test('the switch opens the capture and releases it, also when switched off before the platform answers', TIMEOUT, async () => {
+    await withMicrophoneApp(async (driver) => {
+      await microphoneOn(driver);
+      await click(driver, 'modeMicro');
+      await waitFor(async () => (await streamCount()) === 0, 'the capture released');
+
+      // On and off within one event: the start is still waiting.
+      await driver.executeScript(() => {
+        const button = document.getElementById('modeMicro');
+        button.click();
+        button.click();
+      });
+      await sleep(3000);
+      assert.equal(await streamCount(), 0, 'no stream stays open');
+      const off = await readPage(driver);
+      assert.equal(off.switchIcon, 'media/micro-off.png');
+
+      // On, off, on: the last start listens, once.
+      await driver.executeScript(() => {
+        const button = document.getElementById('modeMicro');
+        button.click();
+        button.click();
+        button.click();
+      });
+      await waitFor(async () => (await streamCount()) === 1, 'the capture of the last start');
+      await sleep(2000);
+      assert.equal(await streamCount(), 1);
+      await microphone.play(await microphone.pluckedNote(A2));
+      await waitFor(async () => (await readPage(driver)).header === 'A(2)', 'A2 heard by the last start');
+    });
+  });
+
+  test('with no capture device: the alert, then the switch and panels back to off; a later start works', TIMEOUT, async () => {
+    await withMicrophoneApp(async (driver) => {
+      const restoreMicrophone = await microphone.removeMicrophone();
+      try {
+        await click(driver, 'modeMicro');
+        const alert = await waitFor(() => driver.switchTo().alert().catch(() => null), 'the alert', 15000);
+        assert.equal(await alert.getText(), FAILURE_MESSAGE);
+        await alert.accept();
+        const page = await readPage(driver);
+        assert.equal(page.switchOpacity, '0.5');
+        assert.equal(page.switchIcon, 'media/micro-off.png');
+        assert.deepEqual(page.panels, ['containerA2:none', 'gameStatus:flex', 'microSettings:none']);
+      } finally {
+        await restoreMicrophone();
+      }
+      await microphoneOn(driver);
+      const page = await readPage(driver);
+      assert.equal(page.switchIcon, 'media/micro-on.png');
+      assert.deepEqual(page.panels, ['containerA2:flex', 'gameStatus:none', 'microSettings:block']);
+    });
+  });
+});

@@ -1,0 +1,154 @@
+// A real microphone for the end-to-end tests: a private PulseAudio server
+// (audio-server.sh) whose default capture source hears whatever the tests
+// play into it, and notes synthesized with sox to play.
+//
+//   const microphone = await startTestMicrophone();
+//   await withApp(test, { env: microphone.env });
+//   await microphone.play(await microphone.pluckedNote(110));
+//   await microphone.stop();
+import { execFile } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { mkdir, mkdtemp, readFile, readdir, rm, symlink } from 'node:fs/promises';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { promisify } from 'node:util';
+
+import { sleep } from './harness.js';
+
+const run = promisify(execFile);
+const SCRIPT = path.join(path.dirname(fileURLToPath(import.meta.url)), 'audio-server.sh');
+const ROOM_SINK = 'toquelin_room';
+const MICROPHONE_SOURCE = 'toquelin_mic';
+const SAMPLE_RATE = 48000;
+// GStreamer's WebRTC audio processing, which the platform puts behind a
+// capture asked for with echo cancellation.
+const ECHO_CANCELLER_PLUGIN = 'libgstwebrtcdsp.so';
+
+// A server that has exited but is not yet reaped counts as gone.
+function isRunning(pid) {
+  try {
+    const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+    return stat.slice(stat.lastIndexOf(')') + 2)[0] !== 'Z';
+  } catch {
+    return false;
+  }
+}
+
+// The system's GStreamer plugin folder, next to the library itself.
+async function systemPluginFolder() {
+  const { stdout } = await run('ldconfig', ['-p']);
+  const library = stdout.match(/libgstreamer-1\.0\.so\.0 \(.*\) => (\S+)/);
+  if (!library) throw new Error('libgstreamer-1.0 not found');
+  return path.join(path.dirname(library[1]), 'gstreamer-1.0');
+}
+
+// A plugin folder holding every system plugin but the echo canceller.
+async function pluginsWithoutEchoCanceller(folder) {
+  const system = await systemPluginFolder();
+  await mkdir(folder);
+  for (const name of await readdir(system)) {
+    if (name.endsWith('.so') && name !== ECHO_CANCELLER_PLUGIN) {
+      await symlink(path.join(system, name), path.join(folder, name));
+    }
+  }
+}
+
+export async function startTestMicrophone() {
+  const dir = await mkdtemp(path.join(os.tmpdir(), 'toquelin-audio-'));
+  const { stdout } = await run(SCRIPT, ['start', dir]);
+  const address = stdout.trim();
+  const pid = Number(await readFile(path.join(dir, 'pulse', 'pid'), 'utf8'));
+  // If the test file ends without stop(), its server ends with it.
+  const killServer = () => {
+    if (isRunning(pid)) process.kill(pid);
+  };
+  process.on('exit', killServer);
+  const exactPlugins = path.join(dir, 'plugins-without-echo-canceller');
+  await pluginsWithoutEchoCanceller(exactPlugins);
+
+  const clientEnv = { ...process.env, PULSE_SERVER: address, HOME: dir, XDG_RUNTIME_DIR: dir };
+  const pactl = async (...args) => (await run('pactl', args, { env: clientEnv })).stdout;
+  let fileCount = 0;
+
+  async function synthesize(name, soxEffects) {
+    fileCount += 1;
+    const file = path.join(dir, `${fileCount}-${name}.wav`);
+    await run('sox', ['-R', '-n', '-r', String(SAMPLE_RATE), '-c', '1', '-b', '16', file, ...soxEffects]);
+    return file;
+  }
+
+  const sourceIndex = async () =>
+    (await pactl('list', 'short', 'sources'))
+      .split('\n')
+      .map((line) => line.split('\t'))
+      .find((fields) => fields[1] === MICROPHONE_SOURCE)?.[0];
+
+  return {
+    // For the program under test: its audio goes to this server only. The
+    // shared plugin registry spares each launch a full GStreamer scan, which
+    // otherwise delays the microphone by seconds.
+    env: { PULSE_SERVER: address, GST_REGISTRY: path.join(dir, 'gstreamer-registry.bin') },
+
+    // The same microphone without the platform's echo canceller, which at
+    // times lowers what it passes on by about 5.5 dB: for tests of levels.
+    exactLevelEnv: {
+      PULSE_SERVER: address,
+      GST_PLUGIN_SYSTEM_PATH_1_0: exactPlugins,
+      GST_REGISTRY: path.join(dir, 'gstreamer-registry-exact.bin'),
+    },
+
+    // A plucked string (sox's Karplus–Strong) with a 5 ms attack and a
+    // 0.3 s fade out, its peak at `peak` of full scale.
+    pluckedNote: (frequency, { seconds = 1.5, peak = 0.6 } = {}) =>
+      synthesize(`pluck-${frequency}`, [
+        'synth', String(seconds), 'pluck', String(frequency),
+        'fade', '0.005', String(seconds), '0.3',
+        'norm', (20 * Math.log10(peak)).toFixed(2),
+      ]),
+
+    // A steady sine, for a level that holds still.
+    steadyTone: (frequency, { seconds = 1.5, amplitude = 0.1 } = {}) =>
+      synthesize(`sine-${frequency}`, ['synth', String(seconds), 'sine', String(frequency), 'vol', String(amplitude)]),
+
+    // Plays into the microphone; resolves once the file has been played.
+    play: (file) => run('paplay', [`--device=${ROOM_SINK}`, file], { env: clientEnv }),
+
+    // The capture streams recording from the microphone right now.
+    async captureStreams() {
+      const source = await sourceIndex();
+      return (await pactl('list', 'short', 'source-outputs'))
+        .split('\n')
+        .map((line) => line.split('\t'))
+        .filter((fields) => fields[1] === source);
+    },
+
+    // Takes the microphone away, leaving only sink monitors, which the
+    // platform does not offer as capture devices. Resolves with the function
+    // that brings it back.
+    async removeMicrophone() {
+      const modules = await pactl('list', 'short', 'modules');
+      const remap = modules.split('\n').find((line) => line.includes(`source_name=${MICROPHONE_SOURCE}`));
+      await pactl('unload-module', remap.split('\t')[0]);
+      await pactl('set-default-source', `${ROOM_SINK}.monitor`);
+      return async () => {
+        await pactl(
+          'load-module',
+          'module-remap-source',
+          `master=${ROOM_SINK}.monitor`,
+          `source_name=${MICROPHONE_SOURCE}`,
+        );
+        await pactl('set-default-source', MICROPHONE_SOURCE);
+      };
+    },
+
+    async stop() {
+      await run(SCRIPT, ['stop', dir]).catch(() => {});
+      const deadline = Date.now() + 3000;
+      while (isRunning(pid) && Date.now() < deadline) await sleep(100);
+      killServer();
+      process.off('exit', killServer);
+      await rm(dir, { recursive: true, force: true });
+    },
+  };
+}
