@@ -15,7 +15,8 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isHexDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 bool isUnreservedOrSubDelim(char c) {
-  return isAlpha(c) || isDigit(c) || std::string_view("-._~!$&'()*+,;=").find(c) != std::string_view::npos;
+  return isAlpha(c) || isDigit(c) ||
+         std::string_view("-._~!$&'()*+,;=").find(c) != std::string_view::npos;
 }
 
 // Every character is one RFC 3986 allows outside the authority, and every "%" starts
@@ -66,7 +67,8 @@ bool isWellFormedWebTail(std::string_view tail) {
   std::string_view host = authority;
   std::string_view port;
   const std::size_t portColon = authority.rfind(':');
-  if (portColon != std::string_view::npos && authority.find(']', portColon) == std::string_view::npos) {
+  if (portColon != std::string_view::npos &&
+      authority.find(']', portColon) == std::string_view::npos) {
     host = authority.substr(0, portColon);
     port = authority.substr(portColon + 1);
   }
@@ -105,7 +107,8 @@ bool isAppUri(std::string_view uri) { return uri.substr(0, APP_PREFIX.size()) ==
 bool isOpenableExternalAddress(std::string_view address) {
   if (address.empty() || address.size() > MAX_ADDRESS_LENGTH) return false;
   const std::string scheme = schemeOf(address);
-  if (std::find(OPENABLE_SCHEMES.begin(), OPENABLE_SCHEMES.end(), scheme) == OPENABLE_SCHEMES.end()) {
+  if (std::find(OPENABLE_SCHEMES.begin(), OPENABLE_SCHEMES.end(), scheme) ==
+      OPENABLE_SCHEMES.end()) {
     return false;
   }
   const std::string_view tail = address.substr(scheme.size() + 1);

@@ -25,9 +25,9 @@ std::string rangeHeaderOf(WebKitURISchemeRequest* request) {
 
 GBytes* bytesOf(std::string&& body) {
   auto* owned = new std::string(std::move(body));
-  return g_bytes_new_with_free_func(owned->data(), owned->size(),
-                                    [](gpointer text) { delete static_cast<std::string*>(text); },
-                                    owned);
+  return g_bytes_new_with_free_func(
+      owned->data(), owned->size(), [](gpointer text) { delete static_cast<std::string*>(text); },
+      owned);
 }
 
 void serveRequest(WebKitURISchemeRequest* request, gpointer) {
@@ -48,7 +48,8 @@ void serveRequest(WebKitURISchemeRequest* request, gpointer) {
   GBytes* bytes = bytesOf(std::move(answer.body));
   GObjectPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes));
   g_bytes_unref(bytes);
-  GObjectPtr<WebKitURISchemeResponse> response(webkit_uri_scheme_response_new(stream.get(), length));
+  GObjectPtr<WebKitURISchemeResponse> response(
+      webkit_uri_scheme_response_new(stream.get(), length));
   webkit_uri_scheme_response_set_status(response.get(), static_cast<guint>(answer.status), nullptr);
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
   soup_message_headers_append(headers, "Accept-Ranges", "bytes");

@@ -53,7 +53,8 @@ class Shell final : public MenuHost {
   void enableAutomation();
 
   static void onMenuAction(GSimpleAction*, GVariant* parameter, gpointer self);
-  static void onAutomationStarted(WebKitWebContext*, WebKitAutomationSession* session, gpointer self);
+  static void onAutomationStarted(WebKitWebContext*, WebKitAutomationSession* session,
+                                  gpointer self);
   static WebKitWebView* onCreateAutomatedView(WebKitAutomationSession*, gpointer self);
   static void onViewClosed(WebKitWebView*, gpointer self);
   static void onHelpWindowDestroyed(GtkWidget*, gpointer self);
@@ -108,7 +109,8 @@ bool Shell::setUpMenu() {
       return false;
     }
     GObjectPtr<GMenuItem> entry(g_menu_item_new(std::string(item.text).c_str(), nullptr));
-    g_menu_item_set_action_and_target_value(entry.get(), (std::string("app.") + MENU_ACTION).c_str(),
+    g_menu_item_set_action_and_target_value(entry.get(),
+                                            (std::string("app.") + MENU_ACTION).c_str(),
                                             g_variant_new_string(std::string(item.id).c_str()));
     g_menu_append_item(items.get(), entry.get());
   }
@@ -121,10 +123,12 @@ bool Shell::setUpMenu() {
   g_action_map_add_action(G_ACTION_MAP(application_), G_ACTION(action.get()));
   gtk_application_set_menubar(application_, G_MENU_MODEL(menuBar.get()));
   for (const MenuItem& item : MENU_ITEMS) {
-    const std::string detailedAction = std::string("app.") + MENU_ACTION + "::" + std::string(item.id);
+    const std::string detailedAction =
+        std::string("app.") + MENU_ACTION + "::" + std::string(item.id);
     const std::string accelerator(item.accelerator);
     const std::array<const char*, 2> accelerators = {accelerator.c_str(), nullptr};
-    gtk_application_set_accels_for_action(application_, detailedAction.c_str(), accelerators.data());
+    gtk_application_set_accels_for_action(application_, detailedAction.c_str(),
+                                          accelerators.data());
   }
   return true;
 }
@@ -159,7 +163,8 @@ void Shell::onMenuAction(GSimpleAction*, GVariant* parameter, gpointer self) {
   handleMenu(g_variant_get_string(parameter, nullptr), std::cout, *static_cast<Shell*>(self));
 }
 
-void Shell::onAutomationStarted(WebKitWebContext*, WebKitAutomationSession* session, gpointer self) {
+void Shell::onAutomationStarted(WebKitWebContext*, WebKitAutomationSession* session,
+                                gpointer self) {
   WebKitApplicationInfo* info = webkit_application_info_new();
   webkit_application_info_set_name(info, AUTOMATION_NAME);
   webkit_application_info_set_version(info, TOQUELIN_VERSION_MAJOR, TOQUELIN_VERSION_MINOR,

@@ -15,7 +15,8 @@ namespace {
 constexpr const char* SCRIPT_WORLD = "toquelin-links";
 constexpr const char* HANDLER_NAME = "openAddress";
 
-void onOpenAddress(WebKitUserContentManager*, WebKitJavascriptResult* message, gpointer viewPointer) {
+void onOpenAddress(WebKitUserContentManager*, WebKitJavascriptResult* message,
+                   gpointer viewPointer) {
   auto* view = static_cast<WebKitWebView*>(viewPointer);
   const char* pageUri = webkit_web_view_get_uri(view);
   if (!pageUri || !isAppUri(pageUri)) {
@@ -37,10 +38,11 @@ void installLinkDiversion(WebKitWebView* view) {
       WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, SCRIPT_WORLD, nullptr, nullptr);
   webkit_user_content_manager_add_script(manager, script);
   webkit_user_script_unref(script);
-  g_signal_connect_object(manager, (std::string("script-message-received::") + HANDLER_NAME).c_str(),
+  g_signal_connect_object(manager,
+                          (std::string("script-message-received::") + HANDLER_NAME).c_str(),
                           G_CALLBACK(onOpenAddress), view, G_CONNECT_DEFAULT);
   webkit_user_content_manager_register_script_message_handler_in_world(manager, HANDLER_NAME,
-                                                                        SCRIPT_WORLD);
+                                                                       SCRIPT_WORLD);
 }
 
 }  // namespace toquelin

@@ -11,12 +11,13 @@ namespace {
 
 bool isUserInitiated(WebKitNavigationAction* action) {
   return webkit_navigation_action_is_user_gesture(action) ||
-         webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED;
+         webkit_navigation_action_get_navigation_type(action) ==
+             WEBKIT_NAVIGATION_TYPE_LINK_CLICKED;
 }
 
 void decideNavigationAction(WebKitPolicyDecision* decision) {
-  WebKitNavigationAction* action =
-      webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+  WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
+      WEBKIT_NAVIGATION_POLICY_DECISION(decision));
   const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
   switch (decideNavigation(uri ? uri : "", isUserInitiated(action))) {
     case NavigationVerdict::Allow:
@@ -116,10 +117,10 @@ WebKitWebView* createAppView(WebKitWebContext* context, bool controlledByAutomat
   GObjectPtr<WebKitWebsitePolicies> policies(
       webkit_website_policies_new_with_policies("autoplay", WEBKIT_AUTOPLAY_ALLOW, nullptr));
   GObjectPtr<WebKitUserContentManager> content(webkit_user_content_manager_new());
-  auto* view = WEBKIT_WEB_VIEW(g_object_new(
-      WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings", settings.get(), "website-policies",
-      policies.get(), "user-content-manager", content.get(), "is-controlled-by-automation",
-      controlledByAutomation ? TRUE : FALSE, nullptr));
+  auto* view = WEBKIT_WEB_VIEW(
+      g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings", settings.get(),
+                   "website-policies", policies.get(), "user-content-manager", content.get(),
+                   "is-controlled-by-automation", controlledByAutomation ? TRUE : FALSE, nullptr));
   installLinkDiversion(view);
   g_signal_connect(view, "decide-policy", G_CALLBACK(onDecidePolicy), nullptr);
   g_signal_connect(view, "permission-request", G_CALLBACK(onPermissionRequest), nullptr);

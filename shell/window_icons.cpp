@@ -19,7 +19,8 @@ constexpr std::array<int, 6> ICON_SIZES = {16, 24, 32, 48, 64, 256};
 void setDefaultWindowIcons() {
   GList* icons = nullptr;
   for (const int size : ICON_SIZES) {
-    const std::string path = "/fr/toquelin/Toquelin/icons/toquelin-" + std::to_string(size) + ".png";
+    const std::string path =
+        "/fr/toquelin/Toquelin/icons/toquelin-" + std::to_string(size) + ".png";
     GError* rawError = nullptr;
     GdkPixbuf* icon = gdk_pixbuf_new_from_resource(path.c_str(), &rawError);
     if (icon) {

@@ -92,8 +92,8 @@ TEST(MenuHandler, QuitAnnouncesAndEndsWithStatusZero) {
 TEST(MenuHandler, OtherIdentifiersAreOnlyReported) {
   for (const std::string_view id : {"about", "Guide", "quit ", ""}) {
     FakeHost host;
-    EXPECT_EQ(run(id, host), "Menu cliqué : " + std::string(id) + "\nID de menu non géré : " +
-                                 std::string(id) + "\n");
+    EXPECT_EQ(run(id, host), "Menu cliqué : " + std::string(id) +
+                                 "\nID de menu non géré : " + std::string(id) + "\n");
     EXPECT_EQ(host.created, 0);
     EXPECT_EQ(host.presented, 0);
     EXPECT_EQ(host.quitStatus, -1);

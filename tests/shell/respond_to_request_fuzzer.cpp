@@ -34,7 +34,8 @@ struct FixtureStore {
   FixtureStore() {
     std::string binary(70000, '\0');
     for (std::size_t i = 0; i < binary.size(); ++i) binary[i] = static_cast<char>(i * 7919 % 251);
-    const std::vector<unsigned char> page = compress("<!doctype html><p>é</p>" + std::string(3000, 'x'));
+    const std::vector<unsigned char> page =
+        compress("<!doctype html><p>é</p>" + std::string(3000, 'x'));
     std::vector<unsigned char> truncated = compress(binary);
     truncated.resize(truncated.size() / 2);
     std::vector<unsigned char> trailing = page;
@@ -74,7 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 206: {
       if (answer.contentType.empty() || !answer.diagnostic.empty()) std::abort();
       unsigned long long first = 0, last = 0, total = 0;
-      if (std::sscanf(answer.contentRange.c_str(), "bytes %llu-%llu/%llu", &first, &last, &total) != 3 ||
+      if (std::sscanf(answer.contentRange.c_str(), "bytes %llu-%llu/%llu", &first, &last, &total) !=
+              3 ||
           first > last || last >= total || answer.body.size() != last - first + 1) {
         std::abort();
       }

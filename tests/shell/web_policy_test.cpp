@@ -44,8 +44,8 @@ TEST(Capture, AllowsOnlyTheMicrophoneAloneForTheAppsPage) {
   EXPECT_FALSE(allowsCapture({.audio = false, .video = true, .display = false}, page));
   EXPECT_FALSE(allowsCapture({.audio = true, .video = false, .display = true}, page));
   EXPECT_FALSE(allowsCapture({.audio = false, .video = false, .display = false}, page));
-  EXPECT_FALSE(allowsCapture({.audio = true, .video = false, .display = false},
-                             "https://www.example.com/"));
+  EXPECT_FALSE(
+      allowsCapture({.audio = true, .video = false, .display = false}, "https://www.example.com/"));
   EXPECT_FALSE(allowsCapture({.audio = true, .video = false, .display = false}, ""));
 }
 
