@@ -24,10 +24,24 @@ function loadSoundUrl(soundFile) {
   return soundUrls.get(soundFile);
 }
 
+// A player that nothing refers to may be collected while its media pipeline
+// is still starting, and its sound is then lost: each is held until it ends
+// or fails.
+const playersInUse = new Set();
+
 async function playSoundFile(soundFile) {
   const player = new Audio(await loadSoundUrl(soundFile));
   player.volume = GAME_SOUND_VOLUME;
-  await player.play();
+  playersInUse.add(player);
+  const release = () => playersInUse.delete(player);
+  player.onended = release;
+  player.onerror = release;
+  try {
+    await player.play();
+  } catch (error) {
+    release();
+    throw error;
+  }
 }
 
 // The mode test and the delay are settled at the call: the sound still plays
