@@ -1,0 +1,254 @@
+// Plays the score game in the real window for the end-to-end tests: reads the
+// question from the header, finds positions of each kind of answer in the note
+// table, clicks them, and watches what the page does (game sounds requested,
+// score-game steps waiting, uncaught errors) by wrapping page functions.
+import { spawn } from 'node:child_process';
+import { once } from 'node:events';
+import { access, mkdtemp, rm } from 'node:fs/promises';
+import os from 'node:os';
+import path from 'node:path';
+
+import { By } from 'selenium-webdriver';
+
+import { COL_CASE, COL_CORDE, COL_NOTE_SYNTH, FRETBOARD_NOTES } from '../../src/music/noteTables.js';
+import { MAIN_TITLE, waitFor } from './harness.js';
+
+export const WHOLE_GUITAR = Object.freeze({ minString: 6, maxString: 1, minFret: 18, maxFret: 0 });
+export const END_MESSAGE = (total) =>
+  `Score final: <br>${total} / 10<br>Cliquez sur <strong>Score</strong> pour rejouer`;
+
+const LETTER_SEMITONES = Object.freeze({ C: 0, D: 2, E: 4, F: 5, G: 7, A: 9, B: 11 });
+const SHARP_NAMES = Object.freeze(['C', 'C#', 'D', 'D#', 'E', 'F', 'F#', 'G', 'G#', 'A', 'A#', 'B']);
+
+// "D♭(3)" as the header shows it in English notation, to the pitch name "C#3".
+export function pitchOfDisplayedName(text) {
+  const match = /^([A-G])([♯♭]?)\((\d)\)/.exec(text.trim());
+  if (!match) throw new Error(`not an English display name: "${text}"`);
+  const [, letter, sign, octave] = match;
+  const semitone = LETTER_SEMITONES[letter] + (sign === '♯' ? 1 : sign === '♭' ? -1 : 0);
+  return SHARP_NAMES[semitone] + octave;
+}
+
+const letters = (pitchName) => pitchName.replace(/[0-9]/g, '');
+
+export function answerKind(questionPitch, row) {
+  const answerPitch = row[COL_NOTE_SYNTH];
+  if (answerPitch === questionPitch) return 'correct';
+  return letters(answerPitch) === letters(questionPitch) ? 'partial' : 'wrong';
+}
+
+const isNatural = (row) => !row[COL_NOTE_SYNTH].includes('#');
+const insideArea = (area, row) =>
+  row[COL_CORDE] >= area.maxString &&
+  row[COL_CORDE] <= area.minString &&
+  row[COL_CASE] >= area.maxFret &&
+  row[COL_CASE] <= area.minFret;
+
+// A guitar position inside `area` that answers `questionPitch` with `kind`;
+// wrong answers are taken on natural notes so their names need no spelling.
+export function positionFor(questionPitch, kind, area = WHOLE_GUITAR) {
+  const row = FRETBOARD_NOTES.find(
+    (r) =>
+      insideArea(area, r) &&
+      answerKind(questionPitch, r) === kind &&
+      (kind !== 'wrong' || isNatural(r)),
+  );
+  if (!row) throw new Error(`no ${kind} answer to ${questionPitch} in the play area`);
+  return { string: row[COL_CORDE], fret: row[COL_CASE], pitch: row[COL_NOTE_SYNTH] };
+}
+
+// GStreamer rebuilds its plugin registry in every fresh home, which holds the
+// page up for seconds at its first sound; the tests share one registry instead.
+const GSTREAMER_REGISTRY = path.join(os.tmpdir(), 'toquelin-e2e-gstreamer-registry.bin');
+
+// A private PulseAudio with a null sink. Without a sound server WebKit's media
+// pipeline never reports that a game sound started playing.
+export async function startAudioServer() {
+  const dir = await mkdtemp(path.join(os.tmpdir(), 'toquelin-pulse-'));
+  const socket = path.join(dir, 'native');
+  const server = spawn(
+    'pulseaudio',
+    [
+      '-n',
+      '--daemonize=no',
+      '--exit-idle-time=-1',
+      '--use-pid-file=no',
+      '-L',
+      'module-null-sink sink_name=toquelin_test',
+      '-L',
+      `module-native-protocol-unix socket=${socket} auth-anonymous=1`,
+    ],
+    { env: { ...process.env, HOME: dir, XDG_RUNTIME_DIR: dir, XDG_CONFIG_HOME: dir }, stdio: 'ignore' },
+  );
+  const exited = once(server, 'exit');
+  await waitFor(
+    () => access(socket).then(() => true, () => false),
+    'the audio server',
+  );
+  return {
+    env: { PULSE_SERVER: `unix:${socket}`, GST_REGISTRY_1_0: GSTREAMER_REGISTRY },
+    async stop() {
+      server.kill();
+      await exited;
+      await rm(dir, { recursive: true, force: true });
+    },
+  };
+}
+
+export async function waitForPage(driver) {
+  await waitFor(async () => (await driver.getTitle()) === MAIN_TITLE, 'the page title');
+  await waitFor(
+    () => driver.executeScript(() => document.querySelectorAll('#fretboard .fret-button').length === 114),
+    'the fingerboard grid',
+  );
+}
+
+// Installed once the page is up: every game sound asked for (file, volume, and
+// whether playback started), the score-game steps waiting (the only 100 ms and
+// 2000 ms timers of the page), and errors nobody caught.
+export function watchPage(driver) {
+  return driver.executeScript(() => {
+    const watch = { sounds: [], waitingSteps: new Set(), mostWaitingSteps: 0, errors: [] };
+    window.scoreGameWatch = watch;
+
+    const fileOfBlob = new WeakMap();
+    const fileOfUrl = new Map();
+    const realFetch = window.fetch;
+    window.fetch = async (input, init) => {
+      const response = await realFetch(input, init);
+      const file = String(input).split('/').pop();
+      const realBlob = response.blob.bind(response);
+      response.blob = async () => {
+        const blob = await realBlob();
+        fileOfBlob.set(blob, file);
+        return blob;
+      };
+      return response;
+    };
+    const realCreateObjectURL = URL.createObjectURL;
+    URL.createObjectURL = (blob) => {
+      const url = realCreateObjectURL(blob);
+      if (fileOfBlob.has(blob)) fileOfUrl.set(url, fileOfBlob.get(blob));
+      return url;
+    };
+    const realPlay = HTMLMediaElement.prototype.play;
+    HTMLMediaElement.prototype.play = function play() {
+      const entry = { file: fileOfUrl.get(this.src) ?? this.src, volume: this.volume, outcome: 'asked' };
+      watch.sounds.push(entry);
+      const started = realPlay.call(this);
+      started.then(
+        () => (entry.outcome = 'playing'),
+        (error) => (entry.outcome = String(error)),
+      );
+      return started;
+    };
+
+    const STEP_DELAYS = [100, 2000];
+    const realSetTimeout = window.setTimeout;
+    const realClearTimeout = window.clearTimeout;
+    window.setTimeout = (callback, delay, ...args) => {
+      if (!STEP_DELAYS.includes(delay)) return realSetTimeout(callback, delay, ...args);
+      const id = realSetTimeout(() => {
+        watch.waitingSteps.delete(id);
+        callback(...args);
+      }, delay);
+      watch.waitingSteps.add(id);
+      watch.mostWaitingSteps = Math.max(watch.mostWaitingSteps, watch.waitingSteps.size);
+      return id;
+    };
+    window.clearTimeout = (id) => {
+      watch.waitingSteps.delete(id);
+      realClearTimeout(id);
+    };
+
+    window.addEventListener('error', (event) => watch.errors.push(String(event.message)));
+    window.addEventListener('unhandledrejection', (event) => watch.errors.push(String(event.reason)));
+  });
+}
+
+// What the user sees of the game, and what the watch saw.
+export function readGame(driver) {
+  return driver.executeScript(() => {
+    const byId = (id) => document.getElementById(id);
+    const shown = (element) => getComputedStyle(element).display !== 'none';
+    const watch = window.scoreGameWatch;
+    const marks = [];
+    for (const button of document.querySelectorAll('#fretboard .fret-button')) {
+      const classes = [...button.classList].filter((name) => name !== 'fret-button');
+      if (classes.length) marks.push(`${button.dataset.string}/${button.dataset.fret} ${classes.join(' ')}`);
+    }
+    return {
+      questionShown: shown(byId('headerTable')),
+      question: byId('headerQuestion').textContent,
+      questionClass: byId('headerQuestion').className,
+      answer: shown(byId('headerAnswer')) ? byId('headerAnswer').textContent : null,
+      answerClass: byId('headerAnswer').className,
+      singleShown: shown(byId('headerSingle')),
+      single: byId('headerSingle').textContent,
+      status: byId('gameStatus').textContent,
+      statusHtml: byId('gameStatus').innerHTML,
+      cells: Array.from({ length: 10 }, (_, n) => ({
+        text: byId(`cell-${n}`).textContent,
+        className: byId(`cell-${n}`).className,
+      })),
+      end: shown(byId('endGameMessage')) ? byId('endGameMessage').innerHTML : null,
+      staffShown: ['staffHead', 'staffHeadAnswer'].filter((id) => shown(byId(id))),
+      scoreActive: byId('modeScore').classList.contains('active'),
+      marks: marks.sort(),
+      sounds: watch.sounds.map(({ file, volume, outcome }) => ({ file, volume, outcome })),
+      waitingSteps: watch.waitingSteps.size,
+      mostWaitingSteps: watch.mostWaitingSteps,
+      errors: watch.errors.slice(),
+    };
+  });
+}
+
+export function clickPosition(driver, { string, fret }) {
+  return driver
+    .findElement(By.css(`#fretboard .fret-button[data-string="${string}"][data-fret="${fret}"]`))
+    .click();
+}
+
+export function clickButton(driver, id) {
+  return driver.findElement(By.id(id)).click();
+}
+
+// The open question's pitch name, once turn `turn`'s cell pulses with it.
+export async function openQuestion(driver, turn) {
+  const text = await waitFor(
+    () =>
+      driver.executeScript((n) => {
+        const cell = document.getElementById(`cell-${n}`);
+        return cell.className === 'score-cell pulse-target' ? cell.textContent : null;
+      }, turn),
+    `the question of turn ${turn + 1}`,
+  );
+  const header = await driver.findElement(By.id('headerQuestion')).getText();
+  if (pitchOfDisplayedName(header) !== pitchOfDisplayedName(text)) {
+    throw new Error(`header "${header}" and cell "${text}" disagree`);
+  }
+  return pitchOfDisplayedName(text);
+}
+
+// Waits until `count` game sounds were asked for and each has started or failed.
+export function waitForSounds(driver, count) {
+  return waitFor(
+    () =>
+      driver.executeScript((n) => {
+        const { sounds } = window.scoreGameWatch;
+        return sounds.length >= n && sounds.every((sound) => sound.outcome !== 'asked');
+      }, count),
+    `${count} game sounds`,
+  );
+}
+
+// Sets the play area the way a user drags the slider thumbs.
+export function setPlayArea(driver, area) {
+  return driver.executeScript((values) => {
+    for (const [id, value] of Object.entries(values)) {
+      const slider = document.getElementById(id);
+      slider.value = String(value);
+      slider.dispatchEvent(new Event('input', { bubbles: true }));
+    }
+  }, area);
+}
