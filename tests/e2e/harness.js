@@ -11,6 +11,7 @@ import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { after } from 'node:test';
 import { promisify } from 'node:util';
 
 import { Builder, Capabilities } from 'selenium-webdriver';
@@ -61,10 +62,10 @@ async function startDaemon(command, args, fd) {
 let displayPromise = null;
 let busPromise = null;
 
-// The X display the tests use: the caller's when DISPLAY is set, otherwise a private
-// Xvfb started once per test file and stopped when the file's process exits.
+// The X display the tests use: a private Xvfb started once per test file and stopped
+// when the file's process exits. Never the user's own display, whose window manager
+// would move and decorate the windows.
 export function ensureDisplay() {
-  if (process.env.DISPLAY) return Promise.resolve(process.env.DISPLAY);
   displayPromise ??= (async () => {
     const number = await startDaemon('Xvfb', ['-displayfd', '3', '-screen', '0', SCREEN, '-nolisten', 'tcp'], 3);
     if (!/^\d+$/.test(number)) throw new Error('Xvfb did not start');
@@ -154,6 +155,17 @@ async function freePort() {
   return port;
 }
 
+function isListening(port) {
+  return new Promise((resolve) => {
+    const socket = net.connect(port, '127.0.0.1');
+    socket.once('connect', () => {
+      socket.destroy();
+      resolve(true);
+    });
+    socket.once('error', () => resolve(false));
+  });
+}
+
 // Collects a child's output; `text()` gives all of it so far.
 function collect(stream) {
   let text = '';
@@ -164,37 +176,62 @@ function collect(stream) {
   return { text: () => text };
 }
 
-function exitOf(child) {
-  return new Promise((resolve) => {
-    child.once('exit', (code, signal) => resolve({ code, signal }));
+// Rejects with "timed out: `what`" if `promise` has not settled within `ms`.
+export async function withTimeout(promise, ms, what) {
+  let timer;
+  const expiry = new Promise((_, reject) => {
+    timer = setTimeout(() => reject(new Error(`timed out: ${what}`)), ms);
   });
+  try {
+    return await Promise.race([promise, expiry]);
+  } finally {
+    clearTimeout(timer);
+  }
 }
 
-async function stopProcess(child, exited) {
-  if (child.exitCode !== null || child.signalCode !== null) return;
-  child.kill('SIGTERM');
-  let timer;
-  const stopped = await Promise.race([
-    exited,
-    new Promise((resolve) => {
-      timer = setTimeout(resolve, 5000, null);
-    }),
-  ]);
-  clearTimeout(timer);
-  if (!stopped) child.kill('SIGKILL');
+// Programs under test run in process groups of their own, so stopping one also stops
+// what it started (WebKit's processes, the application started by the driver).
+const runningGroups = new Set();
+
+function killGroup(child, signal) {
+  try {
+    process.kill(-child.pid, signal);
+  } catch (error) {
+    if (error.code !== 'ESRCH') throw error;
+  }
+}
+
+// A test that timed out never reaches its own clean-up; this one ends its programs so
+// the test file's process can exit.
+after(() => {
+  for (const child of runningGroups) killGroup(child, 'SIGKILL');
+});
+
+function spawnGroup(command, args, env) {
+  const child = spawn(command, args, { env, stdio: ['ignore', 'pipe', 'pipe'], detached: true });
+  runningGroups.add(child);
+  const exited = new Promise((resolve) => {
+    child.once('exit', (code, signal) => resolve({ code, signal }));
+  });
+  return { child, exited };
+}
+
+async function stopGroup(child, exited) {
+  killGroup(child, 'SIGTERM');
+  await withTimeout(exited, 5000, 'the end of the program').catch(() => {});
+  killGroup(child, 'SIGKILL');
+  runningGroups.delete(child);
+  child.stdout.destroy();
+  child.stderr.destroy();
 }
 
 // Starts the application directly (no WebDriver), with a fresh home.
 export async function launchApp({ args = [], env = {} } = {}) {
   const display = await ensureDisplay();
   const home = await makeTempHome();
-  const child = spawn(BINARY, args, {
-    env: await testEnvironment(home, env),
-    stdio: ['ignore', 'pipe', 'pipe'],
-  });
+  const { child, exited } = spawnGroup(BINARY, args, await testEnvironment(home, env));
   const stdout = collect(child.stdout);
   const stderr = collect(child.stderr);
-  const exited = exitOf(child);
   return {
     child,
     home,
@@ -203,7 +240,7 @@ export async function launchApp({ args = [], env = {} } = {}) {
     stdout: stdout.text,
     stderr: stderr.text,
     async stop() {
-      await stopProcess(child, exited);
+      await stopGroup(child, exited);
       await home.remove();
     },
   };
@@ -215,38 +252,37 @@ export async function withApp(test, { env = {} } = {}) {
   const display = await ensureDisplay();
   const home = await makeTempHome();
   const port = await freePort();
-  const webDriver = spawn('WebKitWebDriver', [`--port=${port}`], {
-    env: await testEnvironment(home, env),
-    stdio: ['ignore', 'pipe', 'pipe'],
-  });
+  const { child: webDriver, exited: webDriverExited } = spawnGroup(
+    'WebKitWebDriver',
+    [`--port=${port}`],
+    await testEnvironment(home, env),
+  );
   const output = collect(webDriver.stdout);
   const errors = collect(webDriver.stderr);
-  const webDriverExited = exitOf(webDriver);
   let driver = null;
   try {
     const capabilities = new Capabilities({
       browserName: AUTOMATION_BROWSER_NAME,
       'webkitgtk:browserOptions': { binary: BINARY, args: ['--automation'] },
     });
-    driver = await waitFor(
-      () =>
-        new Builder()
-          .disableEnvironmentOverrides()
-          .usingServer(`http://127.0.0.1:${port}`)
-          .withCapabilities(capabilities)
-          .build()
-          .catch((error) => {
-            if (webDriver.exitCode !== null) throw new Error(`WebKitWebDriver ended: ${errors.text()}`);
-            if (error.code !== 'ECONNREFUSED' && !/ECONNREFUSED/.test(error.message)) throw error;
-            return null;
-          }),
-      'a WebDriver session',
-      20000,
+    await waitFor(
+      async () => {
+        if (webDriver.exitCode !== null) throw new Error(`WebKitWebDriver ended: ${errors.text()}`);
+        return isListening(port);
+      },
+      'WebKitWebDriver',
     );
+    const session = new Builder()
+      .disableEnvironmentOverrides()
+      .usingServer(`http://127.0.0.1:${port}`)
+      .withCapabilities(capabilities)
+      .build();
+    driver = await withTimeout(Promise.resolve(session), 30000, 'a WebDriver session');
     await test(driver, { home, display, output: output.text, errors: errors.text });
   } finally {
-    if (driver) await driver.quit().catch(() => {});
-    await stopProcess(webDriver, webDriverExited);
+    // Ending the session closes the view, which ends the application.
+    if (driver) await withTimeout(driver.quit(), 10000, 'the end of the session').catch(() => {});
+    await stopGroup(webDriver, webDriverExited);
     await home.remove();
   }
 }
