@@ -5,7 +5,7 @@ import { readdir } from 'node:fs/promises';
 import path from 'node:path';
 import { describe, test } from 'node:test';
 
-import { Key } from 'selenium-webdriver';
+import { By, Key } from 'selenium-webdriver';
 
 import {
   HELP_TITLE,
@@ -194,7 +194,21 @@ describe('link diversion', () => {
     });
   });
 
-  test('an Alt-click on the same link is not diverted', TIMEOUT, async () => {
+  test("the footer's link to the maker's site opens in the system browser", TIMEOUT, async () => {
+    await withApp(async (driver, app) => {
+      await waitFor(async () => (await driver.getTitle()) === MAIN_TITLE, 'the page');
+      const link = await driver.findElement(By.css('#footer a[target="_blank"]'));
+      const address = await link.getAttribute('href');
+      await link.click();
+      assert.deepEqual(
+        await waitFor(async () => (await app.home.openedAddresses()).length > 0 && app.home.openedAddresses(), 'the opener'),
+        [address],
+      );
+      assert.equal(await driver.getCurrentUrl(), 'toquelin://app/index.html');
+    });
+  });
+
+  test('an Alt-click on a _blank https link is not diverted', TIMEOUT, async () => {
     await withApp(async (driver, app) => {
       await waitFor(async () => (await driver.getTitle()) === MAIN_TITLE, 'the page');
       const link = await addLink(driver, { href: 'https://www.example.com/', target: '_blank' });
