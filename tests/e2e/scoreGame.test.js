@@ -249,7 +249,7 @@ describe('no candidate', () => {
       await waitForPage(driver);
       await watchPage(driver);
       // Guitar string 6 at fret 2 alone is F#2, a black key; both switches off.
-      await setPlayArea(driver, { maxString: 6, minFret: 2, maxFret: 2 });
+      await setPlayArea(driver, { minString: 6, maxString: 6, minFret: 2, maxFret: 2 });
       await clickButton(driver, 'includeSharp');
       await clickButton(driver, 'includeFlat');
 

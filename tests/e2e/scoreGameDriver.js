@@ -10,7 +10,13 @@ import path from 'node:path';
 
 import { By } from 'selenium-webdriver';
 
-import { COL_CASE, COL_CORDE, COL_NOTE_SYNTH, FRETBOARD_NOTES } from '../../src/music/noteTables.js';
+import {
+  COL_CASE,
+  COL_CORDE,
+  COL_NOTE_SYNTH,
+  FRETBOARD_BASSE_NOTES,
+  FRETBOARD_NOTES,
+} from '../../src/music/noteTables.js';
 import { MAIN_TITLE, waitFor } from './harness.js';
 
 export const WHOLE_GUITAR = Object.freeze({ minString: 6, maxString: 1, minFret: 18, maxFret: 0 });
@@ -18,43 +24,49 @@ export const END_MESSAGE = (total) =>
   `Score final: <br>${total} / 10<br>Cliquez sur <strong>Score</strong> pour rejouer`;
 
 const LETTER_SEMITONES = Object.freeze({ C: 0, D: 2, E: 4, F: 5, G: 7, A: 9, B: 11 });
+const SYLLABLE_LETTERS = Object.freeze({ do: 'C', ré: 'D', mi: 'E', fa: 'F', sol: 'G', la: 'A', si: 'B' });
 const SHARP_NAMES = Object.freeze(['C', 'C#', 'D', 'D#', 'E', 'F', 'F#', 'G', 'G#', 'A', 'A#', 'B']);
 
-// "D♭(3)" as the header shows it in English notation, to the pitch name "C#3".
+// A display name as the page shows it, in any notation ("D♭(3)", "ré♭(3)",
+// "D♭ - ré♭(3)"), to its pitch name ("C#3").
 export function pitchOfDisplayedName(text) {
-  const match = /^([A-G])([♯♭]?)\((\d)\)/.exec(text.trim());
-  if (!match) throw new Error(`not an English display name: "${text}"`);
-  const [, letter, sign, octave] = match;
+  const match = /^([A-G]|do|ré|mi|fa|sol|la|si)([♯♭]?)(?: - \S+)?\((\d)\)$/.exec(text.trim());
+  if (!match) throw new Error(`not a display name: "${text}"`);
+  const [, name, sign, octave] = match;
+  const letter = SYLLABLE_LETTERS[name] ?? name;
   const semitone = LETTER_SEMITONES[letter] + (sign === '♯' ? 1 : sign === '♭' ? -1 : 0);
   return SHARP_NAMES[semitone] + octave;
 }
 
 const letters = (pitchName) => pitchName.replace(/[0-9]/g, '');
 
-export function answerKind(questionPitch, row) {
-  const answerPitch = row[COL_NOTE_SYNTH];
+export function answerKind(questionPitch, answerPitch) {
   if (answerPitch === questionPitch) return 'correct';
   return letters(answerPitch) === letters(questionPitch) ? 'partial' : 'wrong';
 }
 
-const isNatural = (row) => !row[COL_NOTE_SYNTH].includes('#');
-const insideArea = (area, row) =>
-  row[COL_CORDE] >= area.maxString &&
-  row[COL_CORDE] <= area.minString &&
-  row[COL_CASE] >= area.maxFret &&
-  row[COL_CASE] <= area.minFret;
+const positionOf = (row) => ({ string: row[COL_CORDE], fret: row[COL_CASE], pitch: row[COL_NOTE_SYNTH] });
+const POSITIONS = Object.freeze({
+  guitare: FRETBOARD_NOTES.map(positionOf),
+  basse: FRETBOARD_BASSE_NOTES.map(positionOf),
+});
+
+export const positionsOf = (instrument) => POSITIONS[instrument];
+
+export const insideArea = (area, { string, fret }) =>
+  string >= area.maxString && string <= area.minString && fret >= area.maxFret && fret <= area.minFret;
 
 // A guitar position inside `area` that answers `questionPitch` with `kind`;
 // wrong answers are taken on natural notes so their names need no spelling.
 export function positionFor(questionPitch, kind, area = WHOLE_GUITAR) {
-  const row = FRETBOARD_NOTES.find(
-    (r) =>
-      insideArea(area, r) &&
-      answerKind(questionPitch, r) === kind &&
-      (kind !== 'wrong' || isNatural(r)),
+  const position = POSITIONS.guitare.find(
+    (p) =>
+      insideArea(area, p) &&
+      answerKind(questionPitch, p.pitch) === kind &&
+      (kind !== 'wrong' || !p.pitch.includes('#')),
   );
-  if (!row) throw new Error(`no ${kind} answer to ${questionPitch} in the play area`);
-  return { string: row[COL_CORDE], fret: row[COL_CASE], pitch: row[COL_NOTE_SYNTH] };
+  if (!position) throw new Error(`no ${kind} answer to ${questionPitch} in the play area`);
+  return position;
 }
 
 // GStreamer rebuilds its plugin registry in every fresh home, which holds the
@@ -163,44 +175,74 @@ export function watchPage(driver) {
 
     window.addEventListener('error', (event) => watch.errors.push(String(event.message)));
     window.addEventListener('unhandledrejection', (event) => watch.errors.push(String(event.reason)));
+
+    const byId = (id) => document.getElementById(id);
+    const shown = (element) => getComputedStyle(element).display !== 'none';
+    watch.read = () => {
+      const marks = [];
+      for (const button of document.querySelectorAll('#fretboard .fret-button')) {
+        const classes = [...button.classList].filter((name) => name !== 'fret-button');
+        if (classes.length) marks.push(`${button.dataset.string}/${button.dataset.fret} ${classes.join(' ')}`);
+      }
+      return {
+        questionShown: shown(byId('headerTable')),
+        question: byId('headerQuestion').textContent,
+        questionClass: byId('headerQuestion').className,
+        answer: shown(byId('headerAnswer')) ? byId('headerAnswer').textContent : null,
+        answerClass: byId('headerAnswer').className,
+        singleShown: shown(byId('headerSingle')),
+        single: byId('headerSingle').textContent,
+        status: byId('gameStatus').textContent,
+        statusHtml: byId('gameStatus').innerHTML,
+        cells: Array.from({ length: 10 }, (_, n) => ({
+          text: byId(`cell-${n}`).textContent,
+          className: byId(`cell-${n}`).className,
+        })),
+        end: shown(byId('endGameMessage')) ? byId('endGameMessage').innerHTML : null,
+        staffShown: ['staffHead', 'staffHeadAnswer'].filter((id) => shown(byId(id))),
+        scoreActive: byId('modeScore').classList.contains('active'),
+        instrument: byId('instBasse').classList.contains('active') ? 'basse' : 'guitare',
+        playArea: Object.fromEntries(
+          ['minString', 'maxString', 'minFret', 'maxFret'].map((id) => [id, Number(byId(id).value)]),
+        ),
+        marks: marks.sort(),
+        sounds: watch.sounds.map(({ file, volume, outcome }) => ({ file, volume, outcome })),
+        waitingSteps: watch.waitingSteps.size,
+        mostWaitingSteps: watch.mostWaitingSteps,
+        errors: watch.errors.slice(),
+      };
+    };
   });
 }
 
 // What the user sees of the game, and what the watch saw.
 export function readGame(driver) {
-  return driver.executeScript(() => {
-    const byId = (id) => document.getElementById(id);
-    const shown = (element) => getComputedStyle(element).display !== 'none';
+  return driver.executeScript(() => window.scoreGameWatch.read());
+}
+
+// Does one thing in the page as a user would (`{ click: id }`, `{ string,
+// fret }` for a position, `{ sliders: [[id, value], ...] }`, or `{}` for
+// nothing) and reads the game just before and just after, in the same turn of
+// the page's event loop.
+export function actAndRead(driver, action) {
+  return driver.executeScript((act) => {
     const watch = window.scoreGameWatch;
-    const marks = [];
-    for (const button of document.querySelectorAll('#fretboard .fret-button')) {
-      const classes = [...button.classList].filter((name) => name !== 'fret-button');
-      if (classes.length) marks.push(`${button.dataset.string}/${button.dataset.fret} ${classes.join(' ')}`);
+    const before = watch.read();
+    if (act.click) {
+      document.getElementById(act.click).click();
+    } else if (act.sliders) {
+      for (const [id, value] of act.sliders) {
+        const slider = document.getElementById(id);
+        slider.value = String(value);
+        slider.dispatchEvent(new Event('input', { bubbles: true }));
+      }
+    } else if (act.string) {
+      document
+        .querySelector(`#fretboard .fret-button[data-string="${act.string}"][data-fret="${act.fret}"]`)
+        .click();
     }
-    return {
-      questionShown: shown(byId('headerTable')),
-      question: byId('headerQuestion').textContent,
-      questionClass: byId('headerQuestion').className,
-      answer: shown(byId('headerAnswer')) ? byId('headerAnswer').textContent : null,
-      answerClass: byId('headerAnswer').className,
-      singleShown: shown(byId('headerSingle')),
-      single: byId('headerSingle').textContent,
-      status: byId('gameStatus').textContent,
-      statusHtml: byId('gameStatus').innerHTML,
-      cells: Array.from({ length: 10 }, (_, n) => ({
-        text: byId(`cell-${n}`).textContent,
-        className: byId(`cell-${n}`).className,
-      })),
-      end: shown(byId('endGameMessage')) ? byId('endGameMessage').innerHTML : null,
-      staffShown: ['staffHead', 'staffHeadAnswer'].filter((id) => shown(byId(id))),
-      scoreActive: byId('modeScore').classList.contains('active'),
-      marks: marks.sort(),
-      sounds: watch.sounds.map(({ file, volume, outcome }) => ({ file, volume, outcome })),
-      waitingSteps: watch.waitingSteps.size,
-      mostWaitingSteps: watch.mostWaitingSteps,
-      errors: watch.errors.slice(),
-    };
-  });
+    return { before, after: watch.read() };
+  }, action);
 }
 
 export function clickPosition(driver, { string, fret }) {
@@ -242,13 +284,20 @@ export function waitForSounds(driver, count) {
   );
 }
 
-// Sets the play area the way a user drags the slider thumbs.
+// The slider moves that give `area`, in an order that the sliders never
+// correct: the lower bounds first go down to their least, the upper bounds
+// take their values, then the lower bounds.
+export function sliderMoves(area) {
+  return [
+    ['maxString', 1],
+    ['maxFret', 0],
+    ['minString', area.minString],
+    ['minFret', area.minFret],
+    ['maxString', area.maxString],
+    ['maxFret', area.maxFret],
+  ];
+}
+
 export function setPlayArea(driver, area) {
-  return driver.executeScript((values) => {
-    for (const [id, value] of Object.entries(values)) {
-      const slider = document.getElementById(id);
-      slider.value = String(value);
-      slider.dispatchEvent(new Event('input', { bubbles: true }));
-    }
-  }, area);
+  return actAndRead(driver, { sliders: sliderMoves(area) });
 }
