@@ -96,7 +96,10 @@ describe('one turn', () => {
 
       await clickPosition(driver, partial);
       game = await readGame(driver);
-      assert.equal(game.statusHtml, '<span style="color: #38932b;font-size: 20px;">Mauvaise Octave ... insistez !</span>');
+      assert.equal(
+        game.statusHtml,
+        '<span style="color: #38932b;font-size: 20px;">Mauvaise Octave ... insistez !</span>',
+      );
       assert.deepEqual(game.cells[0], { text: questionName, className: 'score-cell wrong' });
       assert.equal(game.answerClass, 'header-cell answer-partial');
       assert.deepEqual(game.marks, [`${partial.string}/${partial.fret} partial`]);
@@ -132,7 +135,7 @@ describe('one turn', () => {
 });
 
 describe('whole games', () => {
-  test('ten partial first answers score 5; clicks while waiting and after the end do nothing', TIMEOUT, async () => {
+  test('ten partial first answers score 5; clicks while waiting or after the end do nothing', TIMEOUT, async () => {
     await withApp(async (driver) => {
       await startGame(driver);
       // During each wait a click on a wrong note must change nothing.
@@ -168,7 +171,8 @@ describe('whole games', () => {
   test('seven correct, one partial and two wrong first answers score 7.5', TIMEOUT, async () => {
     await withApp(async (driver) => {
       await startGame(driver);
-      const firsts = ['correct', 'wrong', 'correct', 'correct', 'partial', 'correct', 'correct', 'wrong', 'correct', 'correct'];
+      const firsts = ['correct', 'wrong', 'correct', 'correct', 'partial'];
+      firsts.push('correct', 'correct', 'wrong', 'correct', 'correct');
       const end = await playWholeGame(driver, firsts);
       assert.equal(end, END_MESSAGE('7.5'));
       const game = await readGame(driver);
@@ -182,7 +186,7 @@ describe('whole games', () => {
 });
 
 describe('mode buttons during a game', () => {
-  test('Score during the wait starts a new game whose first question comes 100 ms later', TIMEOUT, async () => {
+  test('Score during the wait starts a new game, its first question 100 ms later', TIMEOUT, async () => {
     await withApp(async (driver) => {
       // Turn 1 answered first: its sound starts the media pipeline, which
       // holds the page up once, so the timing is taken during turn 2's wait.

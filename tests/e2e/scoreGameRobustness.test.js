@@ -20,11 +20,18 @@ import {
 const SEED = 20240611;
 const EVENT_COUNT = 300;
 const RESULTS = ['correct', 'partial', 'wrong'];
-const BUTTONS = Object.freeze({
-  free: ['modeScore', 'modeSound', 'noteLatin', 'noteBoth', 'noteAnglo', 'includeSharp', 'includeFlat', 'instGuitare', 'instBasse', 'viewTab', 'viewObjectif'],
-  // In a game the settings buttons are locked: clicking them must do nothing.
-  game: ['modeSound', 'noteLatin', 'noteBoth', 'noteAnglo', 'includeSharp', 'includeFlat', 'instBasse', 'viewObjectif'],
-});
+const NOTATION_BUTTONS = ['noteLatin', 'noteBoth', 'noteAnglo'];
+const SETTINGS_BUTTONS = [
+  'includeSharp',
+  'includeFlat',
+  'instGuitare',
+  'instBasse',
+  'viewTab',
+  'viewObjectif',
+];
+// Buttons other than Libre and Score; in score mode the settings buttons are
+// locked and a click on them must change nothing.
+const OTHER_BUTTONS = ['modeSound', ...NOTATION_BUTTONS, ...SETTINGS_BUTTONS];
 
 const stringCount = (instrument) => (instrument === 'basse' ? 4 : 6);
 const resultOf = (cell) => RESULTS.find((result) => cell.className === `score-cell ${result}`);
@@ -35,7 +42,11 @@ function openQuestionOf(game) {
   if (!game.scoreActive || !game.questionShown || game.answerClass.includes('answer-correct')) return null;
   const turn = game.cells.findIndex((cell) => cell.className.startsWith('score-cell pulse-target'));
   const recorded = game.cells.filter(resultOf).length;
-  return { pitch: pitchOfDisplayedName(game.question), turn: turn >= 0 ? turn : recorded - 1, recorded: turn < 0 };
+  return {
+    pitch: pitchOfDisplayedName(game.question),
+    turn: turn >= 0 ? turn : recorded - 1,
+    recorded: turn < 0,
+  };
 }
 
 function checkGame(game, expectedFirsts, where) {
@@ -43,12 +54,22 @@ function checkGame(game, expectedFirsts, where) {
   assert.ok(game.mostWaitingSteps <= 1, `${game.mostWaitingSteps} steps waited at once (${where})`);
   const results = game.cells.map(resultOf);
   const recorded = results.filter(Boolean).length;
-  assert.deepEqual(results.slice(0, recorded), expectedFirsts.slice(0, recorded), `first answers only (${where})`);
+  assert.deepEqual(
+    results.slice(0, recorded),
+    expectedFirsts.slice(0, recorded),
+    `first answers only (${where})`,
+  );
   assert.ok(results.slice(recorded).every((result) => !result), `recorded cells come first (${where})`);
-  const pulsing = game.cells.map((cell, n) => (cell.className.includes('pulse-target') ? n : -1)).filter((n) => n >= 0);
+  const pulsing = game.cells
+    .map((cell, n) => (cell.className.includes('pulse-target') ? n : -1))
+    .filter((n) => n >= 0);
   assert.ok(pulsing.length === 0 || (pulsing.length === 1 && pulsing[0] === recorded), where);
   // The end comes when the wait after the tenth right answer is over.
-  const over = recorded === 10 && game.scoreActive && game.answerClass.includes('answer-correct') && game.waitingSteps === 0;
+  const over =
+    recorded === 10 &&
+    game.scoreActive &&
+    game.answerClass.includes('answer-correct') &&
+    game.waitingSteps === 0;
   assert.equal(game.end !== null, over, `end message (${where})`);
   if (!game.scoreActive) {
     assert.equal(recorded + pulsing.length, 0, where);
@@ -105,7 +126,7 @@ test(`${EVENT_COUNT} random events keep the score game whole`, { timeout: 600000
           ],
           [[1, 0.3, 0.15], 'Libre', () => ({ click: 'modeLibre' })],
           [[4, 0.3, 0.15], 'Score', () => ({ click: 'modeScore' })],
-          [[6, 2, 1], 'other button', () => ({ click: pick(game.scoreActive ? BUTTONS.game : BUTTONS.free) })],
+          [[6, 2, 1], 'other button', () => ({ click: pick(OTHER_BUTTONS) })],
           [
             [3, 0, 0],
             'play area',
@@ -140,9 +161,7 @@ test(`${EVENT_COUNT} random events keep the score game whole`, { timeout: 600000
             if (action.click === 'modeLibre' || action.click === 'modeScore') expectedFirsts = [];
             const open = action.string ? openQuestionOf(before) : null;
             if (open && !open.recorded && insideArea(before.playArea, action)) {
-              expectedFirsts[open.turn] = answerKind(open.pitch, positionsOf(before.instrument).find(
-                (p) => p.string === action.string && p.fret === action.fret,
-              ).pitch);
+              expectedFirsts[open.turn] = answerKind(open.pitch, action.pitch);
             }
             game = after;
           }

@@ -89,7 +89,8 @@ describe('one turn', () => {
     for (const row of FRETBOARD_NOTES) {
       const kind = answerKind(question, row);
       const expected = { correct: 'active', partial: 'partial', wrong: undefined }[kind];
-      assert.equal(page.marks.get(`${row[COL_CORDE]}/${row[COL_CASE]}`), expected, `mark of ${row[0]}/${row[1]}`);
+      const position = `${row[COL_CORDE]}/${row[COL_CASE]}`;
+      assert.equal(page.marks.get(position), expected, `mark of ${position}`);
     }
 
     clock.advance(1999);
@@ -138,7 +139,10 @@ describe('whole games', () => {
     { name: 'ten partial first answers', firsts: Array(10).fill('partial'), total: '5' },
     {
       name: 'seven correct, one partial, two wrong',
-      firsts: ['correct', 'wrong', 'correct', 'correct', 'partial', 'correct', 'wrong', 'correct', 'correct', 'correct'],
+      firsts: [
+        ...['correct', 'wrong', 'correct', 'correct', 'partial'],
+        ...['correct', 'wrong', 'correct', 'correct', 'correct'],
+      ],
       total: '7.5',
     },
     { name: 'ten correct', firsts: Array(10).fill('correct'), total: '10' },

@@ -69,7 +69,10 @@ function runEvents(seed, count) {
   function answerAt(string, fret) {
     const row = findNoteRow(table(), string, fret);
     const counts =
-      state.gameActive && row && isInPlayArea(page.playArea, string, fret) && expectedFirsts.length === state.currentTurn;
+      state.gameActive &&
+      row &&
+      isInPlayArea(page.playArea, string, fret) &&
+      expectedFirsts.length === state.currentTurn;
     if (counts) expectedFirsts.push(answerKind(state.currentNote, row));
     game.checkAnswer(string, fret);
   }
@@ -88,6 +91,10 @@ function runEvents(seed, count) {
     expectedFirsts = [];
   }
 
+  const randomPosition = () => [randomInt(random, 1, stringCount()), randomInt(random, 0, HIGHEST_FRET)];
+  const toggleView = () =>
+    inFreeMode(() => (state.viewMode = state.viewMode === 'tab' ? 'objectif' : 'tab'));
+
   // Settings that are locked during a game; reached only in free exploration.
   function inFreeMode(change) {
     if (state.gameMode !== 'libre') return;
@@ -100,7 +107,7 @@ function runEvents(seed, count) {
   // changes settings and starts games; in a game mostly answers and waits, and
   // leaves or restarts only now and then, so games run to their end.
   const EVENTS = [
-    [[8, 8], 'click anywhere', () => click(randomInt(random, 1, stringCount()), randomInt(random, 0, HIGHEST_FRET))],
+    [[8, 8], 'click anywhere', () => click(...randomPosition())],
     [
       [0, 20],
       'answer as one who knows',
@@ -118,7 +125,7 @@ function runEvents(seed, count) {
         }
       },
     ],
-    [[1, 2], 'late microphone note', () => answerAt(randomInt(random, 1, stringCount()), randomInt(random, 0, HIGHEST_FRET))],
+    [[1, 2], 'late microphone note', () => answerAt(...randomPosition())],
     [[2, 0.5], 'Libre', () => press('libre')],
     [[4, 0.7], 'Score', () => press('score')],
     [[2, 2], 'tones', () => (state.soundMode = !state.soundMode)],
@@ -133,7 +140,7 @@ function runEvents(seed, count) {
           Object.assign(page.playArea, { minString: stringCount(), maxString: 1 });
         }),
     ],
-    [[1, 0.5], 'view', () => inFreeMode(() => (state.viewMode = state.viewMode === 'tab' ? 'objectif' : 'tab'))],
+    [[1, 0.5], 'view', toggleView],
     [[4, 1], 'play area', () => inFreeMode(() => (page.playArea = randomPlayArea(random)))],
     [[3, 5], 'a moment', () => clock.advance(randomInt(random, 0, 150))],
     [[1, 10], 'about two seconds', () => clock.advance(randomInt(random, 1900, 2100))],
