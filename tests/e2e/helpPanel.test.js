@@ -8,12 +8,21 @@ import { describe, test } from 'node:test';
 import { By, Key, Origin } from 'selenium-webdriver';
 
 import { midiToFreq } from '../../src/music/noteNames.js';
-import { HELP_TITLE, MAIN_TITLE, pressKey, sleep, waitFor, waitForWindows, withApp } from './harness.js';
+import {
+  HELP_TITLE,
+  MAIN_TITLE,
+  pressKey,
+  screenSize,
+  sleep,
+  waitFor,
+  waitForWindows,
+  withApp,
+} from './harness.js';
 import {
   captureRegion,
-  captureStableRegion,
   colourCount,
   differingPixelShare,
+  moveWindow,
   windowViewOrigin,
 } from './screenCapture.js';
 import { clickButton, clickPosition, openQuestion, positionFor, readGame, waitForPage, watchPage } from './scoreGameDriver.js';
@@ -32,8 +41,16 @@ const SETTLE_MS = 1500;
 // The top of the guide (header band, logo, content box) holds thousands of
 // colours; a blank or grey window a handful.
 const MIN_GUIDE_COLOURS = 500;
-// Beyond anti-aliasing, one picture missing or moved shifts well over this.
-const MAX_DIFFERING_SHARE = 0.01;
+const MAIN_VIEW_HEIGHT = 700;
+const HELP_VIEW_HEIGHT = 700;
+// The top left of both guides: logo, icon, first heading and paragraphs.
+const COMPARED_WIDTH = 480;
+const COMPARED_HEIGHT = 500;
+// Two renderings of one document match to the pixel; one changed word is
+// over this.
+const MAX_DIFFERING_SHARE = 0.0005;
+// How far the screen may lag behind the page on a busy machine.
+const SCREEN_LAG_MS = 90000;
 
 // What the user sees of the panel and what its frame holds.
 function readPanel(driver) {
@@ -355,37 +372,49 @@ describe('the guide in the panel', () => {
     });
   });
 
-  test('is the document the native help window shows', TIMEOUT, async () => {
+  test('is the document the native help window shows', { timeout: 180000 }, async () => {
     await withApp(async (driver, app) => {
       await waitForPage(driver);
       await openWithHelpButton(driver);
+      // Where the frame sits once the box has slid in: offsets leave out the
+      // transform of the slide.
       const frame = await driver.executeScript(() => {
-        const { left, top, width, height } = document.getElementById('helpFrame').getBoundingClientRect();
-        return { left, top, width, height };
+        const element = document.getElementById('helpFrame');
+        let [left, top] = [0, 0];
+        for (let box = element; box; box = box.offsetParent) {
+          left += box.offsetLeft + box.clientLeft;
+          top += box.offsetTop + box.clientTop;
+        }
+        return { left, top, width: element.offsetWidth };
       });
       const [main] = await waitForWindows(app.display, MAIN_TITLE);
-      const view = await windowViewOrigin(app.display, main, 700);
-      // Both are 900 wide; the strip at the right holds a scrollbar that
-      // depends on each one's height.
-      const region = { width: frame.width - 20, height: frame.height - 30 };
-      const inPanel = await captureStableRegion(app.display, {
-        x: view.x + frame.left,
-        y: view.y + frame.top,
-        ...region,
-      });
-      assert.ok(colourCount(inPanel) > MIN_GUIDE_COLOURS, 'the panel shows no guide on the screen');
+      const view = await windowViewOrigin(app.display, main, MAIN_VIEW_HEIGHT);
+      const inPanel = { x: view.x + frame.left, y: view.y + frame.top };
 
       await pressKey(app.display, main, 'F1');
       const [help] = await waitForWindows(app.display, HELP_TITLE);
-      const helpView = await windowViewOrigin(app.display, help, 700);
+      // Beside the panel's frame, so that both show at once; both guides are
+      // 900 px wide and laid out alike, so their left parts must match.
+      await moveWindow(app.display, help, inPanel.x + frame.width, 0);
+      const inWindow = await windowViewOrigin(app.display, help, HELP_VIEW_HEIGHT);
+      const screen = await screenSize(app.display);
+      const size = { width: Math.min(COMPARED_WIDTH, screen.width - inWindow.x), height: COMPARED_HEIGHT };
+
       let share = 1;
+      let previous = null;
       await waitFor(
         async () => {
-          share = differingPixelShare(inPanel, await captureRegion(app.display, { ...helpView, ...region }));
-          return share < MAX_DIFFERING_SHARE;
+          const pair = [
+            await captureRegion(app.display, { ...inPanel, ...size }),
+            await captureRegion(app.display, { ...inWindow, ...size }),
+          ];
+          share = differingPixelShare(...pair);
+          const settled = previous && pair.every((capture, n) => capture.pixels.equals(previous[n].pixels));
+          previous = pair;
+          return settled && colourCount(pair[0]) > MIN_GUIDE_COLOURS && share < MAX_DIFFERING_SHARE;
         },
-        'the help window to show the guide of the panel',
-        20000,
+        'the same guide painted in the panel and in the help window',
+        SCREEN_LAG_MS,
       ).catch(() => assert.fail(`${(share * 100).toFixed(1)} % of the pixels differ`));
     });
   });

@@ -1,16 +1,13 @@
 // What the screen shows, for end-to-end tests that compare two windows by their
 // pixels. The X server is read directly: a web view's own snapshot may leave
 // out pictures it has not decoded yet, while the screen shows what a user sees.
+// On a busy machine the screen can lag seconds behind the page.
 import { execFile } from 'node:child_process';
 import { promisify } from 'node:util';
 
-import { sleep, windowGeometry } from './harness.js';
+import { windowGeometry } from './harness.js';
 
 const run = promisify(execFile);
-const POLL_MS = 700;
-// Painting lags behind the page on a busy machine: a region counts as painted
-// once this many captures in a row are the same.
-const STABLE_CAPTURES = 3;
 // Per colour channel, out of 255: room for the dithering of gradients.
 const CHANNEL_TOLERANCE = 12;
 
@@ -32,19 +29,11 @@ export async function captureRegion(display, { x, y, width, height }) {
   return { width: Math.round(width), height: Math.round(height), pixels: stdout };
 }
 
-// The region once its painting has settled.
-export async function captureStableRegion(display, region, timeout = 20000) {
-  const deadline = Date.now() + timeout;
-  let last = await captureRegion(display, region);
-  let sameInARow = 1;
-  while (sameInARow < STABLE_CAPTURES) {
-    if (Date.now() > deadline) throw new Error('the screen did not settle');
-    await sleep(POLL_MS);
-    const next = await captureRegion(display, region);
-    sameInARow = next.pixels.equals(last.pixels) ? sameInARow + 1 : 1;
-    last = next;
-  }
-  return last;
+// Moves a top-level window so that its top left corner is at (x, y).
+export async function moveWindow(display, windowId, x, y) {
+  await run('xdotool', ['windowmove', '--sync', windowId, String(x), String(y)], {
+    env: { ...process.env, DISPLAY: display },
+  });
 }
 
 // How many different colours the capture holds: one for a blank window.
