@@ -12,8 +12,8 @@ import { setTimeout as sleep } from 'node:timers/promises';
 import { fileURLToPath } from 'node:url';
 
 const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
-const APP = path.join(ROOT, 'build/shell/toquelin');
-const PAGE = path.join(ROOT, 'build/site/index.html');
+const APP = path.join(ROOT, 'build-bench/shell/toquelin');
+const PAGE = path.join(ROOT, 'build-bench/site/index.html');
 const LOADED_LINE = 'Page principale chargée';
 const SETTLE_MS = 1000;
 const TIMEOUT_MS = 30000;
@@ -76,10 +76,10 @@ async function measureToquelin() {
   const home = mkdtempSync(path.join(tmpdir(), 'bench-toq-'));
   const env = { ...process.env, XDG_CACHE_HOME: home, XDG_DATA_HOME: home, NO_AT_BRIDGE: '1' };
   const start = performance.now();
-  const child = spawn(APP, [], { env, detached: true, stdio: ['ignore', 'pipe', 'ignore'] });
+  const child = spawn(APP, [], { env, detached: true, stdio: ['ignore', 'ignore', 'pipe'] });
   const loaded = new Promise((resolve) => {
     let seen = '';
-    child.stdout.on('data', (chunk) => {
+    child.stderr.on('data', (chunk) => {
       seen += chunk;
       if (seen.includes(LOADED_LINE)) resolve(performance.now() - start);
     });

@@ -92,6 +92,15 @@ void Shell::createMainWindow() {
   gtk_widget_set_size_request(GTK_WIDGET(mainView_), MAIN_VIEW_WIDTH, MAIN_VIEW_HEIGHT);
   gtk_container_add(GTK_CONTAINER(mainWindow_), GTK_WIDGET(mainView_));
   if (options_.automation) g_signal_connect(mainView_, "close", G_CALLBACK(onViewClosed), this);
+#ifdef TOQUELIN_REPORT_PAGE_LOAD
+  // Only in the benchmark's build: marks the moment the start-up time is measured to.
+  g_signal_connect(mainView_, "load-changed",
+                   G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent event) {
+                     if (event == WEBKIT_LOAD_FINISHED)
+                       writeLine(std::cerr, "Page principale chargée");
+                   }),
+                   nullptr);
+#endif
   webkit_web_view_load_uri(mainView_, appUri(MAIN_PAGE_PATH).c_str());
 }
 

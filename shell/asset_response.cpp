@@ -106,8 +106,4 @@ AssetResponse respondToRequest(std::span<const PackedAsset> assets, std::string_
           {}};
 }
 
-AssetResponse respondToRequest(std::string_view path, std::string_view rangeHeader) {
-  return respondToRequest(packedAssets(), path, rangeHeader);
-}
-
 }  // namespace toquelin

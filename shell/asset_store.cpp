@@ -51,6 +51,4 @@ AssetLookup loadAsset(std::span<const PackedAsset> assets, std::string_view key)
   return {AssetStatus::Found, std::move(*bytes)};
 }
 
-AssetLookup loadAsset(std::string_view key) { return loadAsset(packedAssets(), key); }
-
 }  // namespace toquelin
