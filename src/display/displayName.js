@@ -4,7 +4,7 @@ import { formatNoteName } from '../music/noteNames.js';
 import { state } from '../practice/state.js';
 
 // Kept in `data-value` of the English-notation button; empty means `anglo`.
-export function readNotationChoice() {
+function readNotationChoice() {
   return document.getElementById('noteAnglo').dataset.value ?? '';
 }
 

@@ -11,12 +11,12 @@ import {
   COL_PLACE_PORTEE2,
 } from '../music/noteTables.js';
 
-export const HEAD_LEFT = 120;
+const HEAD_LEFT = 120;
 // 20 px left of the head, 15 px higher, so the sharp's centre and the flat's
 // bowl meet the head's centre.
-export const ALTERATION_LEFT = 100;
+const ALTERATION_LEFT = 100;
 const ALTERATION_RAISE = 15;
-export const LEDGER_LEFT = 105;
+const LEDGER_LEFT = 105;
 // Ledger-line images are placed at a fixed top: their lines are drawn at the
 // rows of the staff positions they serve.
 const LEDGER_TOP = Object.freeze({ i: 240, s: 0 });

@@ -4,7 +4,7 @@
 
 import { HIGHEST_FRET } from '../music/noteTables.js';
 
-export const STRING_COUNTS = Object.freeze({ guitare: 6, basse: 4 });
+const STRING_COUNTS = Object.freeze({ guitare: 6, basse: 4 });
 
 export function stringCountOf(instrument) {
   return STRING_COUNTS[instrument];
