@@ -78,6 +78,15 @@ function waitForGuide(driver) {
   );
 }
 
+// The guide goes once the empty address has loaded in its place.
+function waitForUnload(driver) {
+  return waitFor(
+    () => driver.executeScript(() => document.getElementById('helpFrame').contentDocument?.URL === 'about:blank'),
+    'the guide unloaded',
+    5000,
+  );
+}
+
 async function openWithHelpButton(driver) {
   await driver.findElement(By.id('helpButton')).click();
   await waitForGuide(driver);
@@ -120,6 +129,7 @@ describe('opening and closing', () => {
       assert.ok((await readPanel(driver)).guideScroll > 0, 'the guide did not scroll');
 
       await driver.findElement(By.css('#helpModal .help-close')).click();
+      await waitForUnload(driver);
       assert.deepEqual(await readPanel(driver), {
         shown: false,
         frameUrl: 'about:blank',
@@ -188,7 +198,7 @@ describe('opening and closing', () => {
       await openWithHelpButton(driver);
       await pressEscape(driver);
       assert.equal((await readPanel(driver)).shown, false);
-      assert.equal((await readPanel(driver)).frameUrl, 'about:blank');
+      await waitForUnload(driver);
 
       // A second press of the button while open, as a script can do it.
       await driver.executeScript(() => {
@@ -221,10 +231,15 @@ describe('opening and closing', () => {
       for (const { where, point, closes } of CLICKS) {
         await openWithHelpButton(driver);
         await clickAt(driver, point);
-        const panel = await readPanel(driver);
-        assert.equal(panel.shown, !closes, `a click on ${where}`);
-        assert.equal(panel.frameUrl, closes ? 'about:blank' : GUIDE_URL, `the guide after a click on ${where}`);
-        if (!closes) await driver.findElement(By.css('#helpModal .help-close')).click();
+        assert.equal((await readPanel(driver)).shown, !closes, `a click on ${where}`);
+        if (closes) {
+          await waitForUnload(driver);
+        } else {
+          await sleep(SETTLE_MS);
+          assert.equal((await readPanel(driver)).frameUrl, GUIDE_URL, `the guide after a click on ${where}`);
+          await driver.findElement(By.css('#helpModal .help-close')).click();
+          await waitForUnload(driver);
+        }
       }
     });
   });
