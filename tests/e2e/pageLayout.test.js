@@ -295,20 +295,23 @@ describe('play area', () => {
     });
   });
 
-  test('every hand change clears the free-mode display and the preset shown', TIMEOUT, async () => {
+  test('every change of the area clears the free-mode display; hand changes forget the preset', TIMEOUT, async () => {
     await withApp(async (driver) => {
       await selectPreset(driver, 'Notes naturelles en I');
-      for (const change of [
-        () => dragThumb(driver, 'minFret', 3, 2),
-        () => clickControl(driver, 'stringResetImage'),
-        () => clickControl(driver, 'fretResetImage'),
-      ]) {
+      const changes = [
+        { change: () => dragThumb(driver, 'minFret', 3, 2), listShows: 'Pré-sélections' },
+        { change: () => clickControl(driver, 'stringResetImage'), listShows: 'Pré-sélections' },
+        { change: () => clickControl(driver, 'fretResetImage'), listShows: 'Pré-sélections' },
+        { change: () => selectPreset(driver, 'Notes naturelles en II'), listShows: 'Notes naturelles en II' },
+      ];
+      for (const { change, listShows } of changes) {
         await clickPosition(driver, 5, 2);
+        assert.notEqual((await readMarks(driver)).active.length, 0);
         await change();
         const header = await readHeader(driver);
         assert.equal(header.single.text, '?');
         assert.deepEqual(await readMarks(driver), { active: [], partial: [], wrong: [] });
-        assert.equal((await readPresetList(driver)).shown, 'Pré-sélections');
+        assert.equal((await readPresetList(driver)).shown, listShows);
       }
     });
   });
