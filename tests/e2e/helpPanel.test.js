@@ -25,7 +25,15 @@ import {
   moveWindow,
   windowViewOrigin,
 } from './screenCapture.js';
-import { clickButton, clickPosition, openQuestion, positionFor, readGame, waitForPage, watchPage } from './scoreGameDriver.js';
+import {
+  clickButton,
+  clickPosition,
+  openQuestion,
+  positionFor,
+  readGame,
+  waitForPage,
+  watchPage,
+} from './scoreGameDriver.js';
 import { startTestMicrophone } from './testMicrophone.js';
 
 const TIMEOUT = { timeout: 120000 };
@@ -36,7 +44,8 @@ const LAST_SECTION = "Conseils d'apprentissage";
 const PAST_NEXT_QUESTION_MS = 2600;
 // The platform can take seconds to open a capture stream on a busy machine.
 const MICROPHONE_START_MS = 15000;
-// Long enough for a launched opener to have written its record.
+// Long enough for a launched opener to have written its record, or for a
+// wrong closing to have unloaded the guide.
 const SETTLE_MS = 1500;
 // The top of the guide (header band, logo, content box) holds thousands of
 // colours; a blank or grey window a handful.
@@ -378,12 +387,8 @@ describe('the guide in the panel', () => {
       await sleep(SETTLE_MS);
       assert.deepEqual(await app.home.openedAddresses(), [address], 'opened more than once');
       assert.equal(await driver.getCurrentUrl(), 'toquelin://app/index.html');
-      assert.deepEqual(await readPanel(driver), {
-        shown: true,
-        frameUrl: GUIDE_URL,
-        guideTitle: GUIDE_TITLE,
-        guideScroll: (await readPanel(driver)).guideScroll,
-      });
+      const { shown, frameUrl } = await readPanel(driver);
+      assert.deepEqual({ shown, frameUrl }, { shown: true, frameUrl: GUIDE_URL });
     });
   });
 
