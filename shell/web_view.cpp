@@ -93,8 +93,22 @@ void cancelDownload(WebKitWebContext*, WebKitDownload* download, gpointer) {
   webkit_download_cancel(download);
 }
 
+// WebKitGTK 2.50 decodes large pictures off the main thread and then does not always
+// repaint them: the neck background stayed blank until some later style change.
+void decodeLargeImagesInPlace(WebKitSettings* settings) {
+  WebKitFeatureList* features = webkit_settings_get_all_features();
+  for (gsize i = 0; i < webkit_feature_list_get_length(features); ++i) {
+    WebKitFeature* feature = webkit_feature_list_get(features, i);
+    if (g_strcmp0(webkit_feature_get_identifier(feature), "LargeImageAsyncDecoding") == 0) {
+      webkit_settings_set_feature_enabled(settings, feature, FALSE);
+    }
+  }
+  webkit_feature_list_unref(features);
+}
+
 WebKitSettings* createSettings() {
   WebKitSettings* settings = webkit_settings_new();
+  decodeLargeImagesInPlace(settings);
   webkit_settings_set_enable_developer_extras(settings, FALSE);
   webkit_settings_set_enable_media_stream(settings, TRUE);
   webkit_settings_set_enable_webaudio(settings, TRUE);
