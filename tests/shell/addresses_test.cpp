@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,34 @@ struct AddressCase {
   std::string address;
   bool openable;
 };
+
+// The address as a one-line C literal, cut after its first 80 bytes: some
+// cases are a mebibyte long or hold control and non-ASCII bytes.
+std::string shownAddress(const std::string& address) {
+  constexpr std::size_t SHOWN_LENGTH = 80;
+  std::string shown = "\"";
+  for (unsigned char byte : address.substr(0, SHOWN_LENGTH)) {
+    if (byte == '"' || byte == '\\') {
+      shown += '\\';
+      shown += static_cast<char>(byte);
+    } else if (byte < 0x20 || byte >= 0x7f) {
+      constexpr char HEX_DIGITS[] = "0123456789ABCDEF";
+      shown += "\\x";
+      shown += HEX_DIGITS[byte >> 4];
+      shown += HEX_DIGITS[byte & 0xf];
+    } else {
+      shown += static_cast<char>(byte);
+    }
+  }
+  shown += '"';
+  if (address.size() > SHOWN_LENGTH) shown += "... (" + std::to_string(address.size()) + " bytes)";
+  return shown;
+}
+
+// How the test runner names a case's parameter, instead of dumping its bytes.
+void PrintTo(const AddressCase& c, std::ostream* os) {
+  *os << shownAddress(c.address) << (c.openable ? " openable" : " refused");
+}
 
 std::string withLength(std::string prefix, std::size_t length) {
   prefix.resize(length, 'a');
@@ -76,7 +105,7 @@ class OpenableAddress : public ::testing::TestWithParam<AddressCase> {};
 
 TEST_P(OpenableAddress, OnlyWellFormedWebMailAndPhoneAddresses) {
   const AddressCase& c = GetParam();
-  EXPECT_EQ(isOpenableExternalAddress(c.address), c.openable) << c.address.substr(0, 80);
+  EXPECT_EQ(isOpenableExternalAddress(c.address), c.openable) << shownAddress(c.address);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, OpenableAddress, ::testing::ValuesIn(addressCases()),
