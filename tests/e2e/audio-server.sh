@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# A private PulseAudio server with a test microphone, for the end-to-end tests.
+# The private PulseAudio server of the end-to-end tests: a sink for what the
+# program plays and a test microphone.
 # Runs as root too (CI) and needs no sound card.
 #
 #   audio-server.sh start DIR   starts a server whose files live in DIR and prints

@@ -2,8 +2,9 @@
 // right-hand panel show, what the score game locks and what it leaves usable,
 // and how free exploration unlocks everything after a game.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
+import { audioServerForFile } from './audioServer.js';
 import { waitFor, withApp } from './harness.js';
 import {
   TIMEOUT,
@@ -18,17 +19,8 @@ import {
   selectPreset,
   waitForQuestion,
 } from './pageHelpers.js';
-import { startTestMicrophone } from './testMicrophone.js';
 
-let microphone;
-
-before(async () => {
-  microphone = await startTestMicrophone();
-});
-
-after(async () => {
-  await microphone?.stop();
-});
+const microphone = audioServerForFile();
 
 // Each part's own display; the status line is shown inside a hidden panel in
 // free exploration with the microphone off.

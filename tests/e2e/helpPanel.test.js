@@ -8,6 +8,7 @@ import { describe, test } from 'node:test';
 import { By, Key, Origin } from 'selenium-webdriver';
 
 import { midiToFreq } from '../../src/music/noteNames.js';
+import { withAudioServer } from './audioServer.js';
 import {
   HELP_TITLE,
   MAIN_TITLE,
@@ -18,6 +19,7 @@ import {
   waitForWindows,
   withApp,
 } from './harness.js';
+import { TIMEOUT, clickControl } from './pageHelpers.js';
 import {
   captureRegion,
   colourCount,
@@ -26,7 +28,7 @@ import {
   windowViewOrigin,
 } from './screenCapture.js';
 import {
-  clickButton,
+  PAST_NEXT_QUESTION_MS,
   clickPosition,
   openQuestion,
   positionFor,
@@ -34,16 +36,10 @@ import {
   waitForPage,
   watchPage,
 } from './scoreGameDriver.js';
-import { startTestMicrophone } from './testMicrophone.js';
 
-const TIMEOUT = { timeout: 120000 };
 const GUIDE_URL = 'toquelin://app/help.html';
 const GUIDE_TITLE = 'Aide - Toquelin';
 const LAST_SECTION = "Conseils d'apprentissage";
-// Longer than the 2000 ms wait after a right answer, with room for the window.
-const PAST_NEXT_QUESTION_MS = 2600;
-// The platform can take seconds to open a capture stream on a busy machine.
-const MICROPHONE_START_MS = 15000;
 // Long enough for a launched opener to have written its record, or for a
 // wrong closing to have unloaded the guide.
 const SETTLE_MS = 1500;
@@ -60,6 +56,21 @@ const COMPARED_HEIGHT = 500;
 const MAX_DIFFERING_SHARE = 0.0005;
 // How far the screen may lag behind the page on a busy machine.
 const SCREEN_LAG_MS = 90000;
+
+// What readPanel gives for the closed panel, its guide unloaded, and for
+// the panel just opened.
+const PANEL_CLOSED = Object.freeze({
+  shown: false,
+  frameUrl: 'about:blank',
+  guideTitle: '',
+  guideScroll: 0,
+});
+const PANEL_OPEN_AT_TOP = Object.freeze({
+  shown: true,
+  frameUrl: GUIDE_URL,
+  guideTitle: GUIDE_TITLE,
+  guideScroll: 0,
+});
 
 // What the user sees of the panel and what its frame holds.
 function readPanel(driver) {
@@ -120,12 +131,7 @@ describe('opening and closing', () => {
       assert.deepEqual(atLoad, { shown: false, frameHasAddress: false });
 
       await openWithHelpButton(driver);
-      assert.deepEqual(await readPanel(driver), {
-        shown: true,
-        frameUrl: GUIDE_URL,
-        guideTitle: GUIDE_TITLE,
-        guideScroll: 0,
-      });
+      assert.deepEqual(await readPanel(driver), PANEL_OPEN_AT_TOP);
       const lastHeading = await driver.executeScript(() => {
         const frame = document.getElementById('helpFrame');
         const heading = [...frame.contentDocument.querySelectorAll('h2')].at(-1);
@@ -139,20 +145,10 @@ describe('opening and closing', () => {
 
       await driver.findElement(By.css('#helpModal .help-close')).click();
       await waitForUnload(driver);
-      assert.deepEqual(await readPanel(driver), {
-        shown: false,
-        frameUrl: 'about:blank',
-        guideTitle: '',
-        guideScroll: 0,
-      });
+      assert.deepEqual(await readPanel(driver), PANEL_CLOSED);
 
       await openWithHelpButton(driver);
-      assert.deepEqual(await readPanel(driver), {
-        shown: true,
-        frameUrl: GUIDE_URL,
-        guideTitle: GUIDE_TITLE,
-        guideScroll: 0,
-      });
+      assert.deepEqual(await readPanel(driver), PANEL_OPEN_AT_TOP);
       const reloaded = await driver.executeScript(
         () => document.getElementById('helpFrame').contentWindow.readBefore === undefined,
       );
@@ -192,12 +188,7 @@ describe('opening and closing', () => {
       await waitForPage(driver);
       await driver.findElement(By.css('body')).click();
       await pressEscape(driver);
-      assert.deepEqual(await readPanel(driver), {
-        shown: false,
-        frameUrl: 'about:blank',
-        guideTitle: '',
-        guideScroll: 0,
-      });
+      assert.deepEqual(await readPanel(driver), PANEL_CLOSED);
       assert.equal(
         await driver.executeScript(() => document.getElementById('helpFrame').hasAttribute('src')),
         false,
@@ -259,7 +250,7 @@ describe('the help button', () => {
     await withApp(async (driver) => {
       await waitForPage(driver);
       for (const mode of ['modeLibre', 'modeScore']) {
-        await clickButton(driver, mode);
+        await clickControl(driver, mode);
         if (mode === 'modeScore') await openQuestion(driver, 0);
         const button = await driver.executeScript(() => {
           const helpButton = document.getElementById('helpButton');
@@ -282,20 +273,15 @@ describe('the help button', () => {
 
 describe('a score game under the panel', () => {
   test('goes on as it was: the question, the wait for the next one and the microphone', TIMEOUT, async () => {
-    const microphone = await startTestMicrophone();
-    try {
-      await withApp(
+    await withAudioServer((microphone) =>
+      withApp(
         async (driver) => {
           await waitForPage(driver);
           await watchPage(driver);
-          await clickButton(driver, 'modeScore');
+          await clickControl(driver, 'modeScore');
           const firstQuestion = await openQuestion(driver, 0);
-          await clickButton(driver, 'modeMicro');
-          await waitFor(
-            async () => (await microphone.captureStreams()).length === 1,
-            'the microphone on',
-            MICROPHONE_START_MS,
-          );
+          await clickControl(driver, 'modeMicro');
+          await microphone.waitForCapture('the microphone on');
 
           const beforeOpening = await readGame(driver);
           await openWithHelpButton(driver);
@@ -330,10 +316,8 @@ describe('a score game under the panel', () => {
           assert.deepEqual(beforeClosing.errors, []);
         },
         { env: microphone.env },
-      );
-    } finally {
-      await microphone.stop();
-    }
+      ),
+    );
   });
 });
 

@@ -3,14 +3,12 @@
 // game; the level meter and the sensitivity slider react to what is heard;
 // the switch opens and releases the capture; no capture device gives the alert.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import { By } from 'selenium-webdriver';
-
+import { audioServerForFile } from './audioServer.js';
 import { sleep, waitFor, withApp } from './harness.js';
-import { startTestMicrophone } from './testMicrophone.js';
+import { TIMEOUT, clickControl } from './pageHelpers.js';
 
-const TIMEOUT = { timeout: 120000 };
 const FAILURE_MESSAGE = "Impossible d'accéder au microphone. Vérifiez les autorisations.";
 const METER_RGB = {
   '#4CAF50': 'rgb(76, 175, 80)',
@@ -22,15 +20,7 @@ const amplitudeForLevel = (rms) => rms * Math.SQRT2;
 const A2 = 110;
 const E2 = 82.41;
 
-let microphone;
-
-before(async () => {
-  microphone = await startTestMicrophone();
-});
-
-after(async () => {
-  await microphone?.stop();
-});
+const microphone = audioServerForFile();
 
 function withMicrophoneApp(test, env = microphone.env) {
   return withApp(test, { env });
@@ -72,12 +62,10 @@ function moveSlider(driver, id, value) {
   );
 }
 
-const click = async (driver, id) => (await driver.findElement(By.id(id))).click();
-
 // Switches the microphone on and waits until the program records from it.
 async function microphoneOn(driver) {
-  await click(driver, 'modeMicro');
-  await waitFor(async () => (await microphone.captureStreams()).length === 1, 'the capture stream', 15000);
+  await clickControl(driver, 'modeMicro');
+  await microphone.waitForCapture('the capture stream');
 }
 
 // Plays `file` and samples the page every 50 ms until it has been played.
@@ -124,7 +112,7 @@ describe('free exploration through the microphone', () => {
       const held = microphone.play(await microphone.steadyTone(A2, { seconds: 3, amplitude: 0.2 }));
       await waitFor(async () => (await readPage(driver)).header === 'A(2)', 'A2 in the header');
       // Clearing the display: a second answer of the held note would show it again.
-      await click(driver, 'modeLibre');
+      await clickControl(driver, 'modeLibre');
       assert.equal((await readPage(driver)).header, '?');
       await held;
       assert.equal((await readPage(driver)).header, '?', 'the held note was not answered twice');
@@ -179,7 +167,7 @@ describe('level meter and sensitivity', () => {
 
       await moveSlider(driver, 'rmsThresholdSlider', 1);
       assert.equal((await readPage(driver)).sensitivityLabel, '1');
-      await click(driver, 'modeLibre');
+      await clickControl(driver, 'modeLibre');
       const samples = await playWhileWatching(driver, tone);
       assert.ok(samples.every((page) => page.meterWidth === 0 && page.header === '?'), 'below the gate');
     }, microphone.exactLevelEnv);
@@ -202,7 +190,7 @@ describe('the score game through the microphone', () => {
       // Strings 1 and 2: E4 lies at string 2 fret 5 and string 1 fret 0.
       await moveSlider(driver, 'minString', 2);
       await microphoneOn(driver);
-      await click(driver, 'modeScore');
+      await clickControl(driver, 'modeScore');
       const question = await waitFor(
         () => driver.executeScript(() => document.getElementById('headerQuestion').textContent),
         'the first question',
@@ -237,7 +225,7 @@ describe('opening and releasing the microphone', () => {
   test('the switch opens the capture and releases it, also when switched off before the platform answers', TIMEOUT, async () => {
     await withMicrophoneApp(async (driver) => {
       await microphoneOn(driver);
-      await click(driver, 'modeMicro');
+      await clickControl(driver, 'modeMicro');
       await waitFor(async () => (await streamCount()) === 0, 'the capture released');
 
       // On and off within one event: the start is still waiting.
@@ -270,7 +258,7 @@ describe('opening and releasing the microphone', () => {
     await withMicrophoneApp(async (driver) => {
       const restoreMicrophone = await microphone.removeMicrophone();
       try {
-        await click(driver, 'modeMicro');
+        await clickControl(driver, 'modeMicro');
         const alert = await waitFor(() => driver.switchTo().alert().catch(() => null), 'the alert', 15000);
         assert.equal(await alert.getText(), FAILURE_MESSAGE);
         await alert.accept();

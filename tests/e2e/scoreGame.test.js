@@ -2,36 +2,30 @@
 // sounded, whole games to their total, the waits between questions, the mode
 // buttons cutting in, and the game stalled by an empty play area.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
 import { until } from 'selenium-webdriver';
 
+import { audioServerForFile } from './audioServer.js';
 import { sleep, waitFor, withApp as withAppAlone } from './harness.js';
+import { TIMEOUT, clickControl } from './pageHelpers.js';
 import {
   END_MESSAGE,
-  clickButton,
+  PAST_NEXT_QUESTION_MS,
   clickPosition,
   openQuestion,
   pitchOfDisplayedName,
   positionFor,
   readGame,
   setPlayArea,
-  startAudioServer,
   waitForPage,
   waitForSounds,
   watchPage,
 } from './scoreGameDriver.js';
 
-const TIMEOUT = { timeout: 120000 };
-// Longer than the 2000 ms wait after a right answer, with room for the window.
-const PAST_NEXT_QUESTION_MS = 2600;
 const NO_CANDIDATE = 'Aucune note ne correspond à ces critères';
 
-let audioServer;
-before(async () => {
-  audioServer = await startAudioServer();
-});
-after(() => audioServer.stop());
+const audioServer = audioServerForFile();
 
 // Every window of this file plays its game sounds through the private server.
 const withApp = (test) => withAppAlone(test, { env: audioServer.env });
@@ -39,7 +33,7 @@ const withApp = (test) => withAppAlone(test, { env: audioServer.env });
 async function startGame(driver) {
   await waitForPage(driver);
   await watchPage(driver);
-  await clickButton(driver, 'modeScore');
+  await clickControl(driver, 'modeScore');
   return openQuestion(driver, 0);
 }
 
@@ -219,7 +213,7 @@ describe('mode buttons during a game', () => {
       const question = await startGame(driver);
       await clickPosition(driver, positionFor(question, 'correct'));
       await waitForSounds(driver, 1);
-      await clickButton(driver, 'modeLibre');
+      await clickControl(driver, 'modeLibre');
       let game = await readGame(driver);
       assert.equal(game.waitingSteps, 0);
 
@@ -254,11 +248,11 @@ describe('no candidate', () => {
       await watchPage(driver);
       // Guitar string 6 at fret 2 alone is F#2, a black key; both switches off.
       await setPlayArea(driver, { minString: 6, maxString: 6, minFret: 2, maxFret: 2 });
-      await clickButton(driver, 'includeSharp');
-      await clickButton(driver, 'includeFlat');
+      await clickControl(driver, 'includeSharp');
+      await clickControl(driver, 'includeFlat');
 
       for (let press = 1; press <= 2; press++) {
-        await clickButton(driver, 'modeScore');
+        await clickControl(driver, 'modeScore');
         await driver.wait(until.alertIsPresent(), 5000);
         const alert = await driver.switchTo().alert();
         assert.equal(await alert.getText(), NO_CANDIDATE);
@@ -277,7 +271,7 @@ describe('no candidate', () => {
         assert.deepEqual(await readGame(driver), game, `a click on the stalled game (press ${press})`);
       }
 
-      await clickButton(driver, 'modeLibre');
+      await clickControl(driver, 'modeLibre');
       const free = await readGame(driver);
       assert.equal(free.scoreActive, false);
       assert.deepEqual(free.sounds, []);

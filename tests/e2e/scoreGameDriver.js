@@ -2,14 +2,6 @@
 // question from the header, finds positions of each kind of answer in the note
 // table, clicks them, and watches what the page does (game sounds requested,
 // score-game steps waiting, uncaught errors) by wrapping page functions.
-import { spawn } from 'node:child_process';
-import { once } from 'node:events';
-import { access, mkdtemp, rm } from 'node:fs/promises';
-import os from 'node:os';
-import path from 'node:path';
-
-import { By } from 'selenium-webdriver';
-
 import {
   COL_CASE,
   COL_CORDE,
@@ -18,8 +10,11 @@ import {
   FRETBOARD_NOTES,
 } from '../../src/music/noteTables.js';
 import { MAIN_TITLE, waitFor } from './harness.js';
+import { positionSelector } from './pageHelpers.js';
 
 export const WHOLE_GUITAR = Object.freeze({ minString: 6, maxString: 1, minFret: 18, maxFret: 0 });
+// Longer than the 2000 ms wait after a right answer, with room for the window.
+export const PAST_NEXT_QUESTION_MS = 2600;
 export const END_MESSAGE = (total) =>
   `Score final: <br>${total} / 10<br>Cliquez sur <strong>Score</strong> pour rejouer`;
 
@@ -67,44 +62,6 @@ export function positionFor(questionPitch, kind, area = WHOLE_GUITAR) {
   );
   if (!position) throw new Error(`no ${kind} answer to ${questionPitch} in the play area`);
   return position;
-}
-
-// GStreamer rebuilds its plugin registry in every fresh home, which holds the
-// page up for seconds at its first sound; the tests share one registry instead.
-const GSTREAMER_REGISTRY = path.join(os.tmpdir(), 'toquelin-e2e-gstreamer-registry.bin');
-
-// A private PulseAudio with a null sink. Without a sound server WebKit's media
-// pipeline never reports that a game sound started playing.
-export async function startAudioServer() {
-  const dir = await mkdtemp(path.join(os.tmpdir(), 'toquelin-pulse-'));
-  const socket = path.join(dir, 'native');
-  const server = spawn(
-    'pulseaudio',
-    [
-      '-n',
-      '--daemonize=no',
-      '--exit-idle-time=-1',
-      '--use-pid-file=no',
-      '-L',
-      'module-null-sink sink_name=toquelin_test',
-      '-L',
-      `module-native-protocol-unix socket=${socket} auth-anonymous=1`,
-    ],
-    { env: { ...process.env, HOME: dir, XDG_RUNTIME_DIR: dir, XDG_CONFIG_HOME: dir }, stdio: 'ignore' },
-  );
-  const exited = once(server, 'exit');
-  await waitFor(
-    () => access(socket).then(() => true, () => false),
-    'the audio server',
-  );
-  return {
-    env: { PULSE_SERVER: `unix:${socket}`, GST_REGISTRY_1_0: GSTREAMER_REGISTRY },
-    async stop() {
-      server.kill();
-      await exited;
-      await rm(dir, { recursive: true, force: true });
-    },
-  };
 }
 
 export async function waitForPage(driver) {
@@ -246,13 +203,7 @@ export function actAndRead(driver, action) {
 }
 
 export function clickPosition(driver, { string, fret }) {
-  return driver
-    .findElement(By.css(`#fretboard .fret-button[data-string="${string}"][data-fret="${fret}"]`))
-    .click();
-}
-
-export function clickButton(driver, id) {
-  return driver.findElement(By.id(id)).click();
+  return driver.findElement({ css: positionSelector(string, fret) }).click();
 }
 
 // The open question's pitch name, once turn `turn`'s cell pulses with it.
@@ -265,7 +216,7 @@ export async function openQuestion(driver, turn) {
       }, turn),
     `the question of turn ${turn + 1}`,
   );
-  const header = await driver.findElement(By.id('headerQuestion')).getText();
+  const header = await driver.findElement({ id: 'headerQuestion' }).getText();
   if (pitchOfDisplayedName(header) !== pitchOfDisplayedName(text)) {
     throw new Error(`header "${header}" and cell "${text}" disagree`);
   }

@@ -4,6 +4,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import { seededRandom } from '../unit/practice/seededRandom.js';
+import { withAudioServer } from './audioServer.js';
 import { sleep, withApp } from './harness.js';
 import {
   actAndRead,
@@ -12,7 +13,6 @@ import {
   pitchOfDisplayedName,
   positionsOf,
   sliderMoves,
-  startAudioServer,
   waitForPage,
   watchPage,
 } from './scoreGameDriver.js';
@@ -79,9 +79,8 @@ function checkGame(game, expectedFirsts, where) {
 }
 
 test(`${EVENT_COUNT} random events keep the score game whole`, { timeout: 600000 }, async () => {
-  const audioServer = await startAudioServer();
-  try {
-    await withApp(
+  await withAudioServer((audioServer) =>
+    withApp(
       async (driver) => {
         await waitForPage(driver);
         await watchPage(driver);
@@ -171,8 +170,6 @@ test(`${EVENT_COUNT} random events keep the score game whole`, { timeout: 600000
         assert.ok(finishedGames > 0, 'the walk finished no game');
       },
       { env: audioServer.env },
-    );
-  } finally {
-    await audioServer.stop();
-  }
+    ),
+  );
 });

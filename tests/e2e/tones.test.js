@@ -2,21 +2,13 @@
 // context that runs and is kept, and a click with tones on really sounds the
 // note, heard through an analyser tapped onto the output.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
+import { audioServerForFile } from './audioServer.js';
 import { waitFor, withApp } from './harness.js';
 import { TIMEOUT, clickControl, clickPosition } from './pageHelpers.js';
-import { startAudioServer } from './scoreGameDriver.js';
 
-let audioServer;
-
-before(async () => {
-  audioServer = await startAudioServer();
-});
-
-after(async () => {
-  await audioServer?.stop();
-});
+const audioServer = audioServerForFile();
 
 // Records every audio context the page makes and taps an analyser onto
 // whatever it connects to the output, so the test hears what would play.

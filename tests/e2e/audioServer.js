@@ -1,26 +1,37 @@
-// A real microphone for the end-to-end tests: a private PulseAudio server
-// (audio-server.sh) whose default capture source hears whatever the tests
-// play into it, and notes synthesized with sox to play.
+// The private PulseAudio server of the end-to-end tests (audio-server.sh): what
+// the program plays goes to a null sink, and its default capture source is a
+// real microphone that hears whatever the tests play into it, notes
+// synthesized with sox. Without a sound server WebKit's media pipeline never
+// reports that a sound started playing.
 //
-//   const microphone = await startTestMicrophone();
+//   const microphone = audioServerForFile();          // one server for the file
 //   await withApp(test, { env: microphone.env });
 //   await microphone.play(await microphone.pluckedNote(110));
-//   await microphone.stop();
+//
+//   await withAudioServer(async (audioServer) => ...); // one for a single test
 import { execFile } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { mkdir, mkdtemp, readFile, readdir, rm, symlink } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
+import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
 
-import { sleep } from './harness.js';
+import { sleep, waitFor } from './harness.js';
 
 const run = promisify(execFile);
 const SCRIPT = path.join(path.dirname(fileURLToPath(import.meta.url)), 'audio-server.sh');
 const ROOM_SINK = 'toquelin_room';
 const MICROPHONE_SOURCE = 'toquelin_mic';
 const SAMPLE_RATE = 48000;
+// The platform can take seconds to open a capture stream on a busy machine.
+const CAPTURE_START_MS = 15000;
+// GStreamer rebuilds its plugin registry wherever it finds none, which holds
+// up a fresh launch by seconds at its first sound or capture: every launch of
+// every test file shares this one. The microphone without echo canceller has
+// a plugin set of its own and so a registry of its own, beside its plugins.
+const GSTREAMER_REGISTRY = path.join(os.tmpdir(), 'toquelin-e2e-gstreamer-registry.bin');
 // GStreamer's WebRTC audio processing, which the platform puts behind a
 // capture asked for with echo cancellation.
 const ECHO_CANCELLER_PLUGIN = 'libgstwebrtcdsp.so';
@@ -54,7 +65,7 @@ async function pluginsWithoutEchoCanceller(folder) {
   }
 }
 
-export async function startTestMicrophone() {
+async function startAudioServer() {
   const dir = await mkdtemp(path.join(os.tmpdir(), 'toquelin-audio-'));
   const { stdout } = await run(SCRIPT, ['start', dir]);
   const address = stdout.trim();
@@ -84,18 +95,25 @@ export async function startTestMicrophone() {
       .map((line) => line.split('\t'))
       .find((fields) => fields[1] === MICROPHONE_SOURCE)?.[0];
 
+  // The capture streams recording from the microphone right now.
+  async function captureStreams() {
+    const source = await sourceIndex();
+    return (await pactl('list', 'short', 'source-outputs'))
+      .split('\n')
+      .map((line) => line.split('\t'))
+      .filter((fields) => fields[1] === source);
+  }
+
   return {
-    // For the program under test: its audio goes to this server only. The
-    // shared plugin registry spares each launch a full GStreamer scan, which
-    // otherwise delays the microphone by seconds.
-    env: { PULSE_SERVER: address, GST_REGISTRY: path.join(dir, 'gstreamer-registry.bin') },
+    // For the program under test: its audio goes to this server only.
+    env: { PULSE_SERVER: address, GST_REGISTRY_1_0: GSTREAMER_REGISTRY },
 
     // The same microphone without the platform's echo canceller, which at
     // times lowers what it passes on by about 5.5 dB: for tests of levels.
     exactLevelEnv: {
       PULSE_SERVER: address,
       GST_PLUGIN_SYSTEM_PATH_1_0: exactPlugins,
-      GST_REGISTRY: path.join(dir, 'gstreamer-registry-exact.bin'),
+      GST_REGISTRY_1_0: path.join(dir, 'gstreamer-registry-exact.bin'),
     },
 
     // A plucked string (sox's Karplus–Strong) with a 5 ms attack and a
@@ -114,14 +132,11 @@ export async function startTestMicrophone() {
     // Plays into the microphone; resolves once the file has been played.
     play: (file) => run('paplay', [`--device=${ROOM_SINK}`, file], { env: clientEnv }),
 
-    // The capture streams recording from the microphone right now.
-    async captureStreams() {
-      const source = await sourceIndex();
-      return (await pactl('list', 'short', 'source-outputs'))
-        .split('\n')
-        .map((line) => line.split('\t'))
-        .filter((fields) => fields[1] === source);
-    },
+    captureStreams,
+
+    // Resolves once the program records from the microphone, in one stream.
+    waitForCapture: (what) =>
+      waitFor(async () => (await captureStreams()).length === 1, what, CAPTURE_START_MS),
 
     // Takes the microphone away, leaving only sink monitors, which the
     // platform does not offer as capture devices. Resolves with the function
@@ -151,4 +166,23 @@ export async function startTestMicrophone() {
       await rm(dir, { recursive: true, force: true });
     },
   };
+}
+
+// One server for every test of the file: started before the first test, it
+// fills in the object returned here, and stops after the last.
+export function audioServerForFile() {
+  const server = {};
+  before(async () => Object.assign(server, await startAudioServer()));
+  after(() => server.stop?.());
+  return server;
+}
+
+// Runs `use(server)` with a server of its own, stopped afterwards.
+export async function withAudioServer(use) {
+  const server = await startAudioServer();
+  try {
+    return await use(server);
+  } finally {
+    await server.stop();
+  }
 }
