@@ -63,9 +63,11 @@ bool endsWith(std::string_view text, std::string_view suffix) {
 std::string assetKeyForPath(std::string_view path) {
   const auto cut = path.find_first_of("?#");
   if (cut != std::string_view::npos) path = path.substr(0, cut);
+  // Built with push_back/append: g++ 12 -O3 misreports assigning a literal here (-Wrestrict).
   std::string key;
-  if (path.empty() || path.front() != '/') key = "/";
-  key += path;
+  key.reserve(path.size() + 1);
+  if (path.empty() || path.front() != '/') key.push_back('/');
+  key.append(path);
   return key;
 }
 
