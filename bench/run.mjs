@@ -72,9 +72,16 @@ async function stop(child) {
   }
 }
 
+// Each program keeps one home (cache, profile) for the whole benchmark, as on a desktop
+// where the GStreamer registry, shader and font caches and the browser profile exist
+// already; the first, unmeasured start of each fills them.
+const TOQUELIN_HOME = mkdtempSync(path.join(tmpdir(), 'bench-toq-'));
+const CHROMIUM_PROFILE = mkdtempSync(path.join(tmpdir(), 'bench-chr-'));
+
 async function measureToquelin() {
-  const home = mkdtempSync(path.join(tmpdir(), 'bench-toq-'));
-  const env = { ...process.env, XDG_CACHE_HOME: home, XDG_DATA_HOME: home, NO_AT_BRIDGE: '1' };
+  const env = {
+    ...process.env, XDG_CACHE_HOME: TOQUELIN_HOME, XDG_DATA_HOME: TOQUELIN_HOME, NO_AT_BRIDGE: '1',
+  };
   const start = performance.now();
   const child = spawn(APP, [], { env, detached: true, stdio: ['ignore', 'ignore', 'pipe'] });
   const loaded = new Promise((resolve) => {
@@ -88,7 +95,6 @@ async function measureToquelin() {
   await sleep(SETTLE_MS);
   const kib = treeRssKiB(child.pid);
   await stop(child);
-  rmSync(home, { recursive: true, force: true });
   return { ms, kib };
 }
 
@@ -133,13 +139,14 @@ async function pageReady(port) {
 }
 
 async function measureChromium() {
-  const profile = mkdtempSync(path.join(tmpdir(), 'bench-chr-'));
+  const profile = CHROMIUM_PROFILE;
   const args = [
     `--app=file://${PAGE}`, `--user-data-dir=${profile}`, '--remote-debugging-port=0',
     '--no-first-run', '--no-sandbox', '--disable-gpu', '--disable-quic',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
     '--window-size=1200,700',
   ];
+  rmSync(path.join(profile, 'DevToolsActivePort'), { force: true });  // left by the last run
   const start = performance.now();
   const child = spawn('/usr/bin/chromium', args, { detached: true, stdio: 'ignore' });
   const ms = await withTimeout(
@@ -148,7 +155,6 @@ async function measureChromium() {
   await sleep(SETTLE_MS);
   const kib = treeRssKiB(child.pid);
   await stop(child);
-  rmSync(profile, { recursive: true, force: true });
   return { ms, kib };
 }
 
@@ -161,6 +167,9 @@ const median = (values) => {
 async function main() {
   const runs = Number(process.argv[2] ?? 5);
   const results = { toquelin: [], chromium: [] };
+  // One unmeasured start of each fills the system's own caches (fonts, registries).
+  await measureToquelin();
+  await measureChromium();
   for (let run = 1; run <= runs; run++) {
     results.toquelin.push(await measureToquelin());
     results.chromium.push(await measureChromium());
@@ -177,6 +186,7 @@ async function main() {
 | resident memory of the process tree | ${t.mib.toFixed(0)} MiB | ${c.mib.toFixed(0)} MiB | ${(t.mib / c.mib).toFixed(2)} |
 `;
   console.log(report);
+  for (const folder of [TOQUELIN_HOME, CHROMIUM_PROFILE]) rmSync(folder, { recursive: true, force: true });
   if (process.env.BENCH_REPORT) writeFileSync(process.env.BENCH_REPORT, report);
 }
 
