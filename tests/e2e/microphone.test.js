@@ -168,8 +168,11 @@ describe('level meter and sensitivity', () => {
       await moveSlider(driver, 'rmsThresholdSlider', 1);
       assert.equal((await readPage(driver)).sensitivityLabel, '1');
       await clickControl(driver, 'modeLibre');
+      // Under load the page can still be showing the end of the first tone.
+      await waitFor(async () => (await readPage(driver)).meterWidth === 0, 'the meter at rest');
       const samples = await playWhileWatching(driver, tone);
-      assert.ok(samples.every((page) => page.meterWidth === 0 && page.header === '?'), 'below the gate');
+      const heard = samples.filter((page) => page.meterWidth !== 0 || page.header !== '?');
+      assert.deepEqual(heard, [], 'below the gate');
     }, microphone.exactLevelEnv);
   });
 });
