@@ -64,50 +64,59 @@ function agreementTable(cases, results) {
   return table(header, rows);
 }
 
-function caseCostTable(cases, results) {
-  const rows = cases.map((testCase, index) => [
-    windowName(testCase),
-    testCase.sampleRate,
-    testCase.note,
-    ...ENGINES.map((engine) => median(results[engine][index].msPerCall).toFixed(3)),
-  ]);
-  return table(['window', 'rate', 'note', ...ENGINES.map((engine) => `${ENGINE_TITLES[engine]} ms`)], rows);
+function ratio(value) {
+  return `${value.toFixed(2)}×`;
 }
 
-// Per window length and rate, the median over every timing of its notes, and
-// that of its noise apart.
+// Per case, each engine's median cost in ms.
+function caseMedians(results, index) {
+  return Object.fromEntries(ENGINES.map((engine) => [engine, median(results[engine][index].msPerCall)]));
+}
+
+function caseCostTable(cases, results) {
+  const rows = cases.map((testCase, index) => {
+    const cost = caseMedians(results, index);
+    return [
+      windowName(testCase),
+      testCase.sampleRate,
+      testCase.note,
+      ...ENGINES.map((engine) => cost[engine].toFixed(3)),
+      ratio(cost.page / cost.aubio),
+      ratio(cost.node / cost.aubio),
+    ];
+  });
+  const header = ['window', 'rate', 'note', ...ENGINES.map((engine) => `${ENGINE_TITLES[engine]} ms`), 'app window / aubio', 'Node / aubio'];
+  return table(header, rows);
+}
+
+// Per window length and rate: the slowest window in the application against
+// the tick, and the spread of the per-window ratios to aubio.
 function summaryTable(cases, results, tickMs) {
   const groups = new Map();
   cases.forEach((testCase, index) => {
-    const signal = testCase.note === NOISE ? NOISE : 'notes';
-    const key = `${windowName(testCase)} @ ${testCase.sampleRate} ${signal}`;
-    if (!groups.has(key)) groups.set(key, { testCase, signal, node: [], page: [], aubio: [] });
-    for (const engine of ENGINES) groups.get(key)[engine].push(...results[engine][index].msPerCall);
+    const key = `${windowName(testCase)} @ ${testCase.sampleRate}`;
+    if (!groups.has(key)) groups.set(key, { testCase, costs: [] });
+    groups.get(key).costs.push({ note: testCase.note, ...caseMedians(results, index) });
   });
-  const rows = [...groups.values()].map((group) => {
-    const [node, page, aubio] = ENGINES.map((engine) => median(group[engine]));
+  const spread = (values) => `${ratio(median(values))} (${ratio(Math.min(...values))} to ${ratio(Math.max(...values))})`;
+  const rows = [...groups.values()].map(({ testCase, costs }) => {
+    const slowest = costs.reduce((worst, cost) => (cost.page > worst.page ? cost : worst));
     return [
-      windowName(group.testCase),
-      group.testCase.sampleRate,
-      group.signal,
-      node.toFixed(3),
-      page.toFixed(3),
-      aubio.toFixed(3),
-      `${((100 * page) / tickMs).toFixed(1)} %`,
-      `${(page / aubio).toFixed(2)}×`,
-      `${(node / aubio).toFixed(2)}×`,
+      windowName(testCase),
+      testCase.sampleRate,
+      `${slowest.page.toFixed(3)} (${slowest.note})`,
+      `${((100 * slowest.page) / tickMs).toFixed(1)} %`,
+      spread(costs.map((cost) => cost.page / cost.aubio)),
+      spread(costs.map((cost) => cost.node / cost.aubio)),
     ];
   });
   const header = [
     'window',
     'rate',
-    'signal',
-    'Node ms',
-    'app window ms',
-    'aubio C ms',
-    `app window / ${tickMs} ms tick`,
-    'app window / aubio',
-    'Node / aubio',
+    'slowest in app window, ms',
+    `of the ${tickMs} ms tick`,
+    'app window / aubio: median (range)',
+    'Node / aubio: median (range)',
   ];
   return table(header, rows);
 }
@@ -120,17 +129,17 @@ export function printReport({ cases, results, rounds, tickMs, loadBefore, userAg
     `- CPU: ${os.cpus()[0].model}, ${os.availableParallelism()} logical cores`,
     `- load average (1, 5, 15 min): ${load(loadBefore)} before, ${load(os.loadavg())} after`,
     `- Node ${process.version}; WebKitGTK ${webKitVersion()} (${userAgent}); aubio ${aubioVersion}`,
-    `- ${rounds} round(s); JavaScript: ${timing.batches} batches of about ${timing.batchMs} ms per case and round`,
+    `- ${rounds} round(s); JavaScript: ${timing.batches} batches of about ${timing.batchMs} ms per case and round; aubio: every call timed`,
     '',
     '## Detected frequencies',
     '',
     agreementTable(cases, results),
     '',
-    '## Median cost per window and note (ms)',
+    '## Median cost per window',
     '',
     caseCostTable(cases, results),
     '',
-    '## Median cost per window (ms)',
+    '## Per window length and rate',
     '',
     summaryTable(cases, results, tickMs),
   ];
