@@ -2,7 +2,7 @@
 // 48000 Hz: the page's detector in Node and inside the application's window
 // (WebKitGTK's JavaScriptCore), beside aubio's YIN in C on the same windows.
 //
-//   bench/detect-pitch [rounds]   (the wrapper: quiet test hooks, checks the needs)
+//   bench/detect-pitch [rounds]   (run through this wrapper, which checks what is needed)
 //
 // Each round times Node, then the window, then aubio, so a change of load on
 // the machine falls on all three; medians are taken over every round.
