@@ -11,7 +11,7 @@
 //   await withAudioServer(async (audioServer) => ...); // one for a single test
 import { execFile } from 'node:child_process';
 import { readFileSync } from 'node:fs';
-import { mkdir, mkdtemp, readFile, readdir, rm, symlink } from 'node:fs/promises';
+import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before } from 'node:test';
@@ -29,12 +29,8 @@ const SAMPLE_RATE = 48000;
 const CAPTURE_START_MS = 15000;
 // GStreamer rebuilds its plugin registry wherever it finds none, which holds
 // up a fresh launch by seconds at its first sound or capture: every launch of
-// every test file shares this one. The microphone without echo canceller has
-// a plugin set of its own and so a registry of its own, beside its plugins.
+// every test file shares this one.
 const GSTREAMER_REGISTRY = path.join(os.tmpdir(), 'toquelin-e2e-gstreamer-registry.bin');
-// GStreamer's WebRTC audio processing, which the platform puts behind a
-// capture asked for with echo cancellation.
-const ECHO_CANCELLER_PLUGIN = 'libgstwebrtcdsp.so';
 
 // A server that has exited but is not yet reaped counts as gone.
 function isRunning(pid) {
@@ -43,25 +39,6 @@ function isRunning(pid) {
     return stat.slice(stat.lastIndexOf(')') + 2)[0] !== 'Z';
   } catch {
     return false;
-  }
-}
-
-// The system's GStreamer plugin folder, next to the library itself.
-async function systemPluginFolder() {
-  const { stdout } = await run('ldconfig', ['-p']);
-  const library = stdout.match(/libgstreamer-1\.0\.so\.0 \(.*\) => (\S+)/);
-  if (!library) throw new Error('libgstreamer-1.0 not found');
-  return path.join(path.dirname(library[1]), 'gstreamer-1.0');
-}
-
-// A plugin folder holding every system plugin but the echo canceller.
-async function pluginsWithoutEchoCanceller(folder) {
-  const system = await systemPluginFolder();
-  await mkdir(folder);
-  for (const name of await readdir(system)) {
-    if (name.endsWith('.so') && name !== ECHO_CANCELLER_PLUGIN) {
-      await symlink(path.join(system, name), path.join(folder, name));
-    }
   }
 }
 
@@ -75,8 +52,6 @@ async function startAudioServer() {
     if (isRunning(pid)) process.kill(pid);
   };
   process.on('exit', killServer);
-  const exactPlugins = path.join(dir, 'plugins-without-echo-canceller');
-  await pluginsWithoutEchoCanceller(exactPlugins);
 
   const clientEnv = { ...process.env, PULSE_SERVER: address, HOME: dir, XDG_RUNTIME_DIR: dir };
   const pactl = async (...args) => (await run('pactl', args, { env: clientEnv })).stdout;
@@ -107,14 +82,6 @@ async function startAudioServer() {
   return {
     // For the program under test: its audio goes to this server only.
     env: { PULSE_SERVER: address, GST_REGISTRY_1_0: GSTREAMER_REGISTRY },
-
-    // The same microphone without the platform's echo canceller, which at
-    // times lowers what it passes on by about 5.5 dB: for tests of levels.
-    exactLevelEnv: {
-      PULSE_SERVER: address,
-      GST_PLUGIN_SYSTEM_PATH_1_0: exactPlugins,
-      GST_REGISTRY_1_0: path.join(dir, 'gstreamer-registry-exact.bin'),
-    },
 
     // A plucked string (sox's Karplus–Strong) with a 5 ms attack and a
     // 0.3 s fade out, its peak at `peak` of full scale.
