@@ -27,13 +27,13 @@ enum class RangeKind { Whole, Partial, Unsatisfiable };
 RangeKind parseRange(std::string_view header, std::size_t size, ByteRange& range) {
   constexpr std::string_view kPrefix = "bytes=";
   if (header.substr(0, kPrefix.size()) != kPrefix) return RangeKind::Whole;
-  const std::string_view spec = header.substr(kPrefix.size());
-  const auto dash = spec.find('-');
-  if (dash == std::string_view::npos || spec.find(',') != std::string_view::npos) {
+  const std::string_view rangeText = header.substr(kPrefix.size());
+  const auto dash = rangeText.find('-');
+  if (dash == std::string_view::npos || rangeText.find(',') != std::string_view::npos) {
     return RangeKind::Whole;
   }
-  const std::string_view firstText = spec.substr(0, dash);
-  const std::string_view lastText = spec.substr(dash + 1);
+  const std::string_view firstText = rangeText.substr(0, dash);
+  const std::string_view lastText = rangeText.substr(dash + 1);
   if (firstText.empty()) {  // suffix range: the final N bytes
     const auto suffix = parseNumber(lastText);
     if (!suffix) return RangeKind::Whole;
