@@ -109,6 +109,10 @@ void decodeLargeImagesInPlace(WebKitSettings* settings) {
 WebKitSettings* createSettings() {
   WebKitSettings* settings = webkit_settings_new();
   decodeLargeImagesInPlace(settings);
+  // The page is one flat screen with a few small animations: painting it without GL
+  // compositing starts faster and leaves the GL stack out of memory.
+  webkit_settings_set_hardware_acceleration_policy(settings,
+                                                   WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   webkit_settings_set_enable_developer_extras(settings, FALSE);
   webkit_settings_set_enable_media_stream(settings, TRUE);
   webkit_settings_set_enable_webaudio(settings, TRUE);
