@@ -5,6 +5,8 @@
 // and rate, seeded white noise, which never goes under the threshold and so
 // costs every lag: the worst case.
 
+import { seededRandom } from '../tests/unit/practice/seededRandom.js';
+
 const WINDOW_START_SECONDS = 0.1;
 // Loss per trip round the string: the note decays as a plucked one does.
 const LOOP_GAIN = 0.996;
@@ -39,18 +41,6 @@ export const INSTRUMENTS = [
     ],
   },
 ];
-
-// mulberry32: a small seeded generator, the same sequence in every engine.
-function seededRandom(seed) {
-  let state = seed >>> 0;
-  return () => {
-    state = (state + 0x6d2b79f5) >>> 0;
-    let t = state;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
 
 // The loop delays by a whole number of samples, half a sample more in its
 // averaging filter, and the fraction left through a first-order all-pass, so

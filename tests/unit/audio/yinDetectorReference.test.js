@@ -8,6 +8,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createPitchDetector } from '../../../src/audio/pitch/yinDetector.js';
 import { FREQUENCY_LIMITS, REJECTION_LEVEL, YIN_THRESHOLD } from '../../../src/audio/pitch/detectorSettings.js';
+import { seededRandom } from '../practice/seededRandom.js';
 
 function referencePeriod(samples, sampleRate, limits) {
   const minPeriod = Math.floor(sampleRate / limits.highest);
@@ -44,18 +45,6 @@ function referencePeriod(samples, sampleRate, limits) {
     refinedLag = lag + (s2 - s0) / (2 * (2 * s1 - s2 - s0));
   }
   return refinedLag > 0 && Number.isFinite(refinedLag) ? { lag, refinedLag } : null;
-}
-
-// mulberry32, so every run sees the same windows.
-function seededRandom(seed) {
-  let state = seed >>> 0;
-  return () => {
-    state = (state + 0x6d2b79f5) >>> 0;
-    let t = state;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
 }
 
 // A fundamental with two overtones and a little noise.
