@@ -117,6 +117,8 @@ describe('free exploration through the microphone', () => {
       await held;
       assert.equal((await readPage(driver)).header, '?', 'the held note was not answered twice');
 
+      // The empty meter is a silent tick: only after one may the same note answer again.
+      await waitFor(async () => (await readPage(driver)).meterWidth === 0, 'the silence heard');
       await microphone.play(await microphone.pluckedNote(A2));
       await waitFor(async () => (await readPage(driver)).header === 'A(2)', 'A2 again after the silence');
     });
