@@ -5,6 +5,7 @@
 // and rate, seeded white noise, which never goes under the threshold and so
 // costs every lag: the worst case.
 
+import { analysisWindowLength, frequencyLimits } from '../src/audio/pitch/detectorSettings.js';
 import { seededRandom } from '../tests/unit/practice/seededRandom.js';
 
 const WINDOW_START_SECONDS = 0.1;
@@ -16,12 +17,12 @@ const NOISE_SEED = 99;
 
 export const SAMPLE_RATES = [44100, 48000];
 
-// Window lengths and frequency limits as the capture uses them.
+// Window lengths and frequency limits come from the capture's own settings.
 export const INSTRUMENTS = [
   {
     instrument: 'guitare',
-    windowLength: 2048,
-    limits: { lowest: 80, highest: 1000 },
+    windowLength: analysisWindowLength('guitare'),
+    limits: frequencyLimits('guitare'),
     notes: [
       { note: 'E2', frequency: 82.41 },
       { note: 'G3', frequency: 196.0 },
@@ -31,8 +32,8 @@ export const INSTRUMENTS = [
   },
   {
     instrument: 'basse',
-    windowLength: 4096,
-    limits: { lowest: 40, highest: 350 },
+    windowLength: analysisWindowLength('basse'),
+    limits: frequencyLimits('basse'),
     notes: [
       { note: 'E1', frequency: 41.2 },
       { note: 'A1', frequency: 55.0 },
