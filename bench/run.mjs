@@ -1,4 +1,5 @@
-// Start-up time and memory of Toquelin against Chromium's --app mode on the same page.
+// Start-up time and memory of Toquelin against Chromium's --app mode on the same page, with a
+// bare WebKitGTK window (one view, one line of page) beside them as the platform's floor.
 //
 //   node --experimental-websocket bench/run.mjs [runs]   (needs a display: see bench/run)
 //
@@ -13,9 +14,11 @@ import { fileURLToPath } from 'node:url';
 
 const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const APP = path.join(ROOT, 'build-bench/shell/toquelin');
+const BARE_WEB_VIEW = path.join(ROOT, 'build-bench/bench/bare-web-view/bare-web-view');
 const PAGE = path.join(ROOT, 'build-bench/site/index.html');
 const LOADED_LINE = 'Page principale chargée';
 const SETTLE_MS = 1000;
+const QUIET_MS = 1000;
 const TIMEOUT_MS = 30000;
 
 function treeRssKiB(rootPid) {
@@ -70,20 +73,32 @@ async function stop(child) {
   } catch {
     // Already gone.
   }
+  // One program's teardown must not fall into the next one's start.
+  while (groupAlive(child.pid)) await sleep(20);
+  await sleep(QUIET_MS);
+}
+
+function groupAlive(groupId) {
+  try {
+    process.kill(-groupId, 0);
+    return true;
+  } catch {
+    return false;
+  }
 }
 
 // Each program keeps one home (cache, profile) for the whole benchmark, as on a desktop
 // where the GStreamer registry, shader and font caches and the browser profile exist
 // already; the first, unmeasured start of each fills them.
 const TOQUELIN_HOME = mkdtempSync(path.join(tmpdir(), 'bench-toq-'));
+const BARE_HOME = mkdtempSync(path.join(tmpdir(), 'bench-bare-'));
 const CHROMIUM_PROFILE = mkdtempSync(path.join(tmpdir(), 'bench-chr-'));
 
-async function measureToquelin() {
-  const env = {
-    ...process.env, XDG_CACHE_HOME: TOQUELIN_HOME, XDG_DATA_HOME: TOQUELIN_HOME, NO_AT_BRIDGE: '1',
-  };
+// Toquelin and the bare window both write the same line at WebKit's load-finished.
+async function measureWebKitProgram(binary, home) {
+  const env = { ...process.env, XDG_CACHE_HOME: home, XDG_DATA_HOME: home, NO_AT_BRIDGE: '1' };
   const start = performance.now();
-  const child = spawn(APP, [], { env, detached: true, stdio: ['ignore', 'ignore', 'pipe'] });
+  const child = spawn(binary, [], { env, detached: true, stdio: ['ignore', 'ignore', 'pipe'] });
   const loaded = new Promise((resolve) => {
     let seen = '';
     child.stderr.on('data', (chunk) => {
@@ -91,7 +106,7 @@ async function measureToquelin() {
       if (seen.includes(LOADED_LINE)) resolve(performance.now() - start);
     });
   });
-  const ms = await withTimeout(loaded, 'Toquelin');
+  const ms = await withTimeout(loaded, path.basename(binary));
   await sleep(SETTLE_MS);
   const kib = treeRssKiB(child.pid);
   await stop(child);
@@ -164,29 +179,49 @@ const median = (values) => {
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 
+// Chromium comes last: the ratios are taken to it.
+const PROGRAMS = [
+  { name: 'Toquelin', measure: () => measureWebKitProgram(APP, TOQUELIN_HOME) },
+  { name: 'bare WebKitGTK window', measure: () => measureWebKitProgram(BARE_WEB_VIEW, BARE_HOME) },
+  { name: 'Chromium --app', measure: measureChromium },
+];
+
+function reportTable(summary, runs) {
+  const chromium = summary.at(-1);
+  const cells = (pick, unit) =>
+    summary.map((entry) => `${pick(entry).toFixed(0)} ${unit}`).join(' | ');
+  const ratios = (pick) =>
+    summary.slice(0, -1).map((entry) => (pick(entry) / pick(chromium)).toFixed(2)).join(' | ');
+  const header = summary.map((entry) => entry.name).join(' | ');
+  const ratioHeader = summary.slice(0, -1).map((entry) => `${entry.name} / Chromium`).join(' | ');
+  return `| | ${header} | ${ratioHeader} |
+|---|${'---|'.repeat(summary.length * 2 - 1)}
+| start to page loaded (median of ${runs}) | ${cells((e) => e.ms, 'ms')} | ${ratios((e) => e.ms)} |
+| resident memory of the process tree | ${cells((e) => e.mib, 'MiB')} | ${ratios((e) => e.mib)} |
+`;
+}
+
 async function main() {
   const runs = Number(process.argv[2] ?? 5);
-  const results = { toquelin: [], chromium: [] };
+  const results = PROGRAMS.map(() => []);
   // One unmeasured start of each fills the system's own caches (fonts, registries).
-  await measureToquelin();
-  await measureChromium();
+  for (const program of PROGRAMS) await program.measure();
+  // Round after round, so that a change of load falls on all three.
   for (let run = 1; run <= runs; run++) {
-    results.toquelin.push(await measureToquelin());
-    results.chromium.push(await measureChromium());
-    console.log(`run ${run}: Toquelin ${results.toquelin.at(-1).ms.toFixed(0)} ms, ` +
-      `Chromium ${results.chromium.at(-1).ms.toFixed(0)} ms`);
+    for (const [index, program] of PROGRAMS.entries()) results[index].push(await program.measure());
+    const line = PROGRAMS.map((p, index) => `${p.name} ${results[index].at(-1).ms.toFixed(0)} ms`);
+    console.log(`run ${run}: ${line.join(', ')}`);
   }
-  const summary = Object.fromEntries(Object.entries(results).map(([name, list]) => [
-    name, { ms: median(list.map((r) => r.ms)), mib: median(list.map((r) => r.kib)) / 1024 },
-  ]));
-  const { toquelin: t, chromium: c } = summary;
-  const report = `| | Toquelin | Chromium --app | ratio |
-|---|---|---|---|
-| start to page loaded (median of ${runs}) | ${t.ms.toFixed(0)} ms | ${c.ms.toFixed(0)} ms | ${(t.ms / c.ms).toFixed(2)} |
-| resident memory of the process tree | ${t.mib.toFixed(0)} MiB | ${c.mib.toFixed(0)} MiB | ${(t.mib / c.mib).toFixed(2)} |
-`;
+  const summary = PROGRAMS.map((program, index) => ({
+    name: program.name,
+    ms: median(results[index].map((r) => r.ms)),
+    mib: median(results[index].map((r) => r.kib)) / 1024,
+  }));
+  const report = reportTable(summary, runs);
   console.log(report);
-  for (const folder of [TOQUELIN_HOME, CHROMIUM_PROFILE]) rmSync(folder, { recursive: true, force: true });
+  for (const folder of [TOQUELIN_HOME, BARE_HOME, CHROMIUM_PROFILE]) {
+    rmSync(folder, { recursive: true, force: true });
+  }
   if (process.env.BENCH_REPORT) writeFileSync(process.env.BENCH_REPORT, report);
 }
 
