@@ -68,6 +68,50 @@ async function microphoneOn(driver) {
   await microphone.waitForCapture('the capture stream');
 }
 
+// Switches the microphone off and on again, once the capture has been released.
+async function reopenMicrophone(driver) {
+  await clickControl(driver, 'modeMicro');
+  await waitFor(async () => (await microphone.captureStreams()).length === 0, 'the capture released');
+  await microphoneOn(driver);
+}
+
+// Every width the meter takes from now on, recorded in the page so that no tick slips
+// between two reads; takeMeterWidths() returns them.
+function recordMeterWidths(driver) {
+  return driver.executeScript(() => {
+    const bar = document.getElementById('vuMeter');
+    window.meterWidths = [];
+    window.meterObserver?.disconnect();
+    window.meterObserver = new MutationObserver(() => window.meterWidths.push(parseFloat(bar.style.width)));
+    window.meterObserver.observe(bar, { attributes: true, attributeFilter: ['style'] });
+  });
+}
+
+function takeMeterWidths(driver) {
+  return driver.executeScript(() => {
+    window.meterObserver.disconnect();
+    return window.meterWidths;
+  });
+}
+
+// Holds `tone` into the microphone; once it is named, clears the display, which a second
+// answer would fill again. Tells whether that happened, and whether the meter emptied and
+// then rose again while the note was held.
+async function holdNote(driver, tone) {
+  const held = microphone.play(tone);
+  await waitFor(async () => (await readPage(driver)).header === 'A(2)', 'A2 in the header');
+  await recordMeterWidths(driver);
+  await clickControl(driver, 'modeLibre');
+  assert.equal((await readPage(driver)).header, '?');
+  await held;
+  const widths = await takeMeterWidths(driver);
+  const firstEmpty = widths.indexOf(0);
+  return {
+    answeredAgain: (await readPage(driver)).header !== '?',
+    droppedOut: firstEmpty !== -1 && widths.slice(firstEmpty).some((width) => width > 0),
+  };
+}
+
 // Plays `file` and samples the page every 50 ms until it has been played.
 async function playWhileWatching(driver, file) {
   const samples = [];
@@ -109,13 +153,21 @@ describe('free exploration through the microphone', () => {
   test('a held note answers once; after a silence it answers again', TIMEOUT, async () => {
     await withMicrophoneApp(async (driver) => {
       await microphoneOn(driver);
-      const held = microphone.play(await microphone.steadyTone(A2, { seconds: 3, amplitude: 0.2 }));
-      await waitFor(async () => (await readPage(driver)).header === 'A(2)', 'A2 in the header');
-      // Clearing the display: a second answer of the held note would show it again.
-      await clickControl(driver, 'modeLibre');
-      assert.equal((await readPage(driver)).header, '?');
-      await held;
-      assert.equal((await readPage(driver)).header, '?', 'the held note was not answered twice');
+      const tone = await microphone.steadyTone(A2, { seconds: 3, amplitude: 0.2 });
+      const dropouts = [];
+      for (let attempt = 1; ; attempt++) {
+        const { answeredAgain, droppedOut } = await holdNote(driver, tone);
+        if (!droppedOut) {
+          assert.ok(!answeredAgain, 'the held note was not answered twice');
+          break;
+        }
+        // An empty meter in the middle of the note is a silence heard: answering again is
+        // then the rule at work. Such a gap comes from the capture under load, so the
+        // note is held again on a fresh capture.
+        dropouts.push(`attempt ${attempt}: answered again ${answeredAgain}`);
+        assert.ok(attempt < 3, `the capture dropped out during every held note (${dropouts.join('; ')})`);
+        await reopenMicrophone(driver);
+      }
 
       // The empty meter is a silent tick: only after one may the same note answer again.
       await waitFor(async () => (await readPage(driver)).meterWidth === 0, 'the silence heard');
@@ -126,35 +178,59 @@ describe('free exploration through the microphone', () => {
 });
 
 describe('level meter and sensitivity', () => {
-  // Waits while `file` plays until the meter shows `width` (± 4 points) in `colour`.
+  // Plays `file` and tells whether the meter showed `width` (± 4 points) in `colour`.
   async function meterShows(driver, file, width, colour) {
     const samples = await playWhileWatching(driver, file);
-    const seen = samples.find(
+    const seen = samples.some(
       (page) => Math.abs(page.meterWidth - width) <= 4 && page.meterColour === METER_RGB[colour],
     );
-    const shown = samples.map((page) => `${page.meterWidth.toFixed(1)}% ${page.meterColour}`);
-    assert.ok(seen, `meter ${width}% ${colour}; saw ${[...new Set(shown)].join(', ')}`);
+    const shown = [...new Set(samples.map((page) => `${page.meterWidth.toFixed(1)}% ${page.meterColour}`))];
+    return { seen, shown: shown.join(', ') };
   }
 
   // Now and then, under load, a capture session delivers about half the level it is
-  // given (seen as a steady 32 % for 60 %), for reasons outside the page: no gain was
-  // found anywhere in PulseAudio or GStreamer. The level checks need a session that
-  // passes the level through, so they reopen the microphone until a probe tone reads true.
-  async function microphoneOnAtFullLevel(driver) {
+  // given (seen as a steady 32 % for 60 %), from its start or from some point on, for
+  // reasons outside the page: no gain was found anywhere in PulseAudio or GStreamer. A
+  // probe tone at RMS 0.06 tells such a session apart: it reads 60 % on a sound one.
+  async function probeReadsTrue(driver) {
     const probe = await microphone.steadyTone(A2, { seconds: 1, amplitude: amplitudeForLevel(0.06) });
-    const shown = [];
+    const samples = await playWhileWatching(driver, probe);
+    await waitFor(async () => (await readPage(driver)).meterWidth === 0, 'the meter at rest');
+    return {
+      passed: samples.some((page) => Math.abs(page.meterWidth - 60) <= 4),
+      peak: Math.max(...samples.map((page) => page.meterWidth)).toFixed(1),
+    };
+  }
+
+  // With the microphone on, reopens it until a session passes the level through.
+  async function untilFullLevel(driver) {
+    const peaks = [];
     for (let attempt = 1; attempt <= 3; attempt++) {
-      await microphoneOn(driver);
-      const samples = await playWhileWatching(driver, probe);
-      if (samples.some((page) => Math.abs(page.meterWidth - 60) <= 4)) {
-        await waitFor(async () => (await readPage(driver)).meterWidth === 0, 'the meter at rest');
-        return;
-      }
-      shown.push(Math.max(...samples.map((page) => page.meterWidth)).toFixed(1));
-      await clickControl(driver, 'modeMicro');
-      await waitFor(async () => (await microphone.captureStreams()).length === 0, 'the capture released');
+      const probe = await probeReadsTrue(driver);
+      if (probe.passed) return;
+      peaks.push(probe.peak);
+      await reopenMicrophone(driver);
     }
-    assert.fail(`no capture session passed the level through; peaks ${shown.join(', ')} % for 60 %`);
+    assert.fail(`no capture session passed the level through; peaks ${peaks.join(', ')} % for 60 %`);
+  }
+
+  async function microphoneOnAtFullLevel(driver) {
+    await microphoneOn(driver);
+    await untilFullLevel(driver);
+  }
+
+  // The meter must show `width` in `colour` while `file` plays. A miss counts only if
+  // the probe still reads true afterwards; otherwise the session lost its level, and the
+  // check is made again on a fresh one.
+  async function expectMeter(driver, file, width, colour) {
+    for (let attempt = 1; ; attempt++) {
+      const { seen, shown } = await meterShows(driver, file, width, colour);
+      if (seen) return;
+      const probe = await probeReadsTrue(driver);
+      assert.ok(!probe.passed && attempt < 3, `meter ${width}% ${colour}; saw ${shown}`);
+      await reopenMicrophone(driver);
+      await untilFullLevel(driver);
+    }
   }
 
   test('the bar follows the level: green at 0.06, full amber at 0.15, full red at 0.25, empty after', TIMEOUT, async () => {
@@ -167,7 +243,7 @@ describe('level meter and sensitivity', () => {
       ];
       for (const { level, width, colour } of cases) {
         const tone = await microphone.steadyTone(A2, { seconds: 1, amplitude: amplitudeForLevel(level) });
-        await meterShows(driver, tone, width, colour);
+        await expectMeter(driver, tone, width, colour);
       }
       const page = await waitFor(async () => {
         const seen = await readPage(driver);
@@ -184,7 +260,7 @@ describe('level meter and sensitivity', () => {
 
       await moveSlider(driver, 'rmsThresholdSlider', 100);
       assert.equal((await readPage(driver)).sensitivityLabel, '100');
-      await meterShows(driver, tone, 60, '#F44336');
+      await expectMeter(driver, tone, 60, '#F44336');
 
       await moveSlider(driver, 'rmsThresholdSlider', 1);
       assert.equal((await readPage(driver)).sensitivityLabel, '1');
