@@ -68,6 +68,11 @@ async function microphoneOn(driver) {
   await microphone.waitForCapture('the capture stream');
 }
 
+// Waits for a tick that heard nothing: the meter empties.
+function waitForEmptyMeter(driver, what) {
+  return waitFor(async () => (await readPage(driver)).meterWidth === 0, what);
+}
+
 // Switches the microphone off and on again, once the capture has been released.
 async function reopenMicrophone(driver) {
   await clickControl(driver, 'modeMicro');
@@ -170,7 +175,7 @@ describe('free exploration through the microphone', () => {
       }
 
       // The empty meter is a silent tick: only after one may the same note answer again.
-      await waitFor(async () => (await readPage(driver)).meterWidth === 0, 'the silence heard');
+      await waitForEmptyMeter(driver, 'the silence heard');
       await microphone.play(await microphone.pluckedNote(A2));
       await waitFor(async () => (await readPage(driver)).header === 'A(2)', 'A2 again after the silence');
     });
@@ -195,7 +200,7 @@ describe('level meter and sensitivity', () => {
   async function probeReadsTrue(driver) {
     const probe = await microphone.steadyTone(A2, { seconds: 1, amplitude: amplitudeForLevel(0.06) });
     const samples = await playWhileWatching(driver, probe);
-    await waitFor(async () => (await readPage(driver)).meterWidth === 0, 'the meter at rest');
+    await waitForEmptyMeter(driver, 'the meter at rest');
     return {
       passed: samples.some((page) => Math.abs(page.meterWidth - 60) <= 4),
       peak: Math.max(...samples.map((page) => page.meterWidth)).toFixed(1),
@@ -266,7 +271,7 @@ describe('level meter and sensitivity', () => {
       assert.equal((await readPage(driver)).sensitivityLabel, '1');
       await clickControl(driver, 'modeLibre');
       // Under load the page can still be showing the end of the first tone.
-      await waitFor(async () => (await readPage(driver)).meterWidth === 0, 'the meter at rest');
+      await waitForEmptyMeter(driver, 'the meter at rest');
       const samples = await playWhileWatching(driver, tone);
       const heard = samples.filter((page) => page.meterWidth !== 0 || page.header !== '?');
       assert.deepEqual(heard, [], 'below the gate');
