@@ -4,18 +4,13 @@
 import { execFileSync } from 'node:child_process';
 import os from 'node:os';
 
+import { median } from './median.js';
 import { NOISE } from './pitchWindows.js';
 
 const ENGINES = ['node', 'page', 'aubio'];
 const ENGINE_TITLES = { node: 'Node', page: 'app window (JSC)', aubio: 'aubio C' };
 // Past this many cents between the JavaScript detector and aubio, a line is marked.
 const AGREEMENT_CENTS = 5;
-
-function median(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = sorted.length >> 1;
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-}
 
 function cents(frequency, reference) {
   return 1200 * Math.log2(frequency / reference);

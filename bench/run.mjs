@@ -12,6 +12,8 @@ import path from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { fileURLToPath } from 'node:url';
 
+import { median } from './median.js';
+
 const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const APP = path.join(ROOT, 'build-bench/shell/toquelin');
 const BARE_WEB_VIEW = path.join(ROOT, 'build-bench/bench/bare-web-view/bare-web-view');
@@ -55,24 +57,37 @@ function treeRssKiB(rootPid) {
   return total;
 }
 
-function withTimeout(promise, what) {
-  return Promise.race([
-    promise,
-    sleep(TIMEOUT_MS).then(() => {
-      throw new Error(`${what}: no load within ${TIMEOUT_MS} ms`);
-    }),
-  ]);
+// Waits for `loaded` at most TIMEOUT_MS; a program that never loads is stopped.
+async function untilLoaded(loaded, child, what) {
+  let timer;
+  const timeout = new Promise((resolve, reject) => {
+    timer = setTimeout(() => reject(new Error(`${what}: no load within ${TIMEOUT_MS} ms`)), TIMEOUT_MS);
+  });
+  try {
+    return await Promise.race([loaded, timeout]);
+  } catch (error) {
+    await stop(child);
+    throw error;
+  } finally {
+    clearTimeout(timer);
+  }
 }
 
-async function stop(child) {
-  const ended = new Promise((resolve) => child.once('exit', resolve));
-  process.kill(-child.pid, 'SIGTERM');
-  await Promise.race([ended, sleep(3000)]);
+function signalGroup(child, signal) {
   try {
-    process.kill(-child.pid, 'SIGKILL');
+    process.kill(-child.pid, signal);
   } catch {
     // Already gone.
   }
+}
+
+async function stop(child) {
+  if (child.exitCode === null && child.signalCode === null) {
+    const ended = new Promise((resolve) => child.once('exit', resolve));
+    signalGroup(child, 'SIGTERM');
+    await Promise.race([ended, sleep(3000)]);
+  }
+  signalGroup(child, 'SIGKILL');
   // One program's teardown must not fall into the next one's start.
   while (groupAlive(child.pid)) await sleep(20);
   await sleep(QUIET_MS);
@@ -106,7 +121,7 @@ async function measureWebKitProgram(binary, home) {
       if (seen.includes(LOADED_LINE)) resolve(performance.now() - start);
     });
   });
-  const ms = await withTimeout(loaded, path.basename(binary));
+  const ms = await untilLoaded(loaded, child, path.basename(binary));
   await sleep(SETTLE_MS);
   const kib = treeRssKiB(child.pid);
   await stop(child);
@@ -164,20 +179,13 @@ async function measureChromium() {
   rmSync(path.join(profile, 'DevToolsActivePort'), { force: true });  // left by the last run
   const start = performance.now();
   const child = spawn('/usr/bin/chromium', args, { detached: true, stdio: 'ignore' });
-  const ms = await withTimeout(
-    devtoolsPort(profile).then(pageReady).then(() => performance.now() - start),
-    'Chromium');
+  const ready = devtoolsPort(profile).then(pageReady).then(() => performance.now() - start);
+  const ms = await untilLoaded(ready, child, 'Chromium');
   await sleep(SETTLE_MS);
   const kib = treeRssKiB(child.pid);
   await stop(child);
   return { ms, kib };
 }
-
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-};
 
 // Chromium comes last: the ratios are taken to it.
 const PROGRAMS = [
