@@ -49,6 +49,17 @@ class Picture:
         return columns[0], rows[0], columns[-1], rows[-1]
 
 
+def runs(indices):
+    """(first, last) of each stretch of consecutive whole numbers, in ascending order."""
+    result = []
+    for index in indices:
+        if result and result[-1][1] == index - 1:
+            result[-1][1] = index
+        else:
+            result.append([index, index])
+    return [tuple(run) for run in result]
+
+
 def picture(name):
     return Picture(os.path.join(MEDIA, name))
 

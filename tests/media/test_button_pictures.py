@@ -3,7 +3,7 @@ import colorsys
 import os
 import unittest
 
-from png_pixels import ICONS, Picture, colourDistance, hexToRgb, luminance, picture
+from png_pixels import ICONS, Picture, colourDistance, hexToRgb, luminance, picture, runs
 
 STRIKE_RED = hexToRgb('#a31515')
 
@@ -53,7 +53,7 @@ class ButtonPicturesTest(unittest.TestCase):
         columns = {x for y in range(pic.height) for x in range(pic.width) if orange(pic.rgba(x, y))}
         rows = sorted({y for y in range(pic.height) for x in range(pic.width) if orange(pic.rgba(x, y))})
         self.assertGreater(min(columns), pic.width * 0.35)
-        self.assertEqual(len([row for row in rows if row - 1 not in rows]), 3, 'three orange lines')
+        self.assertEqual(len(runs(rows)), 3, 'three orange lines')
         dark_left = [x for y in range(pic.height) for x in range(pic.width // 3)
                      if pic.alpha(x, y) >= 230 and luminance(pic.rgba(x, y)) < 90]
         self.assertGreater(len(dark_left), 200, 'the letters T, A and B stand at the left')

@@ -3,7 +3,7 @@ the column boundaries, strings through the middle of the rows, the inlays, the w
 import unittest
 
 import neck_layout as layout
-from png_pixels import colourDistance, luminance, picture
+from png_pixels import colourDistance, luminance, picture, runs
 
 # At 1x, a wire or the nut lies right of its boundary by at most this much.
 MAX_WIRE_OFFSET = 12
@@ -30,22 +30,14 @@ def between_string_rows(instrument, view, height):
 
 def wire_runs(pic, rows):
     """Runs of columns that are metal on most board rows: the wires and the nut, as (first, last)."""
-    runs = []
-    for x in range(pic.width):
-        share = sum(is_metal(pic.rgba(x, y)) for y in rows) / len(rows)
-        # Inlays cover at most two of three bands of rows; a wire crosses them all.
-        if share > 0.8:
-            if runs and runs[-1][1] == x - 1:
-                runs[-1][1] = x
-            else:
-                runs.append([x, x])
-    return [tuple(run) for run in runs]
+    # Inlays cover at most two of three bands of rows; a wire crosses them all.
+    return runs(x for x in range(pic.width) if sum(is_metal(pic.rgba(x, y)) for y in rows) / len(rows) > 0.8)
 
 
 def zone_columns(view, margin_left=12, margin_right=4):
     """Image columns inside the fret zones, clear of the wires."""
     columns = []
-    widths = layout.fretWidths()
+    widths = layout.FRET_WIDTHS
     for fret in range(1, 19):
         centre = layout.zoneCentre(view, fret)
         half = widths[fret] / 2
@@ -65,32 +57,32 @@ class NeckPicturesTest(unittest.TestCase):
         cls.necks = [(name, picture(name), instrument, view) for name, (instrument, view) in layout.NECKS.items()]
 
     def test_fret_widths_fill_the_1100_pixel_grid(self):
-        widths = layout.fretWidths()
+        widths = layout.FRET_WIDTHS
         self.assertEqual(len(widths), 19)
         self.assertEqual(sum(widths), layout.GRID_WIDTH)
 
     def test_nut_and_every_wire_lie_just_right_of_a_column_boundary(self):
         for name, pic, instrument, view in self.necks:
             with self.subTest(name):
-                runs = wire_runs(pic, between_string_rows(instrument, view, pic.height))
-                centres = [layout.pageX((first + last) / 2) for first, last in runs]
+                wires = wire_runs(pic, between_string_rows(instrument, view, pic.height))
+                centres = [layout.pageX((first + last) / 2) for first, last in wires]
                 # Boundaries whose wire falls inside the picture: the tablature view's last one is its right edge.
                 expected = [b for b in layout.boundaries(view) if layout.imageX(b) + 2 < pic.width]
                 for boundary in expected:
                     matches = [c for c in centres if boundary < c <= boundary + MAX_WIRE_OFFSET]
                     self.assertEqual(len(matches), 1, f'wire right of {boundary}: {matches}')
-                self.assertEqual(len(runs), len(expected), f'extra wires at page x {centres}')
+                self.assertEqual(len(wires), len(expected), f'extra wires at page x {centres}')
 
     def test_nut_is_the_broad_bar_at_the_open_strings_boundary(self):
         for name, pic, instrument, view in self.necks:
             with self.subTest(name):
-                runs = wire_runs(pic, between_string_rows(instrument, view, pic.height))
+                wires = wire_runs(pic, between_string_rows(instrument, view, pic.height))
                 nut_boundary = layout.boundaries(view)[0]
-                nut = [run for run in runs if nut_boundary < layout.pageX((run[0] + run[1]) / 2) <= nut_boundary + MAX_WIRE_OFFSET]
+                nut = [run for run in wires if nut_boundary < layout.pageX((run[0] + run[1]) / 2) <= nut_boundary + MAX_WIRE_OFFSET]
                 self.assertEqual(len(nut), 1)
-                widest = max(runs, key=lambda run: run[1] - run[0])
+                widest = max(wires, key=lambda run: run[1] - run[0])
                 self.assertEqual(nut[0], widest)
-                self.assertGreater(nut[0][1] - nut[0][0], 1.5 * max(b - a for a, b in runs if (a, b) != nut[0]))
+                self.assertGreater(nut[0][1] - nut[0][0], 1.5 * max(b - a for a, b in wires if (a, b) != nut[0]))
 
     def test_strings_run_through_the_middle_of_the_grid_rows_thinnest_first(self):
         for name, pic, instrument, view in self.necks:

@@ -6,7 +6,7 @@ import os
 import sys
 import unittest
 
-from png_pixels import REPO, colourDistance, hexToRgb, picture
+from png_pixels import REPO, colourDistance, hexToRgb, picture, runs
 
 sys.path.insert(0, os.path.join(REPO, 'tools', 'media'))
 import octave_chart  # noqa: E402  (only for where its three staves stand)
@@ -32,13 +32,7 @@ def diatonic(pitch):
 def staff_line_rows(pic, left, right):
     """Middle rows of the horizontal blue lines that cross most of the span."""
     rows = [y for y in range(BANDS_BOTTOM) if sum(pic.rgba(x, y)[:3] == STAFF_BLUE for x in range(left, right)) > 0.6 * (right - left)]
-    groups = []
-    for row in rows:
-        if groups and groups[-1][-1] == row - 1:
-            groups[-1].append(row)
-        else:
-            groups.append([row])
-    return [sum(group) / len(group) for group in groups]
+    return [(first + last) / 2 for first, last in runs(rows)]
 
 
 def note_heads(pic, left, right):
@@ -71,14 +65,14 @@ def note_heads(pic, left, right):
 def band_runs(pic, x=4):
     """(top, bottom, colour) of each run of one colour down the chart's left edge, top first;
     a blended row where two bands meet counts as the boundary, not as a band."""
-    runs = []
+    bands = []
     for y in range(14, BANDS_BOTTOM - 14):
         colour = pic.rgba(x, y)
-        if runs and colourDistance(runs[-1][2], colour) < 3:
-            runs[-1][1] = y
+        if bands and colourDistance(bands[-1][2], colour) < 3:
+            bands[-1][1] = y
         else:
-            runs.append([y, y, colour])
-    return [run for run in runs if run[1] - run[0] >= 4]
+            bands.append([y, y, colour])
+    return [run for run in bands if run[1] - run[0] >= 4]
 
 
 class OctaveChartTest(unittest.TestCase):
@@ -129,25 +123,25 @@ class OctaveChartTest(unittest.TestCase):
                     # A ledger reaches past the head: look just beside it.
                     column = round(x - 16)
                     blue = [row for row in span if self.pic.rgba(column, row)[:3] == STAFF_BLUE]
-                    groups = len([row for row in blue if row - 1 not in blue])
+                    groups = len(runs(blue))
                     distance = abs(y - (staff_bottom if y > staff_bottom else staff_top)) / step
                     self.assertEqual(groups, round(distance) // 2, f"{pitch}: {groups} ledger lines")
 
     def test_five_bands_from_red_at_the_bottom_to_yellow_green_at_the_top(self):
-        runs = band_runs(self.pic)
-        self.assertEqual(len(runs), 5, [run[2] for run in runs])
-        hues = [colorsys.rgb_to_hsv(*[c / 255 for c in run[2][:3]])[0] * 360 for run in reversed(runs)]
+        bands = band_runs(self.pic)
+        self.assertEqual(len(bands), 5, [run[2] for run in bands])
+        hues = [colorsys.rgb_to_hsv(*[c / 255 for c in run[2][:3]])[0] * 360 for run in reversed(bands)]
         self.assertLess(hues[0], 15, 'octave 1 is red')
         self.assertTrue(60 <= hues[-1] <= 100, 'octave 5 is yellow-green')
         self.assertEqual(hues, sorted(hues))
 
     def test_each_note_lies_on_the_band_of_its_octave(self):
-        runs = list(reversed(band_runs(self.pic)))
+        bands = list(reversed(band_runs(self.pic)))
         for (left, right), pitches in COLUMNS:
             for pitch, (x, y) in zip(pitches, note_heads(self.pic, left, right)):
                 with self.subTest(pitch=pitch):
                     # Bands reach past the first and last rows sampled, and meet halfway between B and C.
-                    band = next(index + 1 for index, (top, bottom, _) in enumerate(runs) if y >= top - 1 or index == 4)
+                    band = next(index + 1 for index, (top, bottom, _) in enumerate(bands) if y >= top - 1 or index == 4)
                     self.assertEqual(band, int(pitch[1:]))
 
 

@@ -2,7 +2,7 @@
 fixed placements count on."""
 import unittest
 
-from png_pixels import colourDistance, hexToRgb, picture
+from png_pixels import colourDistance, hexToRgb, picture, runs
 
 STAFF_BLUE = hexToRgb('#312783')
 CLEF_GREY = hexToRgb('#706f6f')
@@ -24,14 +24,7 @@ def opaque_colours(pic, threshold=200):
 
 def ink_runs(pic, row, threshold=128):
     """Runs of inked columns along a row, as (first, last) pairs."""
-    runs = []
-    for x, value in enumerate(pic.alphaRow(row)):
-        if value >= threshold:
-            if runs and runs[-1][1] == x - 1:
-                runs[-1][1] = x
-            else:
-                runs.append([x, x])
-    return [tuple(run) for run in runs]
+    return runs(x for x, value in enumerate(pic.alphaRow(row)) if value >= threshold)
 
 
 class StaffBackgroundTest(unittest.TestCase):
@@ -118,8 +111,7 @@ class NoteImagesTest(unittest.TestCase):
         self.assertEqual(len(ink_runs(pic, 31)), 2, 'between the beams only the two stems show')
         beam_rows = [y for y in range(top, bottom + 1) if any(b - a >= 12 for a, b in ink_runs(pic, y))]
         self.assertTrue(beam_rows)
-        groups = split_into_groups(beam_rows)
-        self.assertEqual(len(groups), 2, 'two beams')
+        self.assertEqual(len(runs(beam_rows)), 2, 'two beams')
 
     def test_flat_has_its_stem_from_row_0_and_its_bowl_on_rows_21_to_44(self):
         pic = picture('alt_flat.png')
@@ -129,7 +121,7 @@ class NoteImagesTest(unittest.TestCase):
         stem_edge = max(x for x in range(pic.width) if pic.alpha(x, 5))
         bowl_rows = [y for y in range(pic.height) if any(pic.alpha(x, y) for x in range(stem_edge + 1, pic.width))]
         self.assertEqual((bowl_rows[0], bowl_rows[-1]), (21, 44))
-        self.assertEqual(split_into_groups(bowl_rows), [bowl_rows])
+        self.assertEqual(runs(bowl_rows), [(bowl_rows[0], bowl_rows[-1])], 'one unbroken bowl')
 
     def test_octava_lettering_line_and_hook(self):
         pic = picture('octave.png')
@@ -146,16 +138,6 @@ class NoteImagesTest(unittest.TestCase):
         self.assertEqual((hook_rows[0], hook_rows[-1]), (50, 60))
         self.assertEqual(hook_rows, list(range(50, 61)))
         self.assertEqual(pic.inkBox()[2:], (110, 60), 'nothing past the hook')
-
-
-def split_into_groups(rows):
-    groups = []
-    for row in rows:
-        if groups and groups[-1][-1] == row - 1:
-            groups[-1].append(row)
-        else:
-            groups.append([row])
-    return groups
 
 
 class LedgerLinesTest(unittest.TestCase):

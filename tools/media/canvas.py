@@ -86,6 +86,16 @@ def fitPathInto(context, build, left, top, right, bottom, keepAspect=True):
     context.restore()
 
 
+def glyphBuilder(text, family, weight=cairo.FONT_WEIGHT_NORMAL):
+    """A path builder for fitPathInto: the text's outline at a large size, fitted afterwards."""
+    def build(context):
+        context.select_font_face(family, cairo.FONT_SLANT_NORMAL, weight)
+        context.set_font_size(100)
+        context.move_to(0, 0)
+        context.text_path(text)
+    return build
+
+
 def fitDrawing(context, draw, left, top, right, bottom, bounds=None):
     """Run draw(context) scaled and centred so that all it paints fits the box, proportions kept.
 

@@ -3,8 +3,23 @@
 The page lays a 1100 x 180 grid over the neck picture, scaled to cover it and centred, so the
 picture is drawn at twice that size (plus one pixel) and every wire must land by the grid.
 """
+import os
+import re
 
-FRET_WIDTHS = [40, 92, 87, 82, 77, 73, 69, 65, 62, 58, 54, 52, 49, 46, 43, 41, 39, 37, 34]
+FRET_WIDTHS_MODULE = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'src', 'fingerboard',
+                                  'fretWidths.js')
+
+
+def readFretWidths(path):
+    """FRET_WIDTHS from the page's own module: one list for grid and pictures, so the wires cannot drift."""
+    with open(path, encoding='utf-8') as stream:
+        match = re.search(r'FRET_WIDTHS\s*=\s*(?:Object\.freeze\()?\[([\d\s,]*)\]', stream.read())
+    if not match:
+        raise ValueError('no array of whole numbers for FRET_WIDTHS in ' + path)
+    return [int(value) for value in re.findall(r'\d+', match.group(1))]
+
+
+FRET_WIDTHS = readFretWidths(FRET_WIDTHS_MODULE)
 
 GRID_WIDTH = 1100
 GRID_HEIGHT = 180

@@ -5,11 +5,10 @@ import math
 import cairo
 
 from canvas import linearGradient, radialGradient, setColour
-from palette import INK_BROWN
+from palette import INK_BROWN, NECK_WOOD
 
 GUITAR_FACE = [(0.0, '#fff176'), (0.5, '#ffd54f'), (1.0, '#f5b400')]
 BASS_FACE = [(0.0, '#ffc26b'), (0.5, '#ff9800'), (1.0, '#e06f00')]
-NECK_WOOD = [(0.0, '#6b3b1f'), (0.5, '#8a5230'), (1.0, '#5e331b')]
 CHROME = [(0.0, '#ffffff'), (0.45, '#d6d6d0'), (1.0, '#8d8d86')]
 NUT_X = 38.0
 NECK_TOP, NECK_BOTTOM = 29.0, 52.0

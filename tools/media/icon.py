@@ -80,14 +80,11 @@ def paintEmblem(context, paintGround):
     paintNecks(context)
     lensX, lensY, radius = LENS
 
-    def enlarged(ctx):
-        ctx.translate(lensX, lensY)
-        ctx.scale(1.45, 1.45)
-        ctx.translate(-lensX, -lensY)
+    def seen(ctx):
         paintGround(ctx)
         paintNecks(ctx)
 
-    magnifier(context, lensX, lensY, radius, line=3.2, lensContent=enlarged)
+    magnifier(context, lensX, lensY, radius, line=3.2, lensContent=seen, zoom=1.45)
 
 
 def paintNecks(context):

@@ -19,14 +19,7 @@ def magnifiedFingerboard(context, x, y, width, height, lensX, lensY, lensRadius,
         fingerboardDiagram(ctx, x, y, width, height, strings=6, frets=4, line=line, dots=(2,))
 
     board(context)
-
-    def enlarged(ctx):
-        ctx.translate(lensX, lensY)
-        ctx.scale(zoom, zoom)
-        ctx.translate(-lensX, -lensY)
-        board(ctx)
-
-    magnifier(context, lensX, lensY, lensRadius, line=line, lensContent=enlarged)
+    magnifier(context, lensX, lensY, lensRadius, line=line, lensContent=board, zoom=zoom)
 
 
 def drawModeLibre():

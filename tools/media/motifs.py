@@ -6,7 +6,7 @@ import cairo
 
 from canvas import linearGradient, radialGradient, roundedRectangle, setColour
 from palette import (BURNT_ORANGE, CREAM, DARK_GEAR_BLUE, DARK_LEAF_GREEN, DEEP_ORANGE,
-                     GEAR_BLUE, INK_BROWN, LEAF_GREEN, STEEL_LIGHT)
+                     GEAR_BLUE, INK_BROWN, LEAF_GREEN, NECK_WOOD, STEEL_LIGHT)
 
 
 def fingerboardDiagram(context, x, y, width, height, strings=6, frets=4, line=1.0, dots=(2,)):
@@ -14,8 +14,7 @@ def fingerboardDiagram(context, x, y, width, height, strings=6, frets=4, line=1.
     radius = height * 0.08
     context.save()
     roundedRectangle(context, x, y, width, height, radius)
-    context.set_source(linearGradient(0, y, 0, y + height,
-                                      [(0.0, '#6b3b1f'), (0.5, '#8a5230'), (1.0, '#5e331b')]))
+    context.set_source(linearGradient(0, y, 0, y + height, NECK_WOOD))
     context.fill_preserve()
     context.save()
     context.clip()
@@ -51,8 +50,9 @@ def fingerboardDiagram(context, x, y, width, height, strings=6, frets=4, line=1.
     context.restore()
 
 
-def magnifier(context, cx, cy, radius, line=1.0, handleAngle=math.pi / 4, lensContent=None):
-    """Magnifying glass centred on the lens; lensContent(context) paints what the lens shows."""
+def magnifier(context, cx, cy, radius, line=1.0, handleAngle=math.pi / 4, lensContent=None, zoom=1.0):
+    """Magnifying glass centred on the lens; lensContent(context) paints what the lens shows, enlarged
+    by zoom about the lens centre."""
     rim = radius * 0.2
     context.save()
     context.set_line_cap(cairo.LINE_CAP_ROUND)
@@ -75,6 +75,9 @@ def magnifier(context, cx, cy, radius, line=1.0, handleAngle=math.pi / 4, lensCo
     if lensContent:
         context.save()
         context.clip_preserve()
+        context.translate(cx, cy)
+        context.scale(zoom, zoom)
+        context.translate(-cx, -cy)
         lensContent(context)
         context.restore()
     context.set_source(radialGradient(cx, cy, 0, radius, [(0.0, '#ffffff', 0.05), (0.8, '#fff3d6', 0.18),

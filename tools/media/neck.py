@@ -21,8 +21,8 @@ STRING_GAUGES = {
     'basse': {1: (6.0, True), 2: (7.4, True), 3: (8.8, True), 4: (10.2, True)},
 }
 
-# Page y of the fingerboard's edges: the guitar board fills the grid, the bass board is narrower.
-BOARD_EDGES = {'guitare': (0.0, 180.0), 'basse': (12.0, 168.0)}
+# Page y of the bass board's edges, narrower than the 180-pixel grid; the guitar board fills the whole picture.
+BASS_BOARD_EDGES = (12.0, 168.0)
 
 SINGLE_DOT_FRETS = [3, 5, 7, 9, 15, 17]
 DOUBLE_DOT_FRET = 12
@@ -58,9 +58,10 @@ def drawNeck(instrument, view, height):
     width = layout.NECK_IMAGE_WIDTH
     surface, context = newCanvas(width, height)
     look = LOOKS[view]
-    top, bottom = (layout.imageY(edge, height) for edge in BOARD_EDGES[instrument])
     if instrument == 'guitare':
         top, bottom = 0.0, float(height)
+    else:
+        top, bottom = (layout.imageY(edge, height) for edge in BASS_BOARD_EDGES)
     nutLeft, nutRight = nutSpan(view)
     seed = sum(ord(char) for char in instrument + view)
 

@@ -9,7 +9,7 @@ import math
 
 import cairo
 
-from canvas import fitPathInto, newCanvas, roundedRectangle, savePng, setColour
+from canvas import fitPathInto, glyphBuilder, newCanvas, roundedRectangle, savePng, setColour
 from palette import CLEF_GREY, INK_BROWN, STAFF_BLUE
 
 CHART_SIZE = (721, 381)
@@ -194,13 +194,7 @@ def drawGrandStaff(context):
 
 
 def drawBrace(context, left, top, right, bottom):
-    def brace(ctx):
-        ctx.select_font_face(MUSIC_FONT)
-        ctx.set_font_size(100)
-        ctx.move_to(0, 0)
-        ctx.text_path('\U0001D114')
-
-    fitPathInto(context, brace, left, top, right, bottom, keepAspect=False)
+    fitPathInto(context, glyphBuilder('\U0001D114', MUSIC_FONT), left, top, right, bottom, keepAspect=False)
     setColour(context, STAFF_BLUE)
     context.fill()
 

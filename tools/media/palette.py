@@ -23,3 +23,6 @@ RECORD_RED = '#e53935'
 STRIKE_RED = '#a31515'
 
 STEEL_LIGHT = '#f4f4f2'
+
+# Gradient stops across a rosewood neck, for the small necks of the buttons and the icon.
+NECK_WOOD = [(0.0, '#6b3b1f'), (0.5, '#8a5230'), (1.0, '#5e331b')]

@@ -5,7 +5,7 @@ row the note tables count on: staff lines at 120 to 240, one diatonic step every
 """
 import cairo
 
-from canvas import fitPathInto, newCanvas, savePng, setColour
+from canvas import fitPathInto, glyphBuilder, newCanvas, savePng, setColour
 from palette import CLEF_GREY, NOTE_BROWN, STAFF_BLUE
 
 MUSIC_FONT = 'Noto Music'
@@ -98,15 +98,9 @@ def drawBassClef(context):
 def drawHead():
     surface, context = newCanvas(*HEAD_SIZE)
     left, top, right, bottom = HEAD_BOX
-
-    def glyph(ctx):
-        ctx.select_font_face(MUSIC_FONT)
-        ctx.set_font_size(100)
-        ctx.move_to(0, 0)
-        ctx.text_path(NOTEHEAD_BLACK)
-
     # Inset a little so the edge pixels are partly covered and nothing spills past the box.
-    fitPathInto(context, glyph, left + 0.2, top + 0.2, right + 0.8, bottom + 0.8, keepAspect=False)
+    fitPathInto(context, glyphBuilder(NOTEHEAD_BLACK, MUSIC_FONT), left + 0.2, top + 0.2, right + 0.8, bottom + 0.8,
+                keepAspect=False)
     setColour(context, NOTE_BROWN)
     context.fill()
     return surface

@@ -4,7 +4,8 @@ import math
 
 import cairo
 
-from canvas import fitPathInto, linearGradient, radialGradient, roundedRectangle, newCanvas, savePng, setColour
+from canvas import (fitPathInto, glyphBuilder, linearGradient, radialGradient, roundedRectangle, newCanvas, savePng,
+                    setColour)
 from palette import AMBER, DARK_BROWN, DEEP_ORANGE, ORANGE, RECORD_RED, STRIKE_RED
 
 SQUARE = (61, 61)
@@ -44,15 +45,6 @@ def fillOutlined(context, fill, line=OUTLINE):
     context.stroke_preserve()
     context.set_source(fill)
     context.fill()
-
-
-def glyphBuilder(text, family, weight=cairo.FONT_WEIGHT_NORMAL):
-    def build(context):
-        context.select_font_face(family, cairo.FONT_SLANT_NORMAL, weight)
-        context.set_font_size(100)
-        context.move_to(0, 0)
-        context.text_path(text)
-    return build
 
 
 def strike(context, width, height):
