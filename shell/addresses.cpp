@@ -55,7 +55,7 @@ bool isIpLiteral(std::string_view host) {
 
 // "//" authority, then the rest; the host must be present and plain.
 bool isWellFormedWebTail(std::string_view tail) {
-  if (tail.substr(0, 2) != "//") return false;
+  if (!tail.starts_with("//")) return false;
   tail.remove_prefix(2);
   const std::size_t authorityEnd = std::min(tail.find_first_of("/?#"), tail.size());
   std::string_view authority = tail.substr(0, authorityEnd);
@@ -102,7 +102,7 @@ std::string appUri(std::string_view path) {
   return std::string(APP_PREFIX.substr(0, APP_PREFIX.size() - 1)) + std::string(path);
 }
 
-bool isAppUri(std::string_view uri) { return uri.substr(0, APP_PREFIX.size()) == APP_PREFIX; }
+bool isAppUri(std::string_view uri) { return uri.starts_with(APP_PREFIX); }
 
 bool isOpenableExternalAddress(std::string_view address) {
   if (address.empty() || address.size() > MAX_ADDRESS_LENGTH) return false;
@@ -114,11 +114,6 @@ bool isOpenableExternalAddress(std::string_view address) {
   const std::string_view tail = address.substr(scheme.size() + 1);
   if (scheme == "http" || scheme == "https") return isWellFormedWebTail(tail);
   return !tail.empty() && isWellFormedTail(tail);
-}
-
-bool isWebAddress(std::string_view address) {
-  const std::string scheme = schemeOf(address);
-  return (scheme == "http" || scheme == "https") && isOpenableExternalAddress(address);
 }
 
 }  // namespace toquelin

@@ -24,7 +24,4 @@ bool isAppUri(std::string_view uri);
 // system's default handler may be asked to open.
 bool isOpenableExternalAddress(std::string_view address);
 
-// True for an openable address whose scheme is http or https.
-bool isWebAddress(std::string_view address);
-
 }  // namespace toquelin

@@ -26,7 +26,7 @@ enum class RangeKind { Whole, Partial, Unsatisfiable };
 // other units, bad syntax) is ignored and the whole file is sent, as HTTP allows.
 RangeKind parseRange(std::string_view header, std::size_t size, ByteRange& range) {
   constexpr std::string_view kPrefix = "bytes=";
-  if (header.substr(0, kPrefix.size()) != kPrefix) return RangeKind::Whole;
+  if (!header.starts_with(kPrefix)) return RangeKind::Whole;
   const std::string_view rangeText = header.substr(kPrefix.size());
   const auto dash = rangeText.find('-');
   if (dash == std::string_view::npos || rangeText.find(',') != std::string_view::npos) {
@@ -54,12 +54,7 @@ RangeKind parseRange(std::string_view header, std::size_t size, ByteRange& range
   return RangeKind::Partial;
 }
 
-bool endsWith(std::string_view text, std::string_view suffix) {
-  return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
-
-}  // namespace
-
+// The key a request path designates: query and fragment removed, rooted at "/".
 std::string assetKeyForPath(std::string_view path) {
   const auto cut = path.find_first_of("?#");
   if (cut != std::string_view::npos) path = path.substr(0, cut);
@@ -71,10 +66,12 @@ std::string assetKeyForPath(std::string_view path) {
   return key;
 }
 
+}  // namespace
+
 std::string contentTypeForKey(std::string_view key) {
-  if (endsWith(key, ".html")) return "text/html; charset=utf-8";
-  if (endsWith(key, ".png")) return "image/png";
-  if (endsWith(key, ".mp3")) return "audio/mpeg";
+  if (key.ends_with(".html")) return "text/html; charset=utf-8";
+  if (key.ends_with(".png")) return "image/png";
+  if (key.ends_with(".mp3")) return "audio/mpeg";
   return "application/octet-stream";
 }
 

@@ -24,9 +24,6 @@ AssetResponse respondToRequest(std::span<const PackedAsset> assets, std::string_
 
 AssetResponse respondToRequest(std::string_view path, std::string_view rangeHeader);
 
-// The key a request path designates: query and fragment removed, rooted at "/".
-std::string assetKeyForPath(std::string_view path);
-
 std::string contentTypeForKey(std::string_view key);
 
 }  // namespace toquelin

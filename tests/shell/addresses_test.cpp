@@ -117,14 +117,6 @@ INSTANTIATE_TEST_SUITE_P(Table, OpenableAddress, ::testing::ValuesIn(addressCase
                            return name;
                          });
 
-TEST(WebAddress, IsOnlyHttpOrHttpsThatIsOpenable) {
-  EXPECT_TRUE(isWebAddress("https://example.com/"));
-  EXPECT_TRUE(isWebAddress("http://example.com/"));
-  EXPECT_FALSE(isWebAddress("mailto:contact@example.com"));
-  EXPECT_FALSE(isWebAddress("tel:+331"));
-  EXPECT_FALSE(isWebAddress("https://"));
-}
-
 TEST(AppUri, NamesTheStoreFilesOfTheAppHostOnly) {
   EXPECT_EQ(appUri(MAIN_PAGE_PATH), "toquelin://app/index.html");
   EXPECT_EQ(appUri(HELP_PAGE_PATH), "toquelin://app/help.html");

@@ -1,6 +1,5 @@
 #include "asset_store.h"
 
-#include <brotli/encode.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,22 +10,12 @@
 #include <vector>
 
 #include "asset_response.h"
+#include "brotli_stream.h"
 
 namespace toquelin {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<unsigned char> brotli(const std::string& text) {
-  std::vector<unsigned char> out(BrotliEncoderMaxCompressedSize(text.size()) + 16);
-  std::size_t size = out.size();
-  const bool ok = BrotliEncoderCompress(
-      BROTLI_DEFAULT_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, text.size(),
-      reinterpret_cast<const std::uint8_t*>(text.data()), &size, out.data());
-  EXPECT_TRUE(ok);
-  out.resize(size);
-  return out;
-}
 
 std::string readFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -38,8 +27,8 @@ class FixtureStore : public ::testing::Test {
  protected:
   const std::string page = "<!doctype html><title>t</title>" + std::string(5000, 'x');
   const std::string picture = "\x89PNG fake picture bytes 0123456789";
-  std::vector<unsigned char> pageStream = brotli(page);
-  std::vector<unsigned char> pictureStream = brotli(picture);
+  std::vector<unsigned char> pageStream = brotliStream(page);
+  std::vector<unsigned char> pictureStream = brotliStream(picture);
   std::vector<unsigned char> truncated{pageStream.begin(), pageStream.end() - 4};
   std::vector<unsigned char> trailing = [this] {
     auto bytes = pictureStream;

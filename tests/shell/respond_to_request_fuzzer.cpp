@@ -1,8 +1,6 @@
 // libFuzzer target for the request path → response function. Input: the request path,
 // a new line, then the Range header. The store is a fixture built here, with damaged
 // entries, so decoding failures are reached as often as the good paths.
-#include <brotli/encode.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -11,21 +9,10 @@
 #include <vector>
 
 #include "asset_response.h"
+#include "brotli_stream.h"
 
 namespace toquelin {
 namespace {
-
-std::vector<unsigned char> compress(const std::string& bytes) {
-  std::vector<unsigned char> out(BrotliEncoderMaxCompressedSize(bytes.size()) + 16);
-  std::size_t size = out.size();
-  if (!BrotliEncoderCompress(BROTLI_DEFAULT_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC,
-                             bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                             &size, out.data())) {
-    std::abort();
-  }
-  out.resize(size);
-  return out;
-}
 
 struct FixtureStore {
   std::vector<std::vector<unsigned char>> streams;
@@ -35,12 +22,13 @@ struct FixtureStore {
     std::string binary(70000, '\0');
     for (std::size_t i = 0; i < binary.size(); ++i) binary[i] = static_cast<char>(i * 7919 % 251);
     const std::vector<unsigned char> page =
-        compress("<!doctype html><p>é</p>" + std::string(3000, 'x'));
-    std::vector<unsigned char> truncated = compress(binary);
+        brotliStream("<!doctype html><p>é</p>" + std::string(3000, 'x'));
+    std::vector<unsigned char> truncated = brotliStream(binary);
     truncated.resize(truncated.size() / 2);
     std::vector<unsigned char> trailing = page;
     trailing.push_back(0);
-    streams = {page, compress(binary), compress(""), truncated, trailing, {0xff, 0xff, 0xff}, {}};
+    streams = {
+        page, brotliStream(binary), brotliStream(""), truncated, trailing, {0xff, 0xff, 0xff}, {}};
     const char* keys[] = {"/index.html", "/media/neck.mp3",    "/empty.html", "/media/cut.png",
                           "/tail.html",  "/media/garbage.png", "/void.png"};
     for (std::size_t i = 0; i < streams.size(); ++i) {
