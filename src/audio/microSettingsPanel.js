@@ -21,10 +21,14 @@ export function initSensitivity() {
   slider.addEventListener('input', () => applySensitivity(parseInt(slider.value, 10)));
 }
 
+// The bar is part of the page from the start and never replaced; it is looked
+// up once, at the first tick that draws it.
+let meterBar = null;
+
 // Only the level counts; a call without one empties the meter.
 export function updateMicroDisplay(note, frequency, rms) {
   const { widthPercent, colour } = rms === undefined ? EMPTY_METER : meterAppearance(rms, RMS_THRESHOLD);
-  const bar = document.getElementById('vuMeter');
-  bar.style.width = `${widthPercent}%`;
-  bar.style.backgroundColor = colour;
+  meterBar ??= document.getElementById('vuMeter');
+  meterBar.style.width = `${widthPercent}%`;
+  meterBar.style.backgroundColor = colour;
 }

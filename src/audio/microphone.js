@@ -17,7 +17,10 @@ const detection = createLiveDetection({
     gameMode: state.gameMode,
     gameActive: state.gameActive,
     instrument: state.instrument,
-    playArea: readPlayArea(),
+    // Only a note being routed needs the sliders, so they are read then.
+    get playArea() {
+      return readPlayArea();
+    },
     rmsThreshold: RMS_THRESHOLD,
   }),
   updateMicroDisplay,

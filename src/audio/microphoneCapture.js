@@ -7,7 +7,7 @@ import { DETECTION_INTERVAL } from './pitch/detectorSettings.js';
 
 // The player's instrument is what we want to hear, so no automatic gain may
 // lift or flatten its level; the other two keep the room out.
-export const MICROPHONE_CONSTRAINTS = Object.freeze({
+const MICROPHONE_CONSTRAINTS = Object.freeze({
   audio: Object.freeze({ echoCancellation: true, noiseSuppression: true, autoGainControl: false }),
   video: false,
 });
@@ -39,7 +39,7 @@ export function createMicrophoneCapture(platform) {
     microStream: null,
     microphone: null,
     microAnalyser: null,
-    isListening: false,
+    // Set while listening: the timer is only started once the graph is built.
     detectionInterval: null,
   };
   // Every start and every stop opens a new attempt. A start whose attempt has
@@ -49,7 +49,6 @@ export function createMicrophoneCapture(platform) {
 
   // Lets go of everything held, whatever the state, without a log line.
   function release() {
-    capture.isListening = false;
     if (capture.detectionInterval !== null) {
       platform.clearInterval(capture.detectionInterval);
       capture.detectionInterval = null;
@@ -75,7 +74,7 @@ export function createMicrophoneCapture(platform) {
 
   function detectionTick() {
     // A tick already due when the capture stops does nothing.
-    if (!capture.isListening) return;
+    if (capture.detectionInterval === null) return;
     platform.tick(capture.microAnalyser, capture.microAudioContext.sampleRate);
   }
 
@@ -110,7 +109,6 @@ export function createMicrophoneCapture(platform) {
       }
       capture.microStream = stream;
       buildGraph(stream);
-      capture.isListening = true;
       startPitchDetection();
       platform.log('Microphone activé');
     } catch (error) {

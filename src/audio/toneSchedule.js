@@ -3,7 +3,7 @@
 // method that plays it; events are listed in time order, each ramp starting
 // from the event before it.
 
-export const TONE_LENGTH = 0.6;
+const TONE_LENGTH = 0.6;
 
 function setValue(value, time) {
   return { method: 'setValueAtTime', value, time };

@@ -87,8 +87,10 @@ export function clearHeaderNote() {
   state.currentAnswerNote = null;
 }
 
-function speakerSuffix() {
-  return state.soundMode ? SPEAKER_ICON : '';
+// The icon goes with the cell's click action as drawn, not with the tones
+// switch now: in free exploration the switch does not redraw the cell.
+function rename(cell, name) {
+  cell.innerHTML = cell.classList.contains('clickable') ? name + SPEAKER_ICON : name;
 }
 
 function isAnswerShown(answer) {
@@ -102,9 +104,9 @@ export function refreshNotationDisplay() {
     const name = displayNameOf(state.currentNote);
     if (!inScore) {
       const single = element('headerSingle');
-      if (single.style.display !== 'none') single.innerHTML = name + speakerSuffix();
+      if (single.style.display !== 'none') rename(single, name);
     } else {
-      element('headerQuestion').innerHTML = name + speakerSuffix();
+      rename(element('headerQuestion'), name);
       if (state.currentTurn < TURNS_PER_GAME) {
         const cell = scoreCell(state.currentTurn);
         if (cell.classList.contains('pulse-target')) cell.innerHTML = name;

@@ -7,7 +7,7 @@ const HELP_DOCUMENT = 'help.html';
 const helpModal = () => document.getElementById('helpModal');
 const helpFrame = () => document.getElementById('helpFrame');
 
-export function openHelp() {
+function openHelp() {
   // Loaded afresh at every opening, so the guide always starts at its top.
   helpFrame().src = HELP_DOCUMENT;
   helpModal().style.display = 'block';
@@ -16,14 +16,14 @@ export function openHelp() {
   document.addEventListener('keydown', closeHelpOnEscape);
 }
 
-export function closeHelp() {
+function closeHelp() {
   helpModal().style.display = 'none';
   // An empty address unloads the guide; nothing of it stays behind the panel.
   helpFrame().src = '';
   document.removeEventListener('keydown', closeHelpOnEscape);
 }
 
-export function closeHelpOnEscape(event) {
+function closeHelpOnEscape(event) {
   if (event.key === 'Escape') closeHelp();
 }
 

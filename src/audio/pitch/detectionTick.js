@@ -10,7 +10,7 @@ import { EMPTY_METER, meterAppearance } from './levelMeter.js';
 import { validateMicroNote } from './noteRouting.js';
 import { resetOctaveFilter, validateFrequency } from './octaveFilter.js';
 
-export const STABILITY_THRESHOLD = 4;
+const STABILITY_THRESHOLD = 4;
 
 // The name given to a frequency too low to have one (under C0). It is counted
 // like any other name and matches no note row.

@@ -1,7 +1,7 @@
 // Look of the microphone level bar: its width against a full scale of RMS 0.1
 // and its colour against the current level gate threshold.
 
-export const METER_FULL_SCALE = 0.1;
+const METER_FULL_SCALE = 0.1;
 
 export const METER_COLOURS = Object.freeze({
   belowGate: '#999',

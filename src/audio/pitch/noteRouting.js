@@ -12,10 +12,12 @@ import { isInPlayArea } from '../../practice/gameRules.js';
 // ignored; only an accepted note becomes `lastValidatedNote`.
 export function validateMicroNote(state, pitchName, context) {
   if (context.gameMode === 'score' && !context.gameActive) return null;
+  // Read once: the page reads the play area from its sliders on each access.
+  const playArea = context.playArea;
   const row = noteTableFor(context.instrument).find(
     (candidate) =>
       candidate[COL_NOTE_SYNTH] === pitchName &&
-      isInPlayArea(context.playArea, candidate[COL_CORDE], candidate[COL_CASE]),
+      isInPlayArea(playArea, candidate[COL_CORDE], candidate[COL_CASE]),
   );
   if (!row) return null;
   state.lastValidatedNote = pitchName;

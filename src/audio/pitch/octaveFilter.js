@@ -4,7 +4,7 @@
 // It works on the detection state's `lastValidFrequency` and
 // `frequencyHistory` (oldest first).
 
-export const FREQ_HISTORY_SIZE = 5;
+const FREQ_HISTORY_SIZE = 5;
 
 // Ratio windows against the median, all bounds excluded.
 const ACCEPT_RANGE = Object.freeze({ low: 0.67, high: 1.5 });
