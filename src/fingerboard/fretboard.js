@@ -10,20 +10,35 @@ import { displayClickedNote } from '../practice/freeExploration.js';
 import { checkAnswer } from '../practice/operationLinks.js';
 import { state } from '../practice/state.js';
 import { FRET_WIDTHS } from './fretWidths.js';
-import { fretOrder, positionAt, stringOrder } from './gridLayout.js';
+import { fretOrder, stringOrder } from './gridLayout.js';
 import { readPlayArea } from './playArea.js';
 
-export const POSITION_MARKS = Object.freeze(['active', 'partial', 'wrong']);
+const POSITION_MARKS = Object.freeze(['active', 'partial', 'wrong']);
 
 const fretboardTable = () => document.getElementById('fretboard');
 
-export function fretButtons() {
+function fretButtons() {
   return document.querySelectorAll('#fretboard .fret-button');
 }
 
+export function fretButtonAt(string, fret) {
+  return document.querySelector(
+    `#fretboard .fret-button[data-string="${string}"][data-fret="${fret}"]`,
+  );
+}
+
 // The position a button stands for, read back from its attributes.
-export function buttonPosition(button) {
+function buttonPosition(button) {
   return { string: Number(button.dataset.string), fret: Number(button.dataset.fret) };
+}
+
+// Adds to each button the mark `markOf(string, fret)` gives it, if any.
+export function markPositions(markOf) {
+  for (const button of fretButtons()) {
+    const { string, fret } = buttonPosition(button);
+    const mark = markOf(string, fret);
+    if (mark) button.classList.add(mark);
+  }
 }
 
 export function updateContainerClass() {
@@ -65,12 +80,15 @@ export function createFretboard() {
 
 export function updateOutOfPlay() {
   const area = readPlayArea();
+  const strings = stringOrder(state.instrument, state.viewMode);
+  const frets = fretOrder(state.viewMode);
   const rows = fretboardTable().rows;
   for (let rowIndex = 0; rowIndex < rows.length; rowIndex++) {
+    const string = strings[rowIndex];
     const cells = rows[rowIndex].cells;
     for (let cellIndex = 0; cellIndex < cells.length; cellIndex++) {
-      const { string, fret } = positionAt(state.instrument, state.viewMode, rowIndex, cellIndex);
-      cells[cellIndex].classList.toggle('out-of-play', !isInPlayArea(area, string, fret));
+      const inPlay = isInPlayArea(area, string, frets[cellIndex]);
+      cells[cellIndex].classList.toggle('out-of-play', !inPlay);
     }
   }
 }

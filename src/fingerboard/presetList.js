@@ -35,7 +35,6 @@ export function markAsCustom() {
 
 export function applyPreset() {
   const id = parseInt(presetSelect().value, 10);
-  if (id === 0) return;
   const preset = findPreset(presetsFor(state.instrument), id);
   if (!preset) return;
   const { includeSharp, includeFlat } = presetAccidentalSwitches(preset);

@@ -8,6 +8,7 @@ import {
   COL_NOM1_LAT,
   COL_NOM2_LAT,
 } from './noteTables.js';
+import { isNaturalNote } from './noteRows.js';
 
 const SHARP_RUN = '<span class="music-symbol">♯</span>';
 const FLAT_RUN = '<span class="music-symbol">♭</span>';
@@ -24,11 +25,11 @@ export function formatNoteName(row, notation, sharpSide) {
   let nameAnglo;
   let nameLat;
   if (sharpSide === true) {
-    nameAnglo = withoutDigits(row[COL_NOM2]).replace('#', SHARP_RUN);
+    nameAnglo = row[COL_NOM2].replace('#', SHARP_RUN);
     nameLat = row[COL_NOM2_LAT].replace('♯', SHARP_RUN);
   } else {
     // Only a lower-case b is a flat: the letter B stays as it is.
-    nameAnglo = withoutDigits(row[COL_NOM1]).replace('b', FLAT_RUN);
+    nameAnglo = row[COL_NOM1].replace('b', FLAT_RUN);
     nameLat = row[COL_NOM1_LAT].replace('♭', FLAT_RUN);
   }
   const octave = digitsOf(row[COL_NOTE_SYNTH]);
@@ -43,7 +44,7 @@ export function formatNoteName(row, notation, sharpSide) {
 // Free exploration names D#/Eb and A#/Bb with flats and the other black keys
 // with sharps. Returns the spelling choice: true for the sharp side.
 export function freeExplorationSpelling(row) {
-  const flatName = withoutDigits(row[COL_NOM1]);
+  const flatName = row[COL_NOM1];
   return flatName !== 'Eb' && flatName !== 'Bb';
 }
 
@@ -51,10 +52,9 @@ export function freeExplorationSpelling(row) {
 // fresh draw of `random` (uniform on [0, 1)) picks the side. A natural
 // question gives false, so altered answers to it are named with flats.
 export function questionSpelling(row, includeSharp, includeFlat, random = Math.random) {
-  const hasSharpName = row[COL_NOM2].includes('#');
-  const hasFlatName = row[COL_NOM1].includes('b');
-  if (hasSharpName && hasFlatName && includeSharp && includeFlat) return random() < 0.5;
-  return hasSharpName && includeSharp;
+  if (isNaturalNote(row)) return false;
+  if (includeSharp && includeFlat) return random() < 0.5;
+  return includeSharp;
 }
 
 const SEMITONES = {

@@ -3,20 +3,23 @@
 // locked control is disabled, dimmed, shows the not-allowed cursor, takes no
 // pointer input and has its click action held back until it is unlocked.
 import { playAreaInputs } from '../fingerboard/playArea.js';
+import {
+  CHOSEN_OPACITY,
+  INSTRUMENT_BUTTONS,
+  UNCHOSEN_OPACITY,
+  VIEW_BUTTONS,
+  highlightChoice,
+} from './choiceButtons.js';
 import { state } from './state.js';
 
 const RESET_IMAGE_IDS = Object.freeze(['stringResetImage', 'fretResetImage']);
-const CHOICE_BUTTONS = Object.freeze([
-  { id: 'instGuitare', isChosen: () => state.instrument === 'guitare' },
-  { id: 'instBasse', isChosen: () => state.instrument === 'basse' },
-  { id: 'viewTab', isChosen: () => state.viewMode === 'tab' },
-  { id: 'viewObjectif', isChosen: () => state.viewMode === 'objectif' },
+const CHOICE_BUTTON_IDS = Object.freeze([
+  ...Object.values(INSTRUMENT_BUTTONS),
+  ...Object.values(VIEW_BUTTONS),
 ]);
 const ALTERATION_IDS = Object.freeze(['includeSharp', 'includeFlat']);
 
 const LOCKED_OPACITY = '0.5';
-const CHOSEN_OPACITY = '1';
-const UNCHOSEN_OPACITY = '0.3';
 
 const suspendedClickActions = new Map();
 const element = (id) => document.getElementById(id);
@@ -49,7 +52,7 @@ function lockableSettings() {
 
 export function toggleControlsFreeze(locked) {
   const resetImages = RESET_IMAGE_IDS.map(element);
-  const choiceButtons = CHOICE_BUTTONS.map(({ id }) => element(id));
+  const choiceButtons = CHOICE_BUTTON_IDS.map(element);
   for (const control of [...lockableSettings(), ...resetImages, ...choiceButtons]) {
     if (locked) lock(control);
     else unlock(control);
@@ -63,10 +66,10 @@ export function toggleControlsFreeze(locked) {
     image.style.opacity = '1';
     image.style.cursor = 'pointer';
   }
-  for (const { id, isChosen } of CHOICE_BUTTONS) {
-    element(id).style.opacity = isChosen() ? CHOSEN_OPACITY : UNCHOSEN_OPACITY;
-    element(id).style.cursor = '';
-  }
+  // The `active` class already follows the state; only the opacity changed.
+  highlightChoice(INSTRUMENT_BUTTONS, state.instrument, UNCHOSEN_OPACITY);
+  highlightChoice(VIEW_BUTTONS, state.viewMode, UNCHOSEN_OPACITY);
+  for (const button of choiceButtons) button.style.cursor = '';
 }
 
 // Unlocked, both switches show at full opacity whether on or off: their state

@@ -13,7 +13,7 @@ import { COL_CASE, COL_CORDE } from '../music/noteTables.js';
 export const TURNS_PER_GAME = 10;
 // After this many draws the last one stands even if it repeats the previous
 // question, so a play area of one pitch cannot loop forever.
-export const MAX_DRAWS = 50;
+const MAX_DRAWS = 50;
 export const ANSWER_POINTS = Object.freeze({ correct: 1, partial: 0.5, wrong: 0 });
 
 // `playArea` holds the four slider values: strings from maxString up to

@@ -3,6 +3,7 @@
 // while a question is open restarts the game.
 import { hideEndGameMessage } from '../display/endMessage.js';
 import { clearHighlights } from '../fingerboard/fretboard.js';
+import { highlightChoice } from './choiceButtons.js';
 import { freezeAlterations, toggleControlsFreeze } from './controlLock.js';
 import { clearFreeModeDisplay } from './freeExploration.js';
 import { startGame } from './operationLinks.js';
@@ -12,6 +13,7 @@ import { resetScore } from './scoreReset.js';
 import { state } from './state.js';
 
 const FIRST_QUESTION_DELAY_MS = 100;
+const MODE_BUTTONS = Object.freeze({ libre: 'modeLibre', score: 'modeScore' });
 const DIMMED_MODE_OPACITY = '0.5';
 
 function armFirstQuestion() {
@@ -19,15 +21,6 @@ function armFirstQuestion() {
     clearHighlights();
     startGame();
   });
-}
-
-function highlightModeButton(mode) {
-  for (const [id, buttonMode] of [['modeLibre', 'libre'], ['modeScore', 'score']]) {
-    const button = document.getElementById(id);
-    const chosen = buttonMode === mode;
-    button.classList.toggle('active', chosen);
-    button.style.opacity = chosen ? '1' : DIMMED_MODE_OPACITY;
-  }
 }
 
 function lockSettings(locked) {
@@ -44,7 +37,7 @@ export function setMode(mode) {
     return;
   }
   state.gameMode = mode;
-  highlightModeButton(mode);
+  highlightChoice(MODE_BUTTONS, mode, DIMMED_MODE_OPACITY);
   showPanels();
   if (mode === 'libre') {
     lockSettings(false);

@@ -15,9 +15,9 @@ import {
   showWrongOctave,
 } from '../display/statusLine.js';
 import {
-  buttonPosition,
   clearHighlights,
-  fretButtons,
+  fretButtonAt,
+  markPositions,
   removePositionMarks,
 } from '../fingerboard/fretboard.js';
 import { readPlayArea } from '../fingerboard/playArea.js';
@@ -31,16 +31,7 @@ const NO_CANDIDATE_MESSAGE = 'Aucune note ne correspond à ces critères';
 const MISS_MARKS = Object.freeze(['wrong', 'partial']);
 
 function markPosition(string, fret, mark) {
-  const selector = `#fretboard .fret-button[data-string="${string}"][data-fret="${fret}"]`;
-  document.querySelector(selector)?.classList.add(mark);
-}
-
-function markPositions(markOf) {
-  for (const button of fretButtons()) {
-    const { string, fret } = buttonPosition(button);
-    const mark = markOf(string, fret);
-    if (mark) button.classList.add(mark);
-  }
+  fretButtonAt(string, fret)?.classList.add(mark);
 }
 
 // The wrong note is named with the question's spelling choice, as every
@@ -79,5 +70,4 @@ const SCORE_GAME_PAGE = Object.freeze({
   playGameSound,
 });
 
-export const { startGame, checkAnswer, recordAnswer, advanceTurn } =
-  createScoreGame(SCORE_GAME_PAGE);
+export const { startGame, checkAnswer } = createScoreGame(SCORE_GAME_PAGE);

@@ -5,7 +5,7 @@
 // stand-in page and a fake clock, in tests.
 import { findNoteRow, noteTableFor } from '../music/noteRows.js';
 import { COL_NOTE_SYNTH } from '../music/noteTables.js';
-import { freeModeMark } from './freeModeMarks.js';
+import { pitchMarks } from './freeModeMarks.js';
 import {
   TURNS_PER_GAME,
   classifyAnswer,
@@ -18,13 +18,13 @@ import {
 import { armPendingStep } from './pendingStep.js';
 import { state } from './state.js';
 
-export const NEXT_QUESTION_DELAY_MS = 2000;
-export const RESULT_SOUNDS = Object.freeze({
+const NEXT_QUESTION_DELAY_MS = 2000;
+const RESULT_SOUNDS = Object.freeze({
   correct: 'good.mp3',
   partial: 'octav.mp3',
   wrong: 'false.mp3',
 });
-export const END_OF_GAME_SOUND = 'coda.mp3';
+const END_OF_GAME_SOUND = 'coda.mp3';
 
 // `page` provides:
 //   readPlayArea(), readAccidentalSwitches()            the settings on their controls
@@ -83,10 +83,7 @@ export function createScoreGame(page, random = Math.random) {
   // After a right answer the board shows where else the question's pitch lies,
   // and its other octaves, inside the play area.
   function markQuestionPitch(table, area) {
-    page.markPositions((string, fret) => {
-      const row = findNoteRow(table, string, fret);
-      return row && freeModeMark(state.currentNote, row, isInPlayArea(area, string, fret));
-    });
+    page.markPositions(pitchMarks(table, area, state.currentNote));
   }
 
   function checkAnswer(string, fret) {
@@ -117,5 +114,5 @@ export function createScoreGame(page, random = Math.random) {
     }
   }
 
-  return { startGame, checkAnswer, recordAnswer, advanceTurn };
+  return { startGame, checkAnswer };
 }

@@ -6,26 +6,20 @@ import { setStaffClef } from '../display/staff.js';
 import { createFretboard, updateContainerClass, updateOutOfPlay } from '../fingerboard/fretboard.js';
 import { setSliderDirection, setStringRangeForInstrument } from '../fingerboard/playArea.js';
 import { initPresets } from '../fingerboard/presetList.js';
+import {
+  INSTRUMENT_BUTTONS,
+  UNCHOSEN_OPACITY,
+  VIEW_BUTTONS,
+  highlightChoice,
+} from './choiceButtons.js';
 import { clearFreeModeDisplay } from './freeExploration.js';
 import { state } from './state.js';
 
 const NOTATION_BUTTONS = Object.freeze({ latin: 'noteLatin', both: 'noteBoth', anglo: 'noteAnglo' });
-const INSTRUMENT_BUTTONS = Object.freeze({ guitare: 'instGuitare', basse: 'instBasse' });
-const VIEW_BUTTONS = Object.freeze({ tab: 'viewTab', objectif: 'viewObjectif' });
-const UNCHOSEN_OPACITY = '0.3';
-
-function highlightChoice(buttonsByValue, chosenValue) {
-  for (const [value, id] of Object.entries(buttonsByValue)) {
-    const button = document.getElementById(id);
-    const chosen = value === chosenValue;
-    button.classList.toggle('active', chosen);
-    button.style.opacity = chosen ? '1' : UNCHOSEN_OPACITY;
-  }
-}
 
 export function setInstrument(instrument) {
   state.instrument = instrument;
-  highlightChoice(INSTRUMENT_BUTTONS, instrument);
+  highlightChoice(INSTRUMENT_BUTTONS, instrument, UNCHOSEN_OPACITY);
   setStringRangeForInstrument();
   updateContainerClass();
   setStaffClef(instrument);
@@ -38,7 +32,7 @@ export function setInstrument(instrument) {
 
 export function setView(viewMode) {
   state.viewMode = viewMode;
-  highlightChoice(VIEW_BUTTONS, viewMode);
+  highlightChoice(VIEW_BUTTONS, viewMode, UNCHOSEN_OPACITY);
   updateContainerClass();
   setSliderDirection(viewMode);
   createFretboard();

@@ -2,19 +2,17 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { findNoteRow } from '../../../src/music/noteRows.js';
 import { FRETBOARD_BASSE_NOTES, FRETBOARD_NOTES } from '../../../src/music/noteTables.js';
-import { freeModeMark } from '../../../src/practice/freeModeMarks.js';
-import { isInPlayArea } from '../../../src/practice/gameRules.js';
+import { pitchMarks } from '../../../src/practice/freeModeMarks.js';
 
 const WHOLE_GUITAR = { minString: 6, maxString: 1, minFret: 18, maxFret: 0 };
 const WHOLE_BASS = { minString: 4, maxString: 1, minFret: 18, maxFret: 0 };
 
 // Every marked position of the fingerboard, as "string/fret" lists per mark.
 function marksFor(table, [string, fret], area) {
-  const clicked = findNoteRow(table, string, fret);
+  const markOf = pitchMarks(table, area, findNoteRow(table, string, fret));
   const marks = { active: [], partial: [] };
-  for (const row of table) {
-    const [s, f] = row;
-    const mark = freeModeMark(clicked, row, isInPlayArea(area, s, f));
+  for (const [s, f] of table) {
+    const mark = markOf(s, f);
     if (mark) marks[mark].push(`${s}/${f}`);
   }
   for (const list of Object.values(marks)) list.sort();

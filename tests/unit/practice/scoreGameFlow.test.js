@@ -6,7 +6,12 @@ import { cancelPendingStep } from '../../../src/practice/pendingStep.js';
 import { createScoreGame } from '../../../src/practice/scoreGameFlow.js';
 import { resetPracticeState, state } from '../../../src/practice/state.js';
 import { installFakeClock } from './fakeClock.js';
-import { FIRST_QUESTION_DELAY_MS, createStandInPage, pressMode } from './scoreGameStandIn.js';
+import {
+  FIRST_QUESTION_DELAY_MS,
+  answerKind,
+  createStandInPage,
+  pressMode,
+} from './scoreGameStandIn.js';
 import { seededRandom } from './seededRandom.js';
 
 const WHOLE_GUITAR = { minString: 6, maxString: 1, minFret: 18, maxFret: 0 };
@@ -14,13 +19,6 @@ const BOTH_ON = { includeSharp: true, includeFlat: true };
 const BOTH_OFF = { includeSharp: false, includeFlat: false };
 
 const pitch = (row) => row[COL_NOTE_SYNTH];
-const letters = (pitchName) => pitchName.replace(/[0-9]/g, '');
-
-// The kind of answer a row is to a question, worked out from the pitch names.
-function answerKind(question, row) {
-  if (pitch(row) === pitch(question)) return 'correct';
-  return letters(pitch(row)) === letters(pitch(question)) ? 'partial' : 'wrong';
-}
 
 // A position inside `area` whose row is an answer of `kind` to the open question.
 function positionOf(kind, area = WHOLE_GUITAR) {

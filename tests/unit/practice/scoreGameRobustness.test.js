@@ -9,20 +9,14 @@ import { cancelPendingStep, hasPendingStep } from '../../../src/practice/pending
 import { createScoreGame } from '../../../src/practice/scoreGameFlow.js';
 import { resetPracticeState, state } from '../../../src/practice/state.js';
 import { installFakeClock } from './fakeClock.js';
-import { createStandInPage, pressMode } from './scoreGameStandIn.js';
+import { answerKind, createStandInPage, pressMode } from './scoreGameStandIn.js';
 import { seededRandom } from './seededRandom.js';
 
 const SEEDS = [1, 2, 3, 4, 5];
 const EVENTS_PER_SEED = 2500;
 
 const pitch = (row) => row[COL_NOTE_SYNTH];
-const letters = (pitchName) => pitchName.replace(/[0-9]/g, '');
 const stringCount = () => (state.instrument === 'basse' ? 4 : 6);
-
-function answerKind(question, row) {
-  if (pitch(row) === pitch(question)) return 'correct';
-  return letters(pitch(row)) === letters(pitch(question)) ? 'partial' : 'wrong';
-}
 
 function randomInt(random, low, high) {
   return low + Math.floor(random() * (high - low + 1));

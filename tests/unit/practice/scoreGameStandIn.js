@@ -12,7 +12,14 @@ export const FIRST_QUESTION_DELAY_MS = 100;
 const MISS_MARKS = ['wrong', 'partial'];
 
 const pitchOf = (row) => row[COL_NOTE_SYNTH];
+const letters = (pitchName) => pitchName.replace(/[0-9]/g, '');
 const emptyCells = () => Array.from({ length: TURNS_PER_GAME }, () => ({ content: '', state: '' }));
+
+// The kind of answer a row is to a question, worked out from the pitch names.
+export function answerKind(question, row) {
+  if (pitchOf(row) === pitchOf(question)) return 'correct';
+  return letters(pitchOf(row)) === letters(pitchOf(question)) ? 'partial' : 'wrong';
+}
 
 export function createStandInPage({ playArea, switches }) {
   const page = {
