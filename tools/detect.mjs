@@ -8,6 +8,7 @@ import { readFile } from 'node:fs/promises';
 import { parseArgs } from 'node:util';
 import { sensitivityToThreshold, LAUNCH_SENSITIVITY } from '../src/audio/pitch/sensitivity.js';
 import { analysisWindowLength } from '../src/audio/pitch/detectorSettings.js';
+import { stringCountOf } from '../src/fingerboard/gridLayout.js';
 import { HIGHEST_FRET } from '../src/music/noteTables.js';
 import { runOfflineDetection } from './detect/offlineDetection.mjs';
 import { WavError, parseWav } from './detect/wavFile.mjs';
@@ -23,8 +24,6 @@ options:
   --strings A-B               strings in play (default all)
   --frets A-B                 frets in play (default 0-${HIGHEST_FRET})
   --help                      show this text`;
-
-const STRING_COUNTS = { guitare: 6, basse: 4 };
 
 class UsageError extends Error {}
 class InputError extends Error {}
@@ -59,12 +58,13 @@ function readOptions(argv) {
   if (values.help) return { help: true };
   if (positionals.length !== 1) throw new UsageError('give exactly one WAV file');
   const instrument = values.instrument;
-  if (!(instrument in STRING_COUNTS)) throw new UsageError('--instrument is guitare or basse');
+  // A string count comes only for guitare and basse.
+  const stringCount = stringCountOf(instrument);
+  if (!Number.isInteger(stringCount)) throw new UsageError('--instrument is guitare or basse');
   const sensitivity = Number(values.sensitivity);
   if (!Number.isInteger(sensitivity) || sensitivity < 1 || sensitivity > 100) {
     throw new UsageError('--sensitivity is a whole number from 1 to 100');
   }
-  const stringCount = STRING_COUNTS[instrument];
   const [maxString, minString] = parseRange(values.strings ?? `1-${stringCount}`, 1, stringCount, 'strings');
   const [maxFret, minFret] = parseRange(values.frets ?? `0-${HIGHEST_FRET}`, 0, HIGHEST_FRET, 'frets');
   return {

@@ -19,6 +19,7 @@ import {
   selectPreset,
   waitForQuestion,
 } from './pageHelpers.js';
+import { openQuestion } from './scoreGameDriver.js';
 
 const microphone = audioServerForFile();
 
@@ -159,10 +160,7 @@ describe('score mode', () => {
       await clickControl(driver, 'includeFlat');
       await clickControl(driver, 'modeScore');
       for (let turn = 0; turn < 10; turn++) {
-        await waitFor(
-          () => driver.executeScript((n) => document.getElementById(`cell-${n}`).classList.contains('pulse-target'), turn),
-          `question ${turn + 1}`,
-        );
+        await openQuestion(driver, turn);
         await clickPosition(driver, 6, 0);
         await waitFor(
           () => driver.executeScript((n) => document.getElementById(`cell-${n}`).className === 'score-cell correct', turn),

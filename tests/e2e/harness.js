@@ -20,7 +20,7 @@ const run = promisify(execFile);
 const HERE = path.dirname(fileURLToPath(import.meta.url));
 const ROOT = path.resolve(HERE, '../..');
 
-export const BINARY = process.env.TOQUELIN_BINARY ?? path.join(ROOT, 'build/shell/toquelin');
+const BINARY = process.env.TOQUELIN_BINARY ?? path.join(ROOT, 'build/shell/toquelin');
 export const MAIN_TITLE = 'Toquelin';
 export const HELP_TITLE = "Guide d'utilisation - Toquelin";
 // Must equal the application name the program gives its automation sessions.
@@ -40,6 +40,11 @@ export async function waitFor(probe, what, timeout = 10000) {
     if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
     await sleep(100);
   }
+}
+
+// Waits until the page in `driver`'s window is titled `title`.
+export function waitForTitle(driver, title = MAIN_TITLE) {
+  return waitFor(async () => (await driver.getTitle()) === title, `the page titled "${title}"`);
 }
 
 // Starts `command` and resolves with the first line it writes on `fd`; the process is
@@ -65,7 +70,7 @@ let busPromise = null;
 // The X display the tests use: a private Xvfb started once per test file and stopped
 // when the file's process exits. Never the user's own display, whose window manager
 // would move and decorate the windows.
-export function ensureDisplay() {
+function ensureDisplay() {
   displayPromise ??= (async () => {
     const number = await startDaemon('Xvfb', ['-displayfd', '3', '-screen', '0', SCREEN, '-nolisten', 'tcp'], 3);
     if (!/^\d+$/.test(number)) throw new Error('Xvfb did not start');
@@ -76,7 +81,7 @@ export function ensureDisplay() {
 
 // A private session bus for every program the tests start. Without one, GLib would
 // launch a bus through X11, and portals with it, that outlive the test.
-export function ensureSessionBus() {
+function ensureSessionBus() {
   busPromise ??= (async () => {
     const config = path.join(HERE, 'session-bus.conf');
     const address = await startDaemon('dbus-daemon', [`--config-file=${config}`, '--nofork', '--print-address=1'], 1);
@@ -94,7 +99,7 @@ async function testEnvironment(home, env) {
 
 // A fresh home with its own XDG folders, and the system opener replaced by a script
 // that records each address it is asked to open (no real browser is ever started).
-export async function makeTempHome() {
+async function makeTempHome() {
   const root = await mkdtemp(path.join(os.tmpdir(), 'toquelin-e2e-'));
   const dirs = {
     HOME: path.join(root, 'home'),
@@ -177,7 +182,7 @@ function collect(stream) {
 }
 
 // Rejects with "timed out: `what`" if `promise` has not settled within `ms`.
-export async function withTimeout(promise, ms, what) {
+async function withTimeout(promise, ms, what) {
   let timer;
   const expiry = new Promise((_, reject) => {
     timer = setTimeout(() => reject(new Error(`timed out: ${what}`)), ms);

@@ -4,9 +4,9 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { waitFor, withApp } from './harness.js';
+import { withApp } from './harness.js';
 import { TIMEOUT, clickControl, clickPosition, dragPlayArea, readHeader } from './pageHelpers.js';
-import { pitchOfDisplayedName, positionFor } from './scoreGameDriver.js';
+import { openQuestion, pitchOfDisplayedName, positionFor } from './scoreGameDriver.js';
 
 const STRING_SIX = { minString: 6, maxString: 6, minFret: 12, maxFret: 0 };
 const SPEAKER_ICON = '<span class="speaker-icon"></span>';
@@ -25,11 +25,10 @@ describe('score game display', () => {
       await clickControl(driver, 'includeSharp');
       await clickControl(driver, 'includeFlat');
       await clickControl(driver, 'modeScore');
-      await waitFor(async () => (await readCell(driver, 0)).className === 'score-cell pulse-target', 'question 1');
+      const questionPitch = await openQuestion(driver, 0);
 
       let header = await readHeader(driver);
       const questionName = header.question.text;
-      const questionPitch = pitchOfDisplayedName(questionName);
       assert.deepEqual(
         [header.single.shown, header.pairShown, header.question.className, header.answer.className, header.answer.text],
         [false, true, 'header-cell question pulse-target', 'header-cell answer-empty', '?'],

@@ -5,9 +5,11 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
+import { midiToFreq } from '../../src/music/noteNames.js';
 import { audioServerForFile } from './audioServer.js';
 import { sleep, waitFor, withApp } from './harness.js';
 import { TIMEOUT, clickControl } from './pageHelpers.js';
+import { openQuestion } from './scoreGameDriver.js';
 
 const FAILURE_MESSAGE = "Impossible d'accéder au microphone. Vérifiez les autorisations.";
 const METER_RGB = {
@@ -279,16 +281,6 @@ describe('level meter and sensitivity', () => {
   });
 });
 
-// The question's display name ("F♯(4)", "B♭(3)", "A(2)") as a frequency.
-const LETTER_SEMITONES = { C: 0, D: 2, E: 4, F: 5, G: 7, A: 9, B: 11 };
-function frequencyOfName(name) {
-  const match = /^([A-G])([♯♭]?)\((\d)\)$/.exec(name.trim());
-  assert.ok(match, `a note name: ${name}`);
-  const accidental = { '♯': 1, '♭': -1, '': 0 }[match[2]];
-  const midi = 12 * (Number(match[3]) + 1) + LETTER_SEMITONES[match[1]] + accidental;
-  return 440 * 2 ** ((midi - 69) / 12);
-}
-
 describe('the score game through the microphone', () => {
   test('a wrong note is judged at its first position in the play area, then the right note answers', TIMEOUT, async () => {
     await withMicrophoneApp(async (driver) => {
@@ -296,11 +288,7 @@ describe('the score game through the microphone', () => {
       await moveSlider(driver, 'minString', 2);
       await microphoneOn(driver);
       await clickControl(driver, 'modeScore');
-      const question = await waitFor(
-        () => driver.executeScript(() => document.getElementById('headerQuestion').textContent),
-        'the first question',
-      );
-      const questionFrequency = frequencyOfName(question);
+      const questionFrequency = midiToFreq(await openQuestion(driver, 0));
       const isE4 = Math.abs(questionFrequency - 329.63) < 1;
       const wrong = isE4 ? { frequency: 349.23, position: '2/6' } : { frequency: 329.63, position: '2/5' };
 

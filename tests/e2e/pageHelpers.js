@@ -7,11 +7,11 @@ import { fileURLToPath } from 'node:url';
 import { waitFor } from './harness.js';
 
 const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-export const SCREENSHOT_DIR = path.join(ROOT, 'build/e2e-screenshots');
+const SCREENSHOT_DIR = path.join(ROOT, 'build/e2e-screenshots');
 
 export const TIMEOUT = { timeout: 120000 };
 
-export function positionSelector(string, fret) {
+function positionSelector(string, fret) {
   return `#fretboard .fret-button[data-string="${string}"][data-fret="${fret}"]`;
 }
 

@@ -20,6 +20,7 @@ import {
   saveScreenshot,
   selectPreset,
 } from './pageHelpers.js';
+import { WHOLE_GUITAR } from './scoreGameDriver.js';
 
 const IDENTIFIERS = [
   'headerNote', 'headerSingle', 'headerTable', 'headerQuestion', 'headerAnswer',
@@ -34,8 +35,6 @@ const IDENTIFIERS = [
   'rmsThresholdValue', 'rmsThresholdSlider', 'vuMeter', 'helpModal', 'helpFrame', 'footer',
   ...Array.from({ length: 10 }, (_, n) => `cell-${n}`),
 ];
-
-const WHOLE_GUITAR = { minString: 6, maxString: 1, minFret: 18, maxFret: 0 };
 
 describe('start screen', () => {
   test('every element once, in its start-up state', TIMEOUT, async () => {

@@ -9,8 +9,8 @@ import {
   FRETBOARD_BASSE_NOTES,
   FRETBOARD_NOTES,
 } from '../../src/music/noteTables.js';
-import { MAIN_TITLE, waitFor } from './harness.js';
-import { positionSelector } from './pageHelpers.js';
+import { waitFor, waitForTitle } from './harness.js';
+import { clickPosition as clickStringFret } from './pageHelpers.js';
 
 export const WHOLE_GUITAR = Object.freeze({ minString: 6, maxString: 1, minFret: 18, maxFret: 0 });
 // Longer than the 2000 ms wait after a right answer, with room for the window.
@@ -65,7 +65,7 @@ export function positionFor(questionPitch, kind, area = WHOLE_GUITAR) {
 }
 
 export async function waitForPage(driver) {
-  await waitFor(async () => (await driver.getTitle()) === MAIN_TITLE, 'the page title');
+  await waitForTitle(driver);
   await waitFor(
     () => driver.executeScript(() => document.querySelectorAll('#fretboard .fret-button').length === 114),
     'the fingerboard grid',
@@ -203,7 +203,7 @@ export function actAndRead(driver, action) {
 }
 
 export function clickPosition(driver, { string, fret }) {
-  return driver.findElement({ css: positionSelector(string, fret) }).click();
+  return clickStringFret(driver, string, fret);
 }
 
 // The open question's pitch name, once turn `turn`'s cell pulses with it.

@@ -3,6 +3,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
+import { stringCountOf } from '../../src/fingerboard/gridLayout.js';
 import { seededRandom } from '../unit/practice/seededRandom.js';
 import { withAudioServer } from './audioServer.js';
 import { sleep, withApp } from './harness.js';
@@ -33,7 +34,6 @@ const SETTINGS_BUTTONS = [
 // locked and a click on them must change nothing.
 const OTHER_BUTTONS = ['modeSound', ...NOTATION_BUTTONS, ...SETTINGS_BUTTONS];
 
-const stringCount = (instrument) => (instrument === 'basse' ? 4 : 6);
 const resultOf = (cell) => RESULTS.find((result) => cell.className === `score-cell ${result}`);
 
 // The question waiting for an answer, as the page shows it: the score mode,
@@ -94,7 +94,8 @@ test(`${EVENT_COUNT} random events keep the score game whole`, { timeout: 600000
         // Areas always span two frets or more, so each holds a natural note and
         // a draw never finds nothing (that case has its own test).
         const randomArea = (instrument) => {
-          const strings = [randomInt(1, stringCount(instrument)), randomInt(1, stringCount(instrument))];
+          const count = stringCountOf(instrument);
+          const strings = [randomInt(1, count), randomInt(1, count)];
           const lowFret = randomInt(0, 17);
           return {
             minString: Math.max(...strings),

@@ -18,6 +18,7 @@ import {
   sizeHints,
   sleep,
   waitFor,
+  waitForTitle,
   waitForWindows,
   windowGeometry,
   withApp,
@@ -26,6 +27,14 @@ import {
 const TIMEOUT = { timeout: 90000 };
 // Long enough for a launched opener to have written its record.
 const SETTLE_MS = 1500;
+
+// The addresses handed to the system opener, once there is one.
+function waitForOpened(home) {
+  return waitFor(async () => {
+    const opened = await home.openedAddresses();
+    return opened.length > 0 && opened;
+  }, 'the opener');
+}
 
 async function addLink(driver, { href, target }) {
   return driver.executeScript(
@@ -46,7 +55,7 @@ async function addLink(driver, { href, target }) {
 describe('main window', () => {
   test('loads the page from the store, titled "Toquelin", as a secure UTF-8 document', TIMEOUT, async () => {
     await withApp(async (driver) => {
-      await waitFor(async () => (await driver.getTitle()) === MAIN_TITLE, 'the page title');
+      await waitForTitle(driver);
       assert.equal(await driver.getCurrentUrl(), 'toquelin://app/index.html');
       const page = await driver.executeScript(() => ({
         charset: document.characterSet,
@@ -185,10 +194,10 @@ describe('command line', () => {
 describe('link diversion', () => {
   test('a _blank https link goes to the system opener and the page stays', TIMEOUT, async () => {
     await withApp(async (driver, app) => {
-      await waitFor(async () => (await driver.getTitle()) === MAIN_TITLE, 'the page');
+      await waitForTitle(driver);
       const link = await addLink(driver, { href: 'https://www.example.com/chemin?x=1', target: '_blank' });
       await link.click();
-      const opened = await waitFor(async () => (await app.home.openedAddresses()).length > 0 && app.home.openedAddresses(), 'the opener');
+      const opened = await waitForOpened(app.home);
       assert.deepEqual(opened, ['https://www.example.com/chemin?x=1']);
       assert.equal(await driver.getCurrentUrl(), 'toquelin://app/index.html');
     });
@@ -196,21 +205,18 @@ describe('link diversion', () => {
 
   test("the footer's link to the maker's site opens in the system browser", TIMEOUT, async () => {
     await withApp(async (driver, app) => {
-      await waitFor(async () => (await driver.getTitle()) === MAIN_TITLE, 'the page');
+      await waitForTitle(driver);
       const link = await driver.findElement(By.css('#footer a[target="_blank"]'));
       const address = await link.getAttribute('href');
       await link.click();
-      assert.deepEqual(
-        await waitFor(async () => (await app.home.openedAddresses()).length > 0 && app.home.openedAddresses(), 'the opener'),
-        [address],
-      );
+      assert.deepEqual(await waitForOpened(app.home), [address]);
       assert.equal(await driver.getCurrentUrl(), 'toquelin://app/index.html');
     });
   });
 
   test('an Alt-click on a _blank https link is not diverted', TIMEOUT, async () => {
     await withApp(async (driver, app) => {
-      await waitFor(async () => (await driver.getTitle()) === MAIN_TITLE, 'the page');
+      await waitForTitle(driver);
       const link = await addLink(driver, { href: 'https://www.example.com/', target: '_blank' });
       await driver.actions().keyDown(Key.ALT).click(link).keyUp(Key.ALT).perform();
       await sleep(SETTLE_MS);
@@ -221,7 +227,7 @@ describe('link diversion', () => {
 
   test('links the system must not open, and plain links, are not diverted', TIMEOUT, async () => {
     await withApp(async (driver, app) => {
-      await waitFor(async () => (await driver.getTitle()) === MAIN_TITLE, 'the page');
+      await waitForTitle(driver);
       const hostile = await addLink(driver, { href: 'file:///etc/passwd', target: '_blank' });
       await hostile.click();
       await driver.executeScript((link) => link.remove(), hostile);
@@ -236,7 +242,7 @@ describe('link diversion', () => {
 
   test('page scripts cannot reach the open-address handler', TIMEOUT, async () => {
     await withApp(async (driver) => {
-      await waitFor(async () => (await driver.getTitle()) === MAIN_TITLE, 'the page');
+      await waitForTitle(driver);
       const reachable = await driver.executeScript(() => Boolean(window.webkit?.messageHandlers?.openAddress));
       assert.equal(reachable, false);
     });
@@ -246,7 +252,7 @@ describe('link diversion', () => {
 describe('web view', () => {
   test('never leaves the app: script navigations and new windows are refused', TIMEOUT, async () => {
     await withApp(async (driver, app) => {
-      await waitFor(async () => (await driver.getTitle()) === MAIN_TITLE, 'the page');
+      await waitForTitle(driver);
       const opened = await driver.executeScript(() => {
         const popup = window.open('toquelin://app/help.html');
         window.location.href = 'https://www.example.com/';
@@ -262,7 +268,7 @@ describe('web view', () => {
 
   test('serves byte ranges and fails missing paths as network errors', TIMEOUT, async () => {
     await withApp(async (driver) => {
-      await waitFor(async () => (await driver.getTitle()) === MAIN_TITLE, 'the page');
+      await waitForTitle(driver);
       const result = await driver.executeAsyncScript((done) => {
         (async () => {
           const whole = await (await fetch('index.html')).text();
@@ -288,7 +294,7 @@ describe('web view', () => {
 
   test('writes nothing of its own to disk', TIMEOUT, async () => {
     await withApp(async (driver, app) => {
-      await waitFor(async () => (await driver.getTitle()) === MAIN_TITLE, 'the page');
+      await waitForTitle(driver);
       await driver.executeScript(() => {
         localStorage.setItem('essai', 'x'.repeat(10000));
         indexedDB.open('essai');
