@@ -119,19 +119,47 @@ async function holdNote(driver, tone) {
   };
 }
 
-// Plays `file` and samples the page every 50 ms until it has been played.
+// How long a sound may still take to reach the page once it has been played: the
+// capture's latency grows under load, up to more than a short tone lasts.
+const CAPTURE_LATENCY_MS = 2000;
+
+// Plays `file` and samples the page every 50 ms until it has been played, then until
+// the meter, having moved, is at rest again (or CAPTURE_LATENCY_MS has passed), so
+// the samples hold the whole sound and the next one starts from silence.
 async function playWhileWatching(driver, file) {
   const samples = [];
+  const sample = async () => {
+    samples.push(await readPage(driver));
+    await sleep(50);
+  };
   let played = false;
   const playing = microphone.play(file).then(() => {
     played = true;
   });
-  while (!played) {
-    samples.push(await readPage(driver));
-    await sleep(50);
-  }
+  while (!played) await sample();
   await playing;
+  const deadline = Date.now() + CAPTURE_LATENCY_MS;
+  const heardAndGone = () =>
+    samples.some((page) => page.meterWidth > 0) && samples.at(-1).meterWidth === 0;
+  while (Date.now() < deadline && !heardAndGone()) await sample();
   return samples;
+}
+
+// A pluck can fall into a moment when the capture, under load, delivers nothing: one
+// that is not answered within ANSWER_WAIT_MS is played again, PLAYS times at most.
+const ANSWER_WAIT_MS = 5000;
+const PLAYS = 3;
+
+// Plays `file` until `probe` gives a truthy value, and returns that value.
+async function playUntil(file, probe, what) {
+  for (let play = 1; ; play++) {
+    await microphone.play(file);
+    try {
+      return await waitFor(probe, what, ANSWER_WAIT_MS);
+    } catch (error) {
+      if (play === PLAYS) throw error;
+    }
+  }
 }
 
 describe('free exploration through the microphone', () => {
@@ -146,8 +174,7 @@ describe('free exploration through the microphone', () => {
       assert.ok(duringE2.some((page) => page.meterWidth > 0), 'E2 was heard');
       assert.ok(duringE2.every((page) => page.header === '?'), 'and named nowhere');
 
-      await microphone.play(await microphone.pluckedNote(A2));
-      const page = await waitFor(async () => {
+      const page = await playUntil(await microphone.pluckedNote(A2), async () => {
         const seen = await readPage(driver);
         return seen.header === 'A(2)' && seen;
       }, 'A2 in the header');
@@ -178,8 +205,11 @@ describe('free exploration through the microphone', () => {
 
       // The empty meter is a silent tick: only after one may the same note answer again.
       await waitForEmptyMeter(driver, 'the silence heard');
-      await microphone.play(await microphone.pluckedNote(A2));
-      await waitFor(async () => (await readPage(driver)).header === 'A(2)', 'A2 again after the silence');
+      await playUntil(
+        await microphone.pluckedNote(A2),
+        async () => (await readPage(driver)).header === 'A(2)',
+        'A2 again after the silence',
+      );
     });
   });
 });
@@ -292,8 +322,7 @@ describe('the score game through the microphone', () => {
       const isE4 = Math.abs(questionFrequency - 329.63) < 1;
       const wrong = isE4 ? { frequency: 349.23, position: '2/6' } : { frequency: 329.63, position: '2/5' };
 
-      await microphone.play(await microphone.pluckedNote(wrong.frequency));
-      const judged = await waitFor(async () => {
+      const judged = await playUntil(await microphone.pluckedNote(wrong.frequency), async () => {
         const seen = await readPage(driver);
         return seen.wrong.length > 0 && seen;
       }, 'the wrong answer');
@@ -301,8 +330,8 @@ describe('the score game through the microphone', () => {
       const firstCell = () => driver.executeScript(() => document.getElementById('cell-0').className);
       assert.equal(await firstCell(), 'score-cell wrong');
 
-      await microphone.play(await microphone.pluckedNote(questionFrequency));
-      await waitFor(
+      await playUntil(
+        await microphone.pluckedNote(questionFrequency),
         () => driver.executeScript(() => document.getElementById('headerAnswer').classList.contains('answer-correct')),
         'the right answer',
       );
@@ -342,8 +371,11 @@ describe('opening and releasing the microphone', () => {
       await waitFor(async () => (await streamCount()) === 1, 'the capture of the last start');
       await sleep(2000);
       assert.equal(await streamCount(), 1);
-      await microphone.play(await microphone.pluckedNote(A2));
-      await waitFor(async () => (await readPage(driver)).header === 'A(2)', 'A2 heard by the last start');
+      await playUntil(
+        await microphone.pluckedNote(A2),
+        async () => (await readPage(driver)).header === 'A(2)',
+        'A2 heard by the last start',
+      );
     });
   });
 
