@@ -9,18 +9,16 @@
 //   await microphone.play(await microphone.pluckedNote(110));
 //
 //   await withAudioServer(async (audioServer) => ...); // one for a single test
-import { execFile } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
-import { promisify } from 'node:util';
 
 import { sleep, waitFor } from './harness.js';
+import { runProgram as run } from './programs.js';
 
-const run = promisify(execFile);
 const SCRIPT = path.join(path.dirname(fileURLToPath(import.meta.url)), 'audio-server.sh');
 const ROOM_SINK = 'toquelin_room';
 const MICROPHONE_SOURCE = 'toquelin_mic';

@@ -4,7 +4,6 @@
 //
 //   await withApp(async (driver, app) => { ... });     // driven through WebDriver
 //   const app = await launchApp();  ...  await app.stop();  // started directly
-import { execFile, spawn } from 'node:child_process';
 import { once } from 'node:events';
 import { chmod, mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import net from 'node:net';
@@ -12,11 +11,11 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { after } from 'node:test';
-import { promisify } from 'node:util';
 
 import { Builder, Capabilities } from 'selenium-webdriver';
 
-const run = promisify(execFile);
+import { runProgram as run, spawnProgram as spawn } from './programs.js';
+
 const HERE = path.dirname(fileURLToPath(import.meta.url));
 const ROOT = path.resolve(HERE, '../..');
 

@@ -2,12 +2,9 @@
 // pixels. The X server is read directly: a web view's own snapshot may leave
 // out pictures it has not decoded yet, while the screen shows what a user sees.
 // On a busy machine the screen can lag seconds behind the page.
-import { execFile } from 'node:child_process';
-import { promisify } from 'node:util';
-
 import { windowGeometry } from './harness.js';
+import { runProgram as run } from './programs.js';
 
-const run = promisify(execFile);
 // Per colour channel, out of 255: room for the dithering of gradients.
 const CHANNEL_TOLERANCE = 12;
 

@@ -1,6 +1,7 @@
 """Decoded samples of the committed sounds (through sox), and simple measures on them."""
 import math
 import os
+import shutil
 import struct
 import subprocess
 
@@ -11,6 +12,8 @@ SAMPLE_RATE = 44100
 
 def decode(name):
     """Mono mix of the file as floats in [-1, 1]."""
+    if shutil.which('sox') is None:
+        raise RuntimeError('program sox is missing (Debian package sox)')
     raw = subprocess.run(['sox', os.path.join(MEDIA, name), '-t', 'raw', '-e', 'signed', '-b', '16',
                           '-c', '1', '-r', str(SAMPLE_RATE), '-'], capture_output=True, check=True).stdout
     return [value / 32768 for value in struct.unpack(f'<{len(raw) // 2}h', raw)]

@@ -3,6 +3,7 @@
     /usr/bin/python3 tools/media/draw_pictures.py <media-folder> <icon-folder>
 """
 import os
+import subprocess
 import sys
 
 from fingerboard_buttons import drawFingerboardButtons
@@ -15,8 +16,27 @@ from preselect import drawPreselect
 from staff import drawStaffPictures
 from symbol_buttons import drawSymbolButtons
 
+# The faces the pictures are drawn with, and the Debian packages that bring them.
+FONT_PACKAGES = {
+    'URW Bookman': 'fonts-urw-base35',
+    'Noto Music': 'fonts-noto-core',
+    'Noto Sans': 'fonts-noto-core',
+    'Noto Serif': 'fonts-noto-core',
+    'DejaVu Sans': 'fonts-dejavu-core',
+}
+
+
+def requireFonts():
+    """cairo silently draws with another face when the one asked for is missing."""
+    for family, package in FONT_PACKAGES.items():
+        listed = subprocess.run(['fc-list', f':family={family}', 'family'],
+                                capture_output=True, text=True, check=True).stdout
+        if not listed.strip():
+            sys.exit(f'font {family} is missing (Debian package {package})')
+
 
 def main(mediaFolder, iconFolder):
+    requireFonts()
     os.makedirs(mediaFolder, exist_ok=True)
     os.makedirs(iconFolder, exist_ok=True)
     drawNecks(mediaFolder)
