@@ -2,23 +2,28 @@
 // gate, and the level meter.
 
 import { EMPTY_METER, meterAppearance } from './pitch/levelMeter.js';
-import { LAUNCH_SENSITIVITY, sensitivityToThreshold } from './pitch/sensitivity.js';
+import { state } from '../practice/state.js';
+import { sensitivityToThreshold } from './pitch/sensitivity.js';
 
-// Read by the detector's gate and the meter's colours at every tick.
-export let RMS_THRESHOLD = sensitivityToThreshold(LAUNCH_SENSITIVITY);
+// The detector's gate and the meter's colours read it at every tick.
+export function rmsThreshold() {
+  return sensitivityToThreshold(state.sensitivity);
+}
 
-function applySensitivity(sensitivity) {
-  RMS_THRESHOLD = sensitivityToThreshold(sensitivity);
-  document.getElementById('rmsThresholdValue').textContent = String(sensitivity);
+function showSensitivity(slider) {
+  slider.value = String(state.sensitivity);
+  document.getElementById('rmsThresholdValue').textContent = String(state.sensitivity);
 }
 
 // Starts from the launch setting whatever the slider shows, and follows the
 // slider continuously while it is dragged.
 export function initSensitivity() {
   const slider = document.getElementById('rmsThresholdSlider');
-  slider.value = String(LAUNCH_SENSITIVITY);
-  applySensitivity(LAUNCH_SENSITIVITY);
-  slider.addEventListener('input', () => applySensitivity(parseInt(slider.value, 10)));
+  showSensitivity(slider);
+  slider.addEventListener('input', () => {
+    state.sensitivity = parseInt(slider.value, 10);
+    showSensitivity(slider);
+  });
 }
 
 // The bar is part of the page from the start and never replaced; it is looked
@@ -27,7 +32,7 @@ let meterBar = null;
 
 // Only the level counts; a call without one empties the meter.
 export function updateMicroDisplay(note, frequency, rms) {
-  const { widthPercent, colour } = rms === undefined ? EMPTY_METER : meterAppearance(rms, RMS_THRESHOLD);
+  const { widthPercent, colour } = rms === undefined ? EMPTY_METER : meterAppearance(rms, rmsThreshold());
   meterBar ??= document.getElementById('vuMeter');
   meterBar.style.width = `${widthPercent}%`;
   meterBar.style.backgroundColor = colour;

@@ -2,13 +2,12 @@
 // wired to the platform, the practice state, the play area and the two places
 // a heard note can go.
 
-import { readPlayArea } from '../fingerboard/playArea.js';
 import { displayClickedNote } from '../practice/freeExploration.js';
 import { checkAnswer } from '../practice/operationLinks.js';
 import { state } from '../practice/state.js';
 import { showMicroOff } from '../practice/switches.js';
 import { createLiveDetection } from './liveDetection.js';
-import { RMS_THRESHOLD, updateMicroDisplay } from './microSettingsPanel.js';
+import { rmsThreshold, updateMicroDisplay } from './microSettingsPanel.js';
 import { createMicrophoneCapture } from './microphoneCapture.js';
 import { analysisWindowLength } from './pitch/detectorSettings.js';
 
@@ -17,11 +16,8 @@ const detection = createLiveDetection({
     gameMode: state.gameMode,
     gameActive: state.gameActive,
     instrument: state.instrument,
-    // Only a note being routed needs the sliders, so they are read then.
-    get playArea() {
-      return readPlayArea();
-    },
-    rmsThreshold: RMS_THRESHOLD,
+    playArea: { ...state.playArea },
+    rmsThreshold: rmsThreshold(),
   }),
   updateMicroDisplay,
   displayClickedNote,

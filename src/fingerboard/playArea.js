@@ -1,6 +1,6 @@
-// The play area on its two double-thumb sliders. The four inputs hold the only
-// copy of it: `minString` and `minFret` the upper bounds, `maxString` and
-// `maxFret` the lower ones. Each hand change reshades the grid, sets the
+// The play area on its two double-thumb sliders. The practice state holds it;
+// the inputs show it: `minString` and `minFret` the upper bounds, `maxString`
+// and `maxFret` the lower ones. Each hand change reshades the grid, sets the
 // preset list back to "Pré-sélections" and, in free exploration, clears what
 // the last clicked note showed.
 import './playArea.css';
@@ -36,22 +36,20 @@ export function playAreaInputs() {
 }
 
 export function readPlayArea() {
-  return {
-    minString: parseInt(input('minString').value, 10),
-    maxString: parseInt(input('maxString').value, 10),
-    minFret: parseInt(input('minFret').value, 10),
-    maxFret: parseInt(input('maxFret').value, 10),
-  };
+  return { ...state.playArea };
 }
 
-// Only the upper bound is ever corrected, then the hidden label follows.
-function clampPair(pair) {
-  const upper = input(pair.upper);
-  const lower = input(pair.lower);
-  const upperValue = clampedMinValue(parseInt(upper.value, 10), parseInt(lower.value, 10));
-  upper.value = String(upperValue);
-  input(pair.upperLabel).textContent = upper.value;
-  input(pair.lowerLabel).textContent = lower.value;
+function showPair(pair) {
+  for (const id of [pair.upper, pair.lower]) input(id).value = String(state.playArea[id]);
+  input(pair.upperLabel).textContent = input(pair.upper).value;
+  input(pair.lowerLabel).textContent = input(pair.lower).value;
+}
+
+// Only the upper bound is ever corrected, then the sliders show the result.
+function setPair(pair, upperValue, lowerValue) {
+  state.playArea[pair.upper] = clampedMinValue(upperValue, lowerValue);
+  state.playArea[pair.lower] = lowerValue;
+  showPair(pair);
 }
 
 function afterHandChange() {
@@ -63,11 +61,11 @@ function afterHandChange() {
 function initPair(pair) {
   for (const id of [pair.upper, pair.lower]) {
     input(id).addEventListener('input', () => {
-      clampPair(pair);
+      setPair(pair, parseInt(input(pair.upper).value, 10), parseInt(input(pair.lower).value, 10));
       afterHandChange();
     });
   }
-  clampPair(pair);
+  showPair(pair);
 }
 
 export function initStringSlider() {
@@ -79,36 +77,26 @@ export function initFretSlider() {
 }
 
 export function resetStringSlider() {
-  input('minString').value = String(stringCountOf(state.instrument));
-  input('maxString').value = '1';
-  clampPair(STRING_PAIR);
+  setPair(STRING_PAIR, stringCountOf(state.instrument), 1);
   afterHandChange();
 }
 
 export function resetFretSlider() {
-  input('minFret').value = String(HIGHEST_FRET);
-  input('maxFret').value = '0';
-  clampPair(FRET_PAIR);
+  setPair(FRET_PAIR, HIGHEST_FRET, 0);
   afterHandChange();
 }
 
 // An instrument change opens the string range to the whole neck; the fret
 // range stays as it was.
 export function setStringRangeForInstrument() {
-  const count = String(stringCountOf(state.instrument));
-  for (const id of [STRING_PAIR.upper, STRING_PAIR.lower]) input(id).max = count;
-  input('minString').value = count;
-  input('maxString').value = '1';
-  clampPair(STRING_PAIR);
+  const count = stringCountOf(state.instrument);
+  for (const id of [STRING_PAIR.upper, STRING_PAIR.lower]) input(id).max = String(count);
+  setPair(STRING_PAIR, count, 1);
 }
 
 export function setPlayArea({ minString, maxString, minFret, maxFret }) {
-  input('minString').value = String(minString);
-  input('maxString').value = String(maxString);
-  input('minFret').value = String(minFret);
-  input('maxFret').value = String(maxFret);
-  clampPair(STRING_PAIR);
-  clampPair(FRET_PAIR);
+  setPair(STRING_PAIR, minString, maxString);
+  setPair(FRET_PAIR, minFret, maxFret);
 }
 
 // Right-to-left in the objective view, so low frets lie on the nut's side.

@@ -15,27 +15,34 @@ import {
   presetsFor,
 } from './presets.js';
 
-const NO_PRESET_VALUE = '0';
+const NO_PRESET_ID = 0;
 const NO_PRESET_LABEL = 'Pré-sélections';
 
 const presetSelect = () => document.getElementById('presetSelect');
 
 export function initPresets() {
   const list = presetSelect();
-  list.replaceChildren(new Option(NO_PRESET_LABEL, NO_PRESET_VALUE));
+  list.replaceChildren(new Option(NO_PRESET_LABEL, String(NO_PRESET_ID)));
   for (const preset of presetsFor(state.instrument)) {
     list.add(new Option(preset[PRESET_LABEL], String(preset[PRESET_ID])));
   }
-  list.value = NO_PRESET_VALUE;
+  state.presetId = NO_PRESET_ID;
+  showPreset();
+}
+
+function showPreset() {
+  presetSelect().value = String(state.presetId);
 }
 
 export function markAsCustom() {
-  presetSelect().value = NO_PRESET_VALUE;
+  state.presetId = NO_PRESET_ID;
+  showPreset();
 }
 
 export function applyPreset() {
   const id = parseInt(presetSelect().value, 10);
   const preset = findPreset(presetsFor(state.instrument), id);
+  state.presetId = preset ? id : NO_PRESET_ID;
   if (!preset) return;
   const { includeSharp, includeFlat } = presetAccidentalSwitches(preset);
   setAccidentalSwitch('includeSharp', includeSharp);

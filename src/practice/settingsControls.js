@@ -42,6 +42,7 @@ export function setView(viewMode) {
 }
 
 export function setNotation(notation) {
+  state.notation = notation;
   for (const [value, id] of Object.entries(NOTATION_BUTTONS)) {
     document.getElementById(id).classList.toggle('active', value === notation);
   }

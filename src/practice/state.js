@@ -1,7 +1,7 @@
-// The practice state shared by the whole page. One object, changed in place by
-// the operation that owns each field and read by the others at the moment of use.
-// The play area, the notation choice and the accidental switches are not here:
-// they live on their controls and are read from them.
+// The practice state shared by the whole page: one object, the only copy of
+// every setting and of the game's record. The controls show it; they never
+// hold it.
+import { LAUNCH_SENSITIVITY } from '../audio/pitch/sensitivity.js';
 
 const DEFAULTS = Object.freeze({
   gameMode: 'libre', // 'libre' | 'score'
@@ -9,6 +9,10 @@ const DEFAULTS = Object.freeze({
   viewMode: 'tab', // 'tab' | 'objectif'
   soundMode: false,
   microMode: false,
+  notation: 'anglo', // 'latin' | 'anglo' | 'both'
+  sensitivity: LAUNCH_SENSITIVITY, // 1 to 100, sets the microphone's level gate
+  // The preset last applied; 0 once the area or a switch is changed by hand.
+  presetId: 0,
   gameActive: false, // true only while a score question waits for its answer
   currentNote: null, // note row: the question, or the note named in the free-mode header
   currentAnswerNote: null, // note row shown in the header's answer cell
@@ -18,8 +22,21 @@ const DEFAULTS = Object.freeze({
   totalPoints: 0,
 });
 
-export const state = { ...DEFAULTS, scoreData: [] };
+// The whole guitar neck, strings 6 up to 1 and frets 18 down to 0.
+const freshPlayArea = () => ({ minString: 6, maxString: 1, minFret: 18, maxFret: 0 });
+const freshSwitches = () => ({ includeSharp: true, includeFlat: true });
+
+export const state = {
+  ...DEFAULTS,
+  playArea: freshPlayArea(),
+  accidentals: freshSwitches(),
+  scoreData: [],
+};
 
 export function resetPracticeState() {
-  Object.assign(state, DEFAULTS, { scoreData: [] });
+  Object.assign(state, DEFAULTS, {
+    playArea: freshPlayArea(),
+    accidentals: freshSwitches(),
+    scoreData: [],
+  });
 }

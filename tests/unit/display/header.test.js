@@ -17,7 +17,7 @@ const { displayHeaderNote, refreshNotationDisplay } = await import(
 );
 
 const SPEAKER_ICON = '<span class="speaker-icon"></span>';
-const CELL_IDS = ['headerSingle', 'headerTable', 'headerQuestion', 'headerAnswer', 'noteAnglo'];
+const CELL_IDS = ['headerSingle', 'headerTable', 'headerQuestion', 'headerAnswer'];
 
 // Just what the header reads and writes on its cells.
 function fakeElement() {
@@ -52,7 +52,7 @@ const row = findNoteRow(noteTableFor('guitare'), 6, 5);
 
 // The cell's speaker icon and click action after a notation change.
 function afterNotationChange(cell) {
-  elements.get('noteAnglo').dataset.value = 'latin';
+  state.notation = 'latin';
   refreshNotationDisplay();
   return {
     icon: cell.innerHTML.endsWith(SPEAKER_ICON),
