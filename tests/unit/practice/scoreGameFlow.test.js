@@ -2,17 +2,14 @@ import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { FRETBOARD_NOTES, COL_CASE, COL_CORDE, COL_NOTE_SYNTH } from '../../../src/music/noteTables.js';
 import { isInPlayArea } from '../../../src/practice/gameRules.js';
+import { createController } from '../../../src/practice/controller.js';
 import { cancelPendingStep } from '../../../src/practice/pendingStep.js';
-import { createScoreGame } from '../../../src/practice/scoreGameFlow.js';
-import { resetPracticeState, state } from '../../../src/practice/state.js';
+import { state } from '../../../src/practice/state.js';
 import { installFakeClock } from './fakeClock.js';
-import {
-  FIRST_QUESTION_DELAY_MS,
-  answerKind,
-  createStandInPage,
-  pressMode,
-} from './scoreGameStandIn.js';
+import { answerKind, createRecordingPage, pitchOfName } from './recordingPage.js';
 import { seededRandom } from './seededRandom.js';
+
+const FIRST_QUESTION_DELAY_MS = 100;
 
 const WHOLE_GUITAR = { minString: 6, maxString: 1, minFret: 18, maxFret: 0 };
 const BOTH_ON = { includeSharp: true, includeFlat: true };
@@ -28,22 +25,28 @@ function positionOf(kind, area = WHOLE_GUITAR) {
   return [row[COL_CORDE], row[COL_CASE]];
 }
 
+// The page at launch, then the play area and switches set as by hand.
 function setUp(t, { playArea = WHOLE_GUITAR, switches = BOTH_ON, seed = 7 } = {}) {
-  resetPracticeState();
   cancelPendingStep();
   const clock = installFakeClock();
   t.after(() => {
     cancelPendingStep();
     clock.uninstall();
   });
-  const page = createStandInPage({ playArea, switches });
-  const game = createScoreGame(page, seededRandom(seed));
-  const answer = (kind, area) => game.checkAnswer(...positionOf(kind, area));
+  const { page, views, effects } = createRecordingPage();
+  const game = createController({ views, effects, random: seededRandom(seed) });
+  game.start();
+  game.movePlayArea('strings', playArea.minString, playArea.maxString);
+  game.movePlayArea('frets', playArea.minFret, playArea.maxFret);
+  for (const id of ['includeSharp', 'includeFlat']) {
+    if (state.accidentals[id] !== switches[id]) game.toggleAccidental(id);
+  }
+  const answer = (kind, area) => game.choosePosition(...positionOf(kind, area));
   return { clock, page, game, answer };
 }
 
-function startScoreGame({ clock, page, game }) {
-  pressMode(page, game, 'score');
+function startScoreGame({ clock, game }) {
+  game.chooseMode('score');
   clock.advance(FIRST_QUESTION_DELAY_MS);
 }
 
@@ -75,7 +78,8 @@ describe('one turn', () => {
       'status correct',
       'sound good.mp3',
     ]);
-    assert.deepEqual(state.scoreData, [
+    const recorded = state.scoreData.map((entry) => ({ ...entry, noteName: pitchOfName(entry.noteName) }));
+    assert.deepEqual(recorded, [
       { result: 'wrong', noteName: pitch(question), noteData: question, points: 0 },
     ]);
     assert.deepEqual(page.cells[0], { content: pitch(question), state: 'wrong' });
@@ -105,15 +109,16 @@ describe('one turn', () => {
     const area = { minString: 3, maxString: 1, minFret: 12, maxFret: 0 };
     const context = setUp(t, { playArea: area });
     const { page, game, answer } = context;
-    state.soundMode = true;
+    context.game.toggleTones();
     startScoreGame(context);
     const question = state.currentNote;
     assert.deepEqual(page.log, [`question tone ${pitch(question)}`]);
 
-    game.checkAnswer(6, 0);
+    game.choosePosition(6, 0);
     assert.equal(page.status, 'outside');
     assert.deepEqual(page.log.slice(1), ['status outside'], 'no tone, no sound');
-    assert.deepEqual(state.scoreData, []);
+    const recorded = state.scoreData.map((entry) => ({ ...entry, noteName: pitchOfName(entry.noteName) }));
+    assert.deepEqual(recorded, []);
     assert.equal(page.marks.size, 0);
     assert.equal(state.gameActive, true);
 
@@ -173,7 +178,7 @@ describe('whole games', () => {
 
       // Over: answers change nothing and no question comes.
       const logLength = page.log.length;
-      game.checkAnswer(...positionOf('wrong'));
+      game.choosePosition(...positionOf('wrong'));
       clock.advance(5000);
       assert.equal(page.log.length, logLength);
       assert.equal(state.scoreData.length, 10);
@@ -195,11 +200,12 @@ describe('no candidate', () => {
     assert.deepEqual(page.cells[0], { content: '', state: '' });
     assert.equal(clock.waitingCount(), 0);
 
-    game.checkAnswer(6, 2);
+    game.choosePosition(6, 2);
     assert.deepEqual(page.log, []);
-    assert.deepEqual(state.scoreData, []);
+    const recorded = state.scoreData.map((entry) => ({ ...entry, noteName: pitchOfName(entry.noteName) }));
+    assert.deepEqual(recorded, []);
 
-    pressMode(page, game, 'score');
+    game.chooseMode('score');
     clock.advance(FIRST_QUESTION_DELAY_MS);
     assert.equal(page.alerts, 2, 'Score draws again with the same settings');
   });

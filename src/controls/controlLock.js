@@ -10,7 +10,6 @@ import {
   VIEW_BUTTONS,
   highlightChoice,
 } from './choiceButtons.js';
-import { state } from './state.js';
 
 const RESET_IMAGE_IDS = Object.freeze(['stringResetImage', 'fretResetImage']);
 const CHOICE_BUTTON_IDS = Object.freeze([
@@ -50,7 +49,7 @@ function lockableSettings() {
   return [...playAreaInputs(), element('presetSelect')];
 }
 
-export function toggleControlsFreeze(locked) {
+function toggleControlsFreeze(locked, { instrument, viewMode }) {
   const resetImages = RESET_IMAGE_IDS.map(element);
   const choiceButtons = CHOICE_BUTTON_IDS.map(element);
   for (const control of [...lockableSettings(), ...resetImages, ...choiceButtons]) {
@@ -67,14 +66,14 @@ export function toggleControlsFreeze(locked) {
     image.style.cursor = 'pointer';
   }
   // The `active` class already follows the state; only the opacity changed.
-  highlightChoice(INSTRUMENT_BUTTONS, state.instrument, UNCHOSEN_OPACITY);
-  highlightChoice(VIEW_BUTTONS, state.viewMode, UNCHOSEN_OPACITY);
+  highlightChoice(INSTRUMENT_BUTTONS, instrument, UNCHOSEN_OPACITY);
+  highlightChoice(VIEW_BUTTONS, viewMode, UNCHOSEN_OPACITY);
   for (const button of choiceButtons) button.style.cursor = '';
 }
 
 // Unlocked, both switches show at full opacity whether on or off: their state
 // shows by the class `active` alone.
-export function freezeAlterations(locked) {
+function freezeAlterations(locked) {
   for (const control of ALTERATION_IDS.map(element)) {
     if (locked) {
       lock(control);
@@ -84,4 +83,11 @@ export function freezeAlterations(locked) {
       control.style.cursor = 'pointer';
     }
   }
+}
+
+// `choices` holds the instrument and view in force, whose buttons show chosen
+// again once unlocked.
+export function lockSettings(locked, choices) {
+  toggleControlsFreeze(locked, choices);
+  freezeAlterations(locked);
 }

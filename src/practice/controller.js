@@ -1,0 +1,345 @@
+// The page's controller. Every intent (a click on the page, a slider moved, a
+// note heard by the microphone) comes here; each one updates the practice
+// state, tells the views what to show and runs the effects (tones, game
+// sounds, timers, the microphone). The views and effects are handed in, so
+// the same controller runs in the window and, with recording stand-ins and a
+// fake clock, in the unit tests.
+import { findNoteRow, noteTableFor } from '../music/noteRows.js';
+import { freeExplorationSpelling, formatNoteName } from '../music/noteNames.js';
+import { COL_NOTE_SYNTH, HIGHEST_FRET } from '../music/noteTables.js';
+import { stringCountOf } from '../fingerboard/gridLayout.js';
+import {
+  PRESET_ID,
+  PRESET_LABEL,
+  clampedMinValue,
+  findPreset,
+  presetAccidentalSwitches,
+  presetPlayArea,
+  presetsFor,
+} from '../fingerboard/presets.js';
+import { pitchMarks } from './freeModeMarks.js';
+import { TURNS_PER_GAME, clearScoreRecord, isInPlayArea } from './gameRules.js';
+import { panelDisplays } from './panels.js';
+import { armPendingStep, cancelPendingStep } from './pendingStep.js';
+import { createScoreGame } from './scoreGameFlow.js';
+import { resetPracticeState, state } from './state.js';
+
+const FIRST_QUESTION_DELAY_MS = 100;
+const NO_PRESET_ID = 0;
+// Each double-thumb slider: the state fields of its upper and lower bound.
+const PLAY_AREA_PAIRS = Object.freeze({
+  strings: Object.freeze({ upper: 'minString', lower: 'maxString' }),
+  frets: Object.freeze({ upper: 'minFret', lower: 'maxFret' }),
+});
+
+// `views` and `effects` are described in docs/architecture.md; `random` is a
+// uniform source on [0, 1) for the score game's draws.
+export function createController({ views, effects, random = Math.random }) {
+  const nameOf = (row) => formatNoteName(row, state.notation, state.currentNotationChoice).full;
+  const speakerPitch = (row) => (state.soundMode ? row[COL_NOTE_SYNTH] : null);
+  const inPlay = (string, fret) => isInPlayArea(state.playArea, string, fret);
+
+  // Marks, shading, staff, header and prompt back to nothing shown; no
+  // question waits any more.
+  function clearBoard() {
+    views.board.removeMarks();
+    views.board.shadeOutOfPlay(inPlay);
+    views.staff.clear();
+    views.header.clear(state.gameMode);
+    state.currentAnswerNote = null;
+    views.status.clickPrompt();
+    state.gameActive = false;
+  }
+
+  function clearFreeModeDisplay() {
+    clearBoard();
+    state.currentNote = null;
+  }
+
+  const scoreGame = createScoreGame(
+    { views, effects, nameOf, clearBoard, armPendingStep },
+    random,
+  );
+
+  function resetScore() {
+    clearScoreRecord(state);
+    views.scoreTable.clear();
+  }
+
+  function showPanels() {
+    views.controls.showPanels(panelDisplays(state.gameMode, state.microMode));
+  }
+
+  function lockSettings(locked) {
+    views.controls.lockSettings(locked, state);
+  }
+
+  // The only way a score-game step is armed at a press of Score; every mode
+  // press cancels the step pending, whichever it is, before anything else.
+  function armFirstQuestion() {
+    armPendingStep(FIRST_QUESTION_DELAY_MS, () => {
+      clearBoard();
+      scoreGame.startGame();
+    });
+  }
+
+  // Pressing Score while a question is open restarts the game.
+  function chooseMode(mode) {
+    cancelPendingStep();
+    if (state.gameMode === 'score' && mode === 'score' && state.gameActive) {
+      resetScore();
+      clearBoard();
+      armFirstQuestion();
+      return;
+    }
+    state.gameMode = mode;
+    views.controls.showMode(mode);
+    showPanels();
+    if (mode === 'libre') {
+      lockSettings(false);
+      views.endMessage.hide();
+      resetScore();
+      clearFreeModeDisplay();
+      state.gameActive = false;
+    } else {
+      views.endMessage.hide();
+      lockSettings(true);
+      resetScore();
+      armFirstQuestion();
+    }
+  }
+
+  function showFreeNote(row) {
+    if (state.soundMode) effects.playAnswerNote(row[COL_NOTE_SYNTH]);
+    state.currentNotationChoice = freeExplorationSpelling(row);
+    state.currentNote = row;
+    views.header.showSingle(nameOf(row), speakerPitch(row));
+    views.staff.showNote(row, state.currentNotationChoice);
+    views.board.removeMarks();
+    views.board.markPositions(pitchMarks(noteTableFor(state.instrument), state.playArea, row));
+    views.status.freeNote(nameOf(row));
+  }
+
+  // A position chosen by a click or by the microphone: free exploration names
+  // it, the score game takes it as the answer to the open question.
+  function choosePosition(string, fret) {
+    if (state.gameMode === 'libre') {
+      const row = findNoteRow(noteTableFor(state.instrument), string, fret);
+      if (row) showFreeNote(row);
+    } else if (state.gameMode === 'score' && state.gameActive) {
+      scoreGame.checkAnswer(string, fret);
+    }
+  }
+
+  // A click is the user gesture the platform may need before the output runs.
+  function clickPosition(string, fret) {
+    effects.resumeOnPositionClick();
+    choosePosition(string, fret);
+  }
+
+  function showPlayArea() {
+    views.playArea.show(state.playArea, stringCountOf(state.instrument));
+  }
+
+  function showPresets() {
+    views.presets.list(presetsFor(state.instrument).map((preset) => ({ id: preset[PRESET_ID], label: preset[PRESET_LABEL] })));
+    state.presetId = NO_PRESET_ID;
+    views.presets.show(state.presetId);
+  }
+
+  function markAsCustom() {
+    state.presetId = NO_PRESET_ID;
+    views.presets.show(state.presetId);
+  }
+
+  // Only the upper bound is ever corrected.
+  function setPair(pairName, upperValue, lowerValue) {
+    const pair = PLAY_AREA_PAIRS[pairName];
+    state.playArea[pair.upper] = clampedMinValue(upperValue, lowerValue);
+    state.playArea[pair.lower] = lowerValue;
+  }
+
+  function afterPlayAreaChange() {
+    views.board.shadeOutOfPlay(inPlay);
+    if (state.gameMode === 'libre') clearFreeModeDisplay();
+  }
+
+  // A slider moved by hand: `pairName` is 'strings' or 'frets'.
+  function movePlayArea(pairName, upperValue, lowerValue) {
+    setPair(pairName, upperValue, lowerValue);
+    showPlayArea();
+    views.board.shadeOutOfPlay(inPlay);
+    markAsCustom();
+    if (state.gameMode === 'libre') clearFreeModeDisplay();
+  }
+
+  // A reset image opens its range to the whole neck.
+  function resetPair(pairName) {
+    if (pairName === 'strings') movePlayArea('strings', stringCountOf(state.instrument), 1);
+    else movePlayArea('frets', HIGHEST_FRET, 0);
+  }
+
+  function choosePreset(id) {
+    const preset = findPreset(presetsFor(state.instrument), id);
+    state.presetId = preset ? id : NO_PRESET_ID;
+    if (!preset) return;
+    state.accidentals = presetAccidentalSwitches(preset);
+    views.controls.showAccidentals(state.accidentals);
+    const area = presetPlayArea(preset);
+    setPair('strings', area.minString, area.maxString);
+    setPair('frets', area.minFret, area.maxFret);
+    showPlayArea();
+    afterPlayAreaChange();
+  }
+
+  function toggleAccidental(id) {
+    if (!(id in state.accidentals)) return;
+    state.accidentals = { ...state.accidentals, [id]: !state.accidentals[id] };
+    views.controls.showAccidentals(state.accidentals);
+    markAsCustom();
+  }
+
+  // An instrument change opens the string range to the whole neck; the fret
+  // range stays as it was.
+  function chooseInstrument(instrument) {
+    state.instrument = instrument;
+    views.controls.showInstrument(instrument);
+    setPair('strings', stringCountOf(instrument), 1);
+    showPlayArea();
+    views.board.showNeck(state.instrument, state.viewMode);
+    views.staff.setClef(instrument);
+    showPresets();
+    views.board.build(state.instrument, state.viewMode);
+    views.board.shadeOutOfPlay(inPlay);
+    state.gameActive = false;
+    clearFreeModeDisplay();
+  }
+
+  function chooseView(viewMode) {
+    state.viewMode = viewMode;
+    views.controls.showView(viewMode);
+    views.board.showNeck(state.instrument, state.viewMode);
+    views.playArea.setDirection(viewMode);
+    views.board.build(state.instrument, state.viewMode);
+    views.board.shadeOutOfPlay(inPlay);
+    clearFreeModeDisplay();
+    state.gameActive = false;
+  }
+
+  // Replaces the names on screen only: classes, animations and click actions stay.
+  function renameShownNotes() {
+    const inScore = state.gameMode === 'score';
+    if (state.currentNote) {
+      const name = nameOf(state.currentNote);
+      if (!inScore) {
+        views.header.renameSingle(name);
+      } else {
+        views.header.renameQuestion(name);
+        if (state.currentTurn < TURNS_PER_GAME) views.scoreTable.renameOpenCell(state.currentTurn, name);
+      }
+    }
+    if (!inScore) return;
+    if (state.currentAnswerNote) views.header.renameAnswer(nameOf(state.currentAnswerNote));
+    state.scoreData.forEach((entry, turn) => views.scoreTable.renameCell(turn, nameOf(entry.noteData)));
+  }
+
+  function chooseNotation(notation) {
+    state.notation = notation;
+    views.controls.showNotation(notation);
+    renameShownNotes();
+  }
+
+  // The open question is shown again, with or without its speaker; the answer
+  // cell goes back to "?".
+  function toggleTones() {
+    state.soundMode = !state.soundMode;
+    views.controls.showTones(state.soundMode);
+    if (state.soundMode) {
+      effects.initAudio();
+      effects.resumeOnSoundSwitch();
+    }
+    if (state.gameMode === 'score' && state.gameActive && state.currentNote) {
+      views.header.showQuestion(nameOf(state.currentNote), speakerPitch(state.currentNote));
+    }
+  }
+
+  // In the score game the panels stay as they are: the microphone settings
+  // show again on the return to free exploration if the microphone is still on.
+  function toggleMicrophone() {
+    state.microMode = !state.microMode;
+    views.controls.showMicrophone(state.microMode);
+    if (state.gameMode === 'libre') showPanels();
+    if (state.microMode) effects.startMicrophone();
+    else effects.stopMicrophone();
+  }
+
+  // After a failed start: the switch and the panels as if turned off, with no
+  // capture to stop.
+  function microphoneFailed() {
+    state.microMode = false;
+    views.controls.showMicrophone(false);
+    if (state.gameMode === 'libre') showPanels();
+  }
+
+  function setSensitivity(sensitivity) {
+    state.sensitivity = sensitivity;
+    views.micro.showSensitivity(sensitivity);
+  }
+
+  // The speaker of a header cell sounds its note again while tones are on.
+  function replayNote(pitchName) {
+    effects.playTargetNote(pitchName);
+  }
+
+  function openHelp() {
+    views.help.show();
+  }
+
+  function closeHelp() {
+    views.help.hide();
+  }
+
+  // The page comes up in a fixed order, every setting at its default.
+  function start() {
+    resetPracticeState();
+    // The neck picture of the guitar in tablature view, six strings by nineteen positions.
+    views.board.showNeck(state.instrument, state.viewMode);
+    views.board.build(state.instrument, state.viewMode);
+    showPlayArea();
+    // Shading; the whole neck is in play.
+    views.board.shadeOutOfPlay(inPlay);
+    showPresets();
+    // Header "?".
+    views.header.clear(state.gameMode);
+    state.currentAnswerNote = null;
+    // Free exploration, as if chosen by the user.
+    chooseMode('libre');
+    views.staff.setClef(state.instrument);
+    // English letters, sharps and flats on.
+    chooseNotation(state.notation);
+    views.controls.showAccidentals(state.accidentals);
+    // Microphone sensitivity at its launch value.
+    views.micro.showSensitivity(state.sensitivity);
+  }
+
+  return {
+    start,
+    chooseMode,
+    choosePosition,
+    clickPosition,
+    chooseInstrument,
+    chooseView,
+    chooseNotation,
+    toggleAccidental,
+    movePlayArea,
+    resetPair,
+    choosePreset,
+    toggleTones,
+    toggleMicrophone,
+    microphoneFailed,
+    setSensitivity,
+    replayNote,
+    openHelp,
+    closeHelp,
+  };
+}
