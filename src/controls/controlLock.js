@@ -2,6 +2,7 @@
 // sharp and flat switches, so the settings stay fixed for a whole game. A
 // locked control is disabled, dimmed, shows the not-allowed cursor, takes no
 // pointer input and has its click action held back until it is unlocked.
+import './controlLock.css';
 import { playAreaInputs } from '../fingerboard/playArea.js';
 import {
   CHOSEN_OPACITY,
@@ -27,7 +28,7 @@ function lock(control) {
   if ('disabled' in control) control.disabled = true;
   control.style.opacity = LOCKED_OPACITY;
   control.style.cursor = 'not-allowed';
-  control.style.pointerEvents = 'none';
+  control.classList.add('locked');
   if (!suspendedClickActions.has(control)) {
     suspendedClickActions.set(control, control.onclick);
     control.onclick = null;
@@ -38,7 +39,7 @@ function lock(control) {
 // opacity and cursor each kind of control returns to.
 function unlock(control) {
   if ('disabled' in control) control.disabled = false;
-  control.style.pointerEvents = '';
+  control.classList.remove('locked');
   if (suspendedClickActions.has(control)) {
     control.onclick = suspendedClickActions.get(control);
     suspendedClickActions.delete(control);
