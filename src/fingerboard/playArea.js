@@ -33,25 +33,26 @@ export function playAreaInputs() {
   return PLAY_AREA_INPUT_IDS.map(input);
 }
 
-// `movePlayArea(pairName, upperValue, lowerValue)` takes the values as the
-// thumbs left them; `resetPair(pairName)` opens one range to the whole neck.
-export function connectPlayArea({ movePlayArea, resetPair }) {
+// `movePlayArea(range, high, low)` takes the bounds as the thumbs left them;
+// `resetRange(range)` opens one range to the whole neck.
+export function connectPlayArea({ movePlayArea, resetRange }) {
   for (const pair of PAIRS) {
     for (const id of [pair.upper, pair.lower]) {
       input(id).addEventListener('input', () => {
         movePlayArea(pair.name, parseInt(input(pair.upper).value, 10), parseInt(input(pair.lower).value, 10));
       });
     }
-    input(pair.reset).onclick = () => resetPair(pair.name);
+    input(pair.reset).onclick = () => resetRange(pair.name);
   }
 }
 
-// `playArea` holds the four bounds under their inputs' ids; the string
-// sliders reach as far as `stringCount`.
+// `playArea` holds the strings and frets in play as { low, high } ranges; the
+// string sliders reach as far as `stringCount`.
 export function showPlayArea(playArea, stringCount) {
   for (const id of ['minString', 'maxString']) input(id).max = String(stringCount);
   for (const pair of PAIRS) {
-    for (const id of [pair.upper, pair.lower]) input(id).value = String(playArea[id]);
+    input(pair.upper).value = String(playArea[pair.name].high);
+    input(pair.lower).value = String(playArea[pair.name].low);
     input(pair.upperLabel).textContent = input(pair.upper).value;
     input(pair.lowerLabel).textContent = input(pair.lower).value;
   }

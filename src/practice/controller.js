@@ -6,37 +6,30 @@
 // fake clock, in the unit tests.
 import { findNoteRow, noteTableFor } from '../music/noteRows.js';
 import { freeExplorationSpelling, formatNoteName } from '../music/noteNames.js';
-import { COL_NOTE_SYNTH, HIGHEST_FRET } from '../music/noteTables.js';
-import { stringCountOf } from '../fingerboard/gridLayout.js';
-import {
-  PRESET_ID,
-  PRESET_LABEL,
-  clampedMinValue,
-  findPreset,
-  presetAccidentalSwitches,
-  presetPlayArea,
-  presetsFor,
-} from '../fingerboard/presets.js';
+import { stringCountOf } from '../music/noteTables.js';
 import { pitchMarks } from './freeModeMarks.js';
 import { TURNS_PER_GAME, clearScoreRecord, isInPlayArea } from './gameRules.js';
 import { panelDisplays } from './panels.js';
 import { armPendingStep, cancelPendingStep } from './pendingStep.js';
+import {
+  clampedHighBound,
+  findPreset,
+  presetAccidentalSwitches,
+  presetPlayArea,
+  presetsFor,
+  wholeNeck,
+} from './presets.js';
 import { createScoreGame } from './scoreGameFlow.js';
 import { resetPracticeState, state } from './state.js';
 
 const FIRST_QUESTION_DELAY_MS = 100;
 const NO_PRESET_ID = 0;
-// Each double-thumb slider: the state fields of its upper and lower bound.
-const PLAY_AREA_PAIRS = Object.freeze({
-  strings: Object.freeze({ upper: 'minString', lower: 'maxString' }),
-  frets: Object.freeze({ upper: 'minFret', lower: 'maxFret' }),
-});
 
 // `views` and `effects` are described in docs/architecture.md; `random` is a
 // uniform source on [0, 1) for the score game's draws.
 export function createController({ views, effects, random = Math.random }) {
-  const nameOf = (row) => formatNoteName(row, state.notation, state.currentNotationChoice).full;
-  const speakerPitch = (row) => (state.soundMode ? row[COL_NOTE_SYNTH] : null);
+  const nameOf = (row) => formatNoteName(row, state.notation, state.sharpSpelling).full;
+  const speakerPitch = (row) => (state.soundMode ? row.pitchName : null);
   const inPlay = (string, fret) => isInPlayArea(state.playArea, string, fret);
 
   // Marks, shading, staff, header and prompt back to nothing shown; no
@@ -110,11 +103,11 @@ export function createController({ views, effects, random = Math.random }) {
   }
 
   function showFreeNote(row) {
-    if (state.soundMode) effects.playAnswerNote(row[COL_NOTE_SYNTH]);
-    state.currentNotationChoice = freeExplorationSpelling(row);
+    if (state.soundMode) effects.playAnswerNote(row.pitchName);
+    state.sharpSpelling = freeExplorationSpelling(row);
     state.currentNote = row;
     views.header.showSingle(nameOf(row), speakerPitch(row));
-    views.staff.showNote(row, state.currentNotationChoice);
+    views.staff.showNote(row, state.sharpSpelling, state.instrument);
     views.board.removeMarks();
     views.board.markPositions(pitchMarks(noteTableFor(state.instrument), state.playArea, row));
     views.status.freeNote(nameOf(row));
@@ -142,7 +135,7 @@ export function createController({ views, effects, random = Math.random }) {
   }
 
   function showPresets() {
-    views.presets.list(presetsFor(state.instrument).map((preset) => ({ id: preset[PRESET_ID], label: preset[PRESET_LABEL] })));
+    views.presets.list(presetsFor(state.instrument));
     state.presetId = NO_PRESET_ID;
     views.presets.show(state.presetId);
   }
@@ -152,11 +145,9 @@ export function createController({ views, effects, random = Math.random }) {
     views.presets.show(state.presetId);
   }
 
-  // Only the upper bound is ever corrected.
-  function setPair(pairName, upperValue, lowerValue) {
-    const pair = PLAY_AREA_PAIRS[pairName];
-    state.playArea[pair.upper] = clampedMinValue(upperValue, lowerValue);
-    state.playArea[pair.lower] = lowerValue;
+  // `range` is 'strings' or 'frets'; only the high bound is ever corrected.
+  function setRange(range, high, low) {
+    state.playArea = { ...state.playArea, [range]: { low, high: clampedHighBound(high, low) } };
   }
 
   function afterPlayAreaChange() {
@@ -164,9 +155,9 @@ export function createController({ views, effects, random = Math.random }) {
     if (state.gameMode === 'libre') clearFreeModeDisplay();
   }
 
-  // A slider moved by hand: `pairName` is 'strings' or 'frets'.
-  function movePlayArea(pairName, upperValue, lowerValue) {
-    setPair(pairName, upperValue, lowerValue);
+  // A slider moved by hand, with the bounds its thumbs show.
+  function movePlayArea(range, high, low) {
+    setRange(range, high, low);
     showPlayArea();
     views.board.shadeOutOfPlay(inPlay);
     markAsCustom();
@@ -174,9 +165,9 @@ export function createController({ views, effects, random = Math.random }) {
   }
 
   // A reset image opens its range to the whole neck.
-  function resetPair(pairName) {
-    if (pairName === 'strings') movePlayArea('strings', stringCountOf(state.instrument), 1);
-    else movePlayArea('frets', HIGHEST_FRET, 0);
+  function resetRange(range) {
+    const { low, high } = wholeNeck(state.instrument)[range];
+    movePlayArea(range, high, low);
   }
 
   function choosePreset(id) {
@@ -185,9 +176,7 @@ export function createController({ views, effects, random = Math.random }) {
     if (!preset) return;
     state.accidentals = presetAccidentalSwitches(preset);
     views.controls.showAccidentals(state.accidentals);
-    const area = presetPlayArea(preset);
-    setPair('strings', area.minString, area.maxString);
-    setPair('frets', area.minFret, area.maxFret);
+    state.playArea = presetPlayArea(preset);
     showPlayArea();
     afterPlayAreaChange();
   }
@@ -204,7 +193,7 @@ export function createController({ views, effects, random = Math.random }) {
   function chooseInstrument(instrument) {
     state.instrument = instrument;
     views.controls.showInstrument(instrument);
-    setPair('strings', stringCountOf(instrument), 1);
+    state.playArea = { ...state.playArea, strings: wholeNeck(instrument).strings };
     showPlayArea();
     views.board.showNeck(state.instrument, state.viewMode);
     views.staff.setClef(instrument);
@@ -332,7 +321,7 @@ export function createController({ views, effects, random = Math.random }) {
     chooseNotation,
     toggleAccidental,
     movePlayArea,
-    resetPair,
+    resetRange,
     choosePreset,
     toggleTones,
     toggleMicrophone,

@@ -3,7 +3,6 @@
 // game. It keeps the practice state and tells the views and effects it is
 // handed what to show and sound.
 import { findNoteRow, noteTableFor } from '../music/noteRows.js';
-import { COL_NOTE_SYNTH } from '../music/noteTables.js';
 import { pitchMarks } from './freeModeMarks.js';
 import {
   TURNS_PER_GAME,
@@ -35,18 +34,18 @@ const MISS_MARKS = Object.freeze(['wrong', 'partial']);
 //   armPendingStep(delayMs, step)
 // `random` is a uniform source on [0, 1).
 export function createScoreGame({ views, effects, nameOf, clearBoard, armPendingStep }, random) {
-  const speakerPitch = (row) => (state.soundMode ? row[COL_NOTE_SYNTH] : null);
+  const speakerPitch = (row) => (state.soundMode ? row.pitchName : null);
 
   function showQuestion(row, turn) {
     views.scoreTable.setCell(turn, nameOf(row), 'pulse-target');
     views.header.showQuestion(nameOf(row), speakerPitch(row));
-    views.staff.showNote(row, state.currentNotationChoice);
+    views.staff.showNote(row, state.sharpSpelling, state.instrument);
   }
 
   function showAnswer(row, result) {
     views.header.showAnswer(nameOf(row), result);
     state.currentAnswerNote = row;
-    views.staff.showAnswer(row, state.currentNotationChoice, result);
+    views.staff.showAnswer(row, state.sharpSpelling, result, state.instrument);
   }
 
   // The wrong note is named with the question's spelling choice, as every
@@ -74,9 +73,9 @@ export function createScoreGame({ views, effects, nameOf, clearBoard, armPending
     }
     state.currentNote = question.note;
     state.lastDrawnNote = question.note;
-    state.currentNotationChoice = question.sharpSide;
+    state.sharpSpelling = question.sharpSide;
     showQuestion(question.note, state.currentTurn);
-    if (state.soundMode) effects.playTargetNote(question.note[COL_NOTE_SYNTH]);
+    if (state.soundMode) effects.playTargetNote(question.note.pitchName);
     views.status.questionPrompt();
     state.gameActive = true;
   }
@@ -108,7 +107,7 @@ export function createScoreGame({ views, effects, nameOf, clearBoard, armPending
     const table = noteTableFor(state.instrument);
     const answer = findNoteRow(table, string, fret);
     if (!answer) return;
-    if (state.soundMode) effects.playAnswerNote(answer[COL_NOTE_SYNTH]);
+    if (state.soundMode) effects.playAnswerNote(answer.pitchName);
     views.board.removeMarks(MISS_MARKS);
     const question = state.currentNote;
     const result = classifyAnswer(question, answer);

@@ -2,6 +2,7 @@
 // every setting and of the game's record. The controls show it; they never
 // hold it.
 import { LAUNCH_SENSITIVITY } from '../audio/pitch/sensitivity.js';
+import { wholeNeck } from './presets.js';
 
 const DEFAULTS = Object.freeze({
   gameMode: 'libre', // 'libre' | 'score'
@@ -16,14 +17,13 @@ const DEFAULTS = Object.freeze({
   gameActive: false, // true only while a score question waits for its answer
   currentNote: null, // note row: the question, or the note named in the free-mode header
   currentAnswerNote: null, // note row shown in the header's answer cell
-  currentNotationChoice: null, // true: sharp-side spelling; false or null: flat-side
+  sharpSpelling: null, // true: sharp-side spelling; false or null: flat-side
   lastDrawnNote: null, // previous question's row; survives games and mode changes
   currentTurn: 0,
   totalPoints: 0,
 });
 
-// The whole guitar neck, strings 6 up to 1 and frets 18 down to 0.
-const freshPlayArea = () => ({ minString: 6, maxString: 1, minFret: 18, maxFret: 0 });
+const freshPlayArea = () => wholeNeck(DEFAULTS.instrument);
 const freshSwitches = () => ({ includeSharp: true, includeFlat: true });
 
 export const state = {

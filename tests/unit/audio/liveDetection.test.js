@@ -5,8 +5,8 @@ import { createLiveDetection } from '../../../src/audio/liveDetection.js';
 const RATE = 48000;
 const GATE_AT_50 = 0.0505;
 const GATE_AT_1 = 0.09901;
-const WHOLE_GUITAR = { minString: 6, maxString: 1, minFret: 18, maxFret: 0 };
-const WHOLE_BASS = { minString: 4, maxString: 1, minFret: 18, maxFret: 0 };
+const WHOLE_GUITAR = { strings: { low: 1, high: 6 }, frets: { low: 0, high: 18 } };
+const WHOLE_BASS = { strings: { low: 1, high: 4 }, frets: { low: 0, high: 18 } };
 
 function sine(frequency, amplitude, length) {
   return Float32Array.from({ length }, (_, i) => amplitude * Math.sin((2 * Math.PI * frequency * i) / RATE));
@@ -92,7 +92,7 @@ describe('a steady note through the live ticks', () => {
 
   it('on the bass, within strings 1 and 2, goes to the first position of its pitch there', () => {
     // D3 lies at string 3 fret 17, string 2 fret 12 and string 1 fret 7.
-    const page = fakePage({ instrument: 'basse', playArea: { ...WHOLE_BASS, minString: 2 } });
+    const page = fakePage({ instrument: 'basse', playArea: { ...WHOLE_BASS, strings: { low: 1, high: 2 } } });
     run(page, steady(146.83, 0.5, 4096), 4);
     assert.deepEqual(page.routed, [[2, 12]]);
   });

@@ -3,7 +3,6 @@ import assert from 'node:assert/strict';
 import { register } from 'node:module';
 import { formatNoteName } from '../../../src/music/noteNames.js';
 import { findNoteRow, noteTableFor } from '../../../src/music/noteRows.js';
-import { COL_NOTE_SYNTH } from '../../../src/music/noteTables.js';
 
 // The page bundles its style sheets; here they load as empty modules.
 register(
@@ -68,7 +67,7 @@ describe('a notation change on a shown note', () => {
   for (const [label, show, rename, id] of cases) {
     for (const shownWithTones of [false, true]) {
       it(`${label} shown with tones ${shownWithTones ? 'on' : 'off'}, then renamed`, () => {
-        show(formatNoteName(row, 'anglo', true).full, shownWithTones ? row[COL_NOTE_SYNTH] : null);
+        show(formatNoteName(row, 'anglo', true).full, shownWithTones ? row.pitchName : null);
         const cell = elements.get(id);
         const drawn = afterNotationChange(cell, rename);
         assert.match(cell.innerHTML, /^la/);

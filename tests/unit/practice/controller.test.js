@@ -30,16 +30,16 @@ describe('the play area', () => {
     const { controller } = setUp(t);
     controller.choosePreset(9); // Notes naturelles en I: strings 1 to 6, frets 0 to 3
     assert.equal(state.presetId, 9);
-    assert.deepEqual(state.playArea, { minString: 6, maxString: 1, minFret: 3, maxFret: 0 });
+    assert.deepEqual(state.playArea, { strings: { low: 1, high: 6 }, frets: { low: 0, high: 3 } });
     controller.movePlayArea('frets', 3, 7);
-    assert.deepEqual(state.playArea, { minString: 6, maxString: 1, minFret: 7, maxFret: 7 });
+    assert.deepEqual(state.playArea, { strings: { low: 1, high: 6 }, frets: { low: 7, high: 7 } });
     assert.equal(state.presetId, 0);
   });
 
   it('takes a preset whole: area and switches, and a switch by hand leaves it', (t) => {
     const { controller } = setUp(t);
     controller.choosePreset(3); // Notes naturelles sur (6) et (5)
-    assert.deepEqual(state.playArea, { minString: 6, maxString: 5, minFret: 12, maxFret: 0 });
+    assert.deepEqual(state.playArea, { strings: { low: 5, high: 6 }, frets: { low: 0, high: 12 } });
     assert.deepEqual(state.accidentals, { includeSharp: false, includeFlat: false });
     controller.toggleAccidental('includeFlat');
     assert.deepEqual(state.accidentals, { includeSharp: false, includeFlat: true });
@@ -51,9 +51,9 @@ describe('the play area', () => {
     controller.movePlayArea('frets', 9, 4);
     controller.movePlayArea('strings', 3, 2);
     controller.chooseInstrument('basse');
-    assert.deepEqual(state.playArea, { minString: 4, maxString: 1, minFret: 9, maxFret: 4 });
-    controller.resetPair('frets');
-    assert.deepEqual(state.playArea, { minString: 4, maxString: 1, minFret: 18, maxFret: 0 });
+    assert.deepEqual(state.playArea, { strings: { low: 1, high: 4 }, frets: { low: 4, high: 9 } });
+    controller.resetRange('frets');
+    assert.deepEqual(state.playArea, { strings: { low: 1, high: 4 }, frets: { low: 0, high: 18 } });
   });
 });
 

@@ -2,7 +2,7 @@
 // show (score cells, question, answer, status, marks, end message) as plain
 // data and log status messages, sounds and tones in order. Display names are
 // read back to pitch names, so a test can name what it expects by pitch.
-import { COL_NOTE_SYNTH, HIGHEST_FRET } from '../../../src/music/noteTables.js';
+import { HIGHEST_FRET } from '../../../src/music/noteTables.js';
 
 const TURNS = 10;
 const ALL_MARKS = ['active', 'partial', 'wrong'];
@@ -24,7 +24,7 @@ const letters = (pitchName) => pitchName.replace(/[0-9]/g, '');
 
 // The kind of answer a row is to a question, worked out from the pitch names.
 export function answerKind(question, row) {
-  const [asked, given] = [question[COL_NOTE_SYNTH], row[COL_NOTE_SYNTH]];
+  const [asked, given] = [question.pitchName, row.pitchName];
   if (given === asked) return 'correct';
   return letters(given) === letters(asked) ? 'partial' : 'wrong';
 }

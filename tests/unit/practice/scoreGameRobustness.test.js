@@ -3,7 +3,7 @@
 import { it } from 'node:test';
 import assert from 'node:assert/strict';
 import { findNoteRow, noteTableFor } from '../../../src/music/noteRows.js';
-import { COL_CASE, COL_CORDE, COL_NOTE_SYNTH, HIGHEST_FRET } from '../../../src/music/noteTables.js';
+import { HIGHEST_FRET } from '../../../src/music/noteTables.js';
 import { ANSWER_POINTS, TURNS_PER_GAME, isInPlayArea } from '../../../src/practice/gameRules.js';
 import { createController } from '../../../src/practice/controller.js';
 import { cancelPendingStep, hasPendingStep } from '../../../src/practice/pendingStep.js';
@@ -15,7 +15,7 @@ import { seededRandom } from './seededRandom.js';
 const SEEDS = [1, 2, 3, 4, 5];
 const EVENTS_PER_SEED = 2500;
 
-const pitch = (row) => row[COL_NOTE_SYNTH];
+const pitch = (row) => row.pitchName;
 const stringCount = () => (state.instrument === 'basse' ? 4 : 6);
 
 function randomInt(random, low, high) {
@@ -32,15 +32,13 @@ function randomPlayArea(random) {
   if (random() < 0.4) {
     const string = randomInt(random, 1, stringCount());
     const fret = randomInt(random, 0, HIGHEST_FRET);
-    return { minString: string, maxString: string, minFret: fret, maxFret: fret };
+    return { strings: { low: string, high: string }, frets: { low: fret, high: fret } };
   }
   const strings = [randomInt(random, 1, stringCount()), randomInt(random, 1, stringCount())];
   const frets = [randomInt(random, 0, HIGHEST_FRET), randomInt(random, 0, HIGHEST_FRET)];
   return {
-    minString: Math.max(...strings),
-    maxString: Math.min(...strings),
-    minFret: Math.max(...frets),
-    maxFret: Math.min(...frets),
+    strings: { low: Math.min(...strings), high: Math.max(...strings) },
+    frets: { low: Math.min(...frets), high: Math.max(...frets) },
   };
 }
 
@@ -86,8 +84,8 @@ function runEvents(seed, count) {
   }
 
   function setPlayArea(area) {
-    game.movePlayArea('strings', area.minString, area.maxString);
-    game.movePlayArea('frets', area.minFret, area.maxFret);
+    game.movePlayArea('strings', area.strings.high, area.strings.low);
+    game.movePlayArea('frets', area.frets.high, area.frets.low);
   }
 
   // Weights as [in free exploration, in score mode]: in free mode the user
@@ -103,12 +101,12 @@ function runEvents(seed, count) {
         const kind = pick(random, ['correct', 'correct', 'correct', 'partial', 'wrong']);
         const rows = table().filter(
           (row) =>
-            isInPlayArea(state.playArea, row[COL_CORDE], row[COL_CASE]) &&
+            isInPlayArea(state.playArea, row.string, row.fret) &&
             answerKind(state.currentNote, row) === kind,
         );
         if (rows.length > 0) {
           const row = pick(random, rows);
-          click(row[COL_CORDE], row[COL_CASE]);
+          click(row.string, row.fret);
         }
       },
     ],
