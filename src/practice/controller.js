@@ -7,9 +7,9 @@
 import { findNoteRow, noteTableFor } from '../music/noteRows.js';
 import { freeExplorationSpelling, formatNoteName } from '../music/noteNames.js';
 import { stringCountOf } from '../music/noteTables.js';
-import { pitchMarks } from './freeModeMarks.js';
-import { TURNS_PER_GAME, clearScoreRecord, isInPlayArea } from './gameRules.js';
-import { panelDisplays } from './panels.js';
+import { pitchMarks } from './rules/freeModeMarks.js';
+import { TURNS_PER_GAME, clearScoreRecord, isInPlayArea } from './rules/gameRules.js';
+import { panelDisplays } from './rules/panels.js';
 import { armPendingStep, cancelPendingStep } from './pendingStep.js';
 import {
   clampedHighBound,
@@ -18,7 +18,7 @@ import {
   presetPlayArea,
   presetsFor,
   wholeNeck,
-} from './presets.js';
+} from './rules/presets.js';
 import { createScoreGame } from './scoreGameFlow.js';
 import { resetPracticeState, state } from './state.js';
 

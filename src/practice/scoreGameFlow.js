@@ -3,7 +3,7 @@
 // game. It keeps the practice state and tells the views and effects it is
 // handed what to show and sound.
 import { findNoteRow, noteTableFor } from '../music/noteRows.js';
-import { pitchMarks } from './freeModeMarks.js';
+import { pitchMarks } from './rules/freeModeMarks.js';
 import {
   TURNS_PER_GAME,
   classifyAnswer,
@@ -12,7 +12,7 @@ import {
   moveToNextTurn,
   nextQuestion,
   recordFirstAnswer,
-} from './gameRules.js';
+} from './rules/gameRules.js';
 import { state } from './state.js';
 
 const NEXT_QUESTION_DELAY_MS = 2000;

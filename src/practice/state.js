@@ -2,7 +2,7 @@
 // every setting and of the game's record. The controls show it; they never
 // hold it.
 import { LAUNCH_SENSITIVITY } from '../audio/pitch/sensitivity.js';
-import { wholeNeck } from './presets.js';
+import { wholeNeck } from './rules/presets.js';
 
 const DEFAULTS = Object.freeze({
   gameMode: 'libre', // 'libre' | 'score'

@@ -3,7 +3,7 @@
 // fret), handed on as a click on that position would be.
 
 import { noteTableFor } from '../../music/noteRows.js';
-import { isInPlayArea } from '../../practice/gameRules.js';
+import { isInPlayArea } from '../../practice/rules/gameRules.js';
 
 // `context` holds gameMode, gameActive, instrument and playArea (the four
 // slider values), read at the moment of the answer. Returns the position to

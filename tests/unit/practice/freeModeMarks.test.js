@@ -2,7 +2,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { findNoteRow } from '../../../src/music/noteRows.js';
 import { FRETBOARD_BASSE_NOTES, FRETBOARD_NOTES } from '../../../src/music/noteTables.js';
-import { pitchMarks } from '../../../src/practice/freeModeMarks.js';
+import { pitchMarks } from '../../../src/practice/rules/freeModeMarks.js';
 
 const WHOLE_GUITAR = { strings: { low: 1, high: 6 }, frets: { low: 0, high: 18 } };
 const WHOLE_BASS = { strings: { low: 1, high: 4 }, frets: { low: 0, high: 18 } };

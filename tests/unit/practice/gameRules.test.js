@@ -11,7 +11,7 @@ import {
   nextQuestion,
   questionCandidates,
   recordFirstAnswer,
-} from '../../../src/practice/gameRules.js';
+} from '../../../src/practice/rules/gameRules.js';
 import { findNoteRow } from '../../../src/music/noteRows.js';
 import { FRETBOARD_BASSE_NOTES, FRETBOARD_NOTES } from '../../../src/music/noteTables.js';
 import { seededRandom } from './seededRandom.js';

@@ -8,7 +8,7 @@ import {
   presetPlayArea,
   presetAccidentalSwitches,
   clampedHighBound,
-} from '../../../src/practice/presets.js';
+} from '../../../src/practice/rules/presets.js';
 
 const TABLES = [
   { instrument: 'guitare', presets: PRESETS, strings: 6, ids: [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13] },

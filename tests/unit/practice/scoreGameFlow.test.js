@@ -1,7 +1,7 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { FRETBOARD_NOTES } from '../../../src/music/noteTables.js';
-import { isInPlayArea } from '../../../src/practice/gameRules.js';
+import { isInPlayArea } from '../../../src/practice/rules/gameRules.js';
 import { createController } from '../../../src/practice/controller.js';
 import { cancelPendingStep } from '../../../src/practice/pendingStep.js';
 import { state } from '../../../src/practice/state.js';

@@ -4,7 +4,7 @@ import { it } from 'node:test';
 import assert from 'node:assert/strict';
 import { findNoteRow, noteTableFor } from '../../../src/music/noteRows.js';
 import { HIGHEST_FRET } from '../../../src/music/noteTables.js';
-import { ANSWER_POINTS, TURNS_PER_GAME, isInPlayArea } from '../../../src/practice/gameRules.js';
+import { ANSWER_POINTS, TURNS_PER_GAME, isInPlayArea } from '../../../src/practice/rules/gameRules.js';
 import { createController } from '../../../src/practice/controller.js';
 import { cancelPendingStep, hasPendingStep } from '../../../src/practice/pendingStep.js';
 import { state } from '../../../src/practice/state.js';

@@ -3,7 +3,7 @@
 // accidentals (flags: "n" naturals, "#" sharps, "b" flats), and the strings
 // and frets in play as { low, high } ranges, bounds included.
 
-import { HIGHEST_FRET, stringCountOf } from '../music/noteTables.js';
+import { HIGHEST_FRET, stringCountOf } from '../../music/noteTables.js';
 
 // Written as [id, label, accidentals, lowest string, highest string,
 // lowest fret, highest fret].

@@ -2,12 +2,12 @@
 // draw, the judging of an answer, the score record and the final total.
 // Random numbers come from a source passed in (uniform on [0, 1)) so a
 // seeded source can replay a game exactly.
-import { questionSpelling } from '../music/noteNames.js';
+import { questionSpelling } from '../../music/noteNames.js';
 import {
   isNaturalNote,
   isSameNoteNameOtherOctave,
   isSamePitch,
-} from '../music/noteRows.js';
+} from '../../music/noteRows.js';
 
 export const TURNS_PER_GAME = 10;
 // After this many draws the last one stands even if it repeats the previous
