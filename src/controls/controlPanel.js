@@ -15,14 +15,15 @@ const element = (id) => document.getElementById(id);
 // `intents` are the controller's operations of the same names.
 export function connectControls(intents) {
   const clickActions = [
-    ['modeLibre', () => intents.chooseMode('libre')],
-    ['modeScore', () => intents.chooseMode('score')],
-    ['modeSound', () => intents.toggleTones()],
-    ['modeMicro', () => intents.toggleMicrophone()],
-    ...Object.entries(NOTATION_BUTTONS).map(([notation, id]) => [id, () => intents.chooseNotation(notation)]),
-    ...ACCIDENTAL_SWITCHES.map((id) => [id, () => intents.toggleAccidental(id)]),
-    ...Object.entries(INSTRUMENT_BUTTONS).map(([instrument, id]) => [id, () => intents.chooseInstrument(instrument)]),
-    ...Object.entries(VIEW_BUTTONS).map(([viewMode, id]) => [id, () => intents.chooseView(viewMode)]),
+    ['modeLibre', () => intents.setMode('libre')],
+    ['modeScore', () => intents.setMode('score')],
+    ['modeSound', () => intents.toggleSound()],
+    ['modeMicro', () => intents.toggleMicro()],
+    ...Object.entries(NOTATION_BUTTONS).map(([notation, id]) => [id, () => intents.setNotation(notation)]),
+    ['includeSharp', () => intents.toggleAlteration('sharp')],
+    ['includeFlat', () => intents.toggleAlteration('flat')],
+    ...Object.entries(INSTRUMENT_BUTTONS).map(([instrument, id]) => [id, () => intents.setInstrument(instrument)]),
+    ...Object.entries(VIEW_BUTTONS).map(([viewMode, id]) => [id, () => intents.setView(viewMode)]),
   ];
   for (const [id, action] of clickActions) element(id).onclick = action;
 }

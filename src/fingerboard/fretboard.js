@@ -47,7 +47,7 @@ export function removePositionMarks(marks = POSITION_MARKS) {
   for (const button of fretButtons()) button.classList.remove(...marks);
 }
 
-export function showNeck(instrument, viewMode) {
+export function updateContainerClass(instrument, viewMode) {
   document.querySelector('.container').className = `container ${instrument}-${viewMode}`;
 }
 
@@ -75,7 +75,7 @@ export function createFretboard(instrument, viewMode) {
 }
 
 // Shades the cell of every position for which `isInPlay(string, fret)` is false.
-export function shadeOutOfPlay(isInPlay) {
+export function updateOutOfPlay(isInPlay) {
   for (const button of fretButtons()) {
     const { string, fret } = buttonPosition(button);
     button.parentElement.classList.toggle('out-of-play', !isInPlay(string, fret));

@@ -6,8 +6,8 @@ const NO_PRESET_VALUE = '0';
 
 const presetSelect = () => document.getElementById('presetSelect');
 
-export function connectPresetList({ choosePreset }) {
-  presetSelect().onchange = () => choosePreset(parseInt(presetSelect().value, 10));
+export function connectPresetList({ applyPreset }) {
+  presetSelect().onchange = () => applyPreset(parseInt(presetSelect().value, 10));
 }
 
 // `presets` are the instrument's preset records.

@@ -24,6 +24,7 @@ import { resetPracticeState, state } from './state.js';
 
 const FIRST_QUESTION_DELAY_MS = 100;
 const NO_PRESET_ID = 0;
+const ACCIDENTAL_SWITCHES = Object.freeze({ sharp: 'includeSharp', flat: 'includeFlat' });
 
 // `views` and `effects` are described in docs/architecture.md; `random` is a
 // uniform source on [0, 1) for the score game's draws.
@@ -34,29 +35,29 @@ export function createController({ views, effects, random = Math.random }) {
 
   // Marks, shading, staff, header and prompt back to nothing shown; no
   // question waits any more.
-  function clearBoard() {
-    views.board.removeMarks();
-    views.board.shadeOutOfPlay(inPlay);
-    views.staff.clear();
-    views.header.clear(state.gameMode);
+  function clearHighlights() {
+    views.board.removePositionMarks();
+    views.board.updateOutOfPlay(inPlay);
+    views.staff.clearStaffDisplay();
+    views.header.clearHeaderNote(state.gameMode);
     state.currentAnswerNote = null;
-    views.status.clickPrompt();
+    views.status.showClickPrompt();
     state.gameActive = false;
   }
 
   function clearFreeModeDisplay() {
-    clearBoard();
+    clearHighlights();
     state.currentNote = null;
   }
 
   const scoreGame = createScoreGame(
-    { views, effects, nameOf, clearBoard, armPendingStep },
+    { views, effects, nameOf, clearHighlights, armPendingStep },
     random,
   );
 
   function resetScore() {
     clearScoreRecord(state);
-    views.scoreTable.clear();
+    views.scoreTable.clearScoreCells();
   }
 
   function showPanels() {
@@ -71,17 +72,17 @@ export function createController({ views, effects, random = Math.random }) {
   // press cancels the step pending, whichever it is, before anything else.
   function armFirstQuestion() {
     armPendingStep(FIRST_QUESTION_DELAY_MS, () => {
-      clearBoard();
+      clearHighlights();
       scoreGame.startGame();
     });
   }
 
   // Pressing Score while a question is open restarts the game.
-  function chooseMode(mode) {
+  function setMode(mode) {
     cancelPendingStep();
     if (state.gameMode === 'score' && mode === 'score' && state.gameActive) {
       resetScore();
-      clearBoard();
+      clearHighlights();
       armFirstQuestion();
       return;
     }
@@ -90,27 +91,27 @@ export function createController({ views, effects, random = Math.random }) {
     showPanels();
     if (mode === 'libre') {
       lockSettings(false);
-      views.endMessage.hide();
+      views.endMessage.hideEndGameMessage();
       resetScore();
       clearFreeModeDisplay();
       state.gameActive = false;
     } else {
-      views.endMessage.hide();
+      views.endMessage.hideEndGameMessage();
       lockSettings(true);
       resetScore();
       armFirstQuestion();
     }
   }
 
-  function showFreeNote(row) {
+  function displayClickedNote(row) {
     if (state.soundMode) effects.playAnswerNote(row.pitchName);
     state.sharpSpelling = freeExplorationSpelling(row);
     state.currentNote = row;
-    views.header.showSingle(nameOf(row), speakerPitch(row));
-    views.staff.showNote(row, state.sharpSpelling, state.instrument);
-    views.board.removeMarks();
+    views.header.showSingleNote(nameOf(row), speakerPitch(row));
+    views.staff.displayNoteOnStaff(row, state.sharpSpelling, state.instrument);
+    views.board.removePositionMarks();
     views.board.markPositions(pitchMarks(noteTableFor(state.instrument), state.playArea, row));
-    views.status.freeNote(nameOf(row));
+    views.status.showFreeNote(nameOf(row));
   }
 
   // A position chosen by a click or by the microphone: free exploration names
@@ -118,7 +119,7 @@ export function createController({ views, effects, random = Math.random }) {
   function choosePosition(string, fret) {
     if (state.gameMode === 'libre') {
       const row = findNoteRow(noteTableFor(state.instrument), string, fret);
-      if (row) showFreeNote(row);
+      if (row) displayClickedNote(row);
     } else if (state.gameMode === 'score' && state.gameActive) {
       scoreGame.checkAnswer(string, fret);
     }
@@ -131,18 +132,18 @@ export function createController({ views, effects, random = Math.random }) {
   }
 
   function showPlayArea() {
-    views.playArea.show(state.playArea, stringCountOf(state.instrument));
+    views.playArea.showPlayArea(state.playArea, stringCountOf(state.instrument));
   }
 
-  function showPresets() {
-    views.presets.list(presetsFor(state.instrument));
+  function initPresets() {
+    views.presets.listPresets(presetsFor(state.instrument));
     state.presetId = NO_PRESET_ID;
-    views.presets.show(state.presetId);
+    views.presets.showPreset(state.presetId);
   }
 
   function markAsCustom() {
     state.presetId = NO_PRESET_ID;
-    views.presets.show(state.presetId);
+    views.presets.showPreset(state.presetId);
   }
 
   // `range` is 'strings' or 'frets'; only the high bound is ever corrected.
@@ -151,7 +152,7 @@ export function createController({ views, effects, random = Math.random }) {
   }
 
   function afterPlayAreaChange() {
-    views.board.shadeOutOfPlay(inPlay);
+    views.board.updateOutOfPlay(inPlay);
     if (state.gameMode === 'libre') clearFreeModeDisplay();
   }
 
@@ -159,7 +160,7 @@ export function createController({ views, effects, random = Math.random }) {
   function movePlayArea(range, high, low) {
     setRange(range, high, low);
     showPlayArea();
-    views.board.shadeOutOfPlay(inPlay);
+    views.board.updateOutOfPlay(inPlay);
     markAsCustom();
     if (state.gameMode === 'libre') clearFreeModeDisplay();
   }
@@ -170,7 +171,7 @@ export function createController({ views, effects, random = Math.random }) {
     movePlayArea(range, high, low);
   }
 
-  function choosePreset(id) {
+  function applyPreset(id) {
     const preset = findPreset(presetsFor(state.instrument), id);
     state.presetId = preset ? id : NO_PRESET_ID;
     if (!preset) return;
@@ -181,8 +182,10 @@ export function createController({ views, effects, random = Math.random }) {
     afterPlayAreaChange();
   }
 
-  function toggleAccidental(id) {
-    if (!(id in state.accidentals)) return;
+  // `kind` is 'sharp' or 'flat'.
+  function toggleAlteration(kind) {
+    const id = ACCIDENTAL_SWITCHES[kind];
+    if (!id) return;
     state.accidentals = { ...state.accidentals, [id]: !state.accidentals[id] };
     views.controls.showAccidentals(state.accidentals);
     markAsCustom();
@@ -190,57 +193,57 @@ export function createController({ views, effects, random = Math.random }) {
 
   // An instrument change opens the string range to the whole neck; the fret
   // range stays as it was.
-  function chooseInstrument(instrument) {
+  function setInstrument(instrument) {
     state.instrument = instrument;
     views.controls.showInstrument(instrument);
     state.playArea = { ...state.playArea, strings: wholeNeck(instrument).strings };
     showPlayArea();
-    views.board.showNeck(state.instrument, state.viewMode);
-    views.staff.setClef(instrument);
-    showPresets();
-    views.board.build(state.instrument, state.viewMode);
-    views.board.shadeOutOfPlay(inPlay);
+    views.board.updateContainerClass(state.instrument, state.viewMode);
+    views.staff.setStaffClef(instrument);
+    initPresets();
+    views.board.createFretboard(state.instrument, state.viewMode);
+    views.board.updateOutOfPlay(inPlay);
     state.gameActive = false;
     clearFreeModeDisplay();
   }
 
-  function chooseView(viewMode) {
+  function setView(viewMode) {
     state.viewMode = viewMode;
     views.controls.showView(viewMode);
-    views.board.showNeck(state.instrument, state.viewMode);
-    views.playArea.setDirection(viewMode);
-    views.board.build(state.instrument, state.viewMode);
-    views.board.shadeOutOfPlay(inPlay);
+    views.board.updateContainerClass(state.instrument, state.viewMode);
+    views.playArea.setSliderDirection(viewMode);
+    views.board.createFretboard(state.instrument, state.viewMode);
+    views.board.updateOutOfPlay(inPlay);
     clearFreeModeDisplay();
     state.gameActive = false;
   }
 
   // Replaces the names on screen only: classes, animations and click actions stay.
-  function renameShownNotes() {
+  function refreshNotationDisplay() {
     const inScore = state.gameMode === 'score';
     if (state.currentNote) {
       const name = nameOf(state.currentNote);
       if (!inScore) {
-        views.header.renameSingle(name);
+        views.header.renameSingleNote(name);
       } else {
-        views.header.renameQuestion(name);
-        if (state.currentTurn < TURNS_PER_GAME) views.scoreTable.renameOpenCell(state.currentTurn, name);
+        views.header.renameQuestionNote(name);
+        if (state.currentTurn < TURNS_PER_GAME) views.scoreTable.renameOpenScoreCell(state.currentTurn, name);
       }
     }
     if (!inScore) return;
-    if (state.currentAnswerNote) views.header.renameAnswer(nameOf(state.currentAnswerNote));
-    state.scoreData.forEach((entry, turn) => views.scoreTable.renameCell(turn, nameOf(entry.noteData)));
+    if (state.currentAnswerNote) views.header.renameAnswerNote(nameOf(state.currentAnswerNote));
+    state.scoreData.forEach((entry, turn) => views.scoreTable.renameScoreCell(turn, nameOf(entry.noteData)));
   }
 
-  function chooseNotation(notation) {
+  function setNotation(notation) {
     state.notation = notation;
     views.controls.showNotation(notation);
-    renameShownNotes();
+    refreshNotationDisplay();
   }
 
   // The open question is shown again, with or without its speaker; the answer
   // cell goes back to "?".
-  function toggleTones() {
+  function toggleSound() {
     state.soundMode = !state.soundMode;
     views.controls.showTones(state.soundMode);
     if (state.soundMode) {
@@ -248,13 +251,13 @@ export function createController({ views, effects, random = Math.random }) {
       effects.resumeOnSoundSwitch();
     }
     if (state.gameMode === 'score' && state.gameActive && state.currentNote) {
-      views.header.showQuestion(nameOf(state.currentNote), speakerPitch(state.currentNote));
+      views.header.showQuestionNote(nameOf(state.currentNote), speakerPitch(state.currentNote));
     }
   }
 
   // In the score game the panels stay as they are: the microphone settings
   // show again on the return to free exploration if the microphone is still on.
-  function toggleMicrophone() {
+  function toggleMicro() {
     state.microMode = !state.microMode;
     views.controls.showMicrophone(state.microMode);
     if (state.gameMode === 'libre') showPanels();
@@ -281,31 +284,31 @@ export function createController({ views, effects, random = Math.random }) {
   }
 
   function openHelp() {
-    views.help.show();
+    views.help.showHelp();
   }
 
   function closeHelp() {
-    views.help.hide();
+    views.help.hideHelp();
   }
 
   // The page comes up in a fixed order, every setting at its default.
   function start() {
     resetPracticeState();
     // The neck picture of the guitar in tablature view, six strings by nineteen positions.
-    views.board.showNeck(state.instrument, state.viewMode);
-    views.board.build(state.instrument, state.viewMode);
+    views.board.updateContainerClass(state.instrument, state.viewMode);
+    views.board.createFretboard(state.instrument, state.viewMode);
     showPlayArea();
     // Shading; the whole neck is in play.
-    views.board.shadeOutOfPlay(inPlay);
-    showPresets();
+    views.board.updateOutOfPlay(inPlay);
+    initPresets();
     // Header "?".
-    views.header.clear(state.gameMode);
+    views.header.clearHeaderNote(state.gameMode);
     state.currentAnswerNote = null;
     // Free exploration, as if chosen by the user.
-    chooseMode('libre');
-    views.staff.setClef(state.instrument);
+    setMode('libre');
+    views.staff.setStaffClef(state.instrument);
     // English letters, sharps and flats on.
-    chooseNotation(state.notation);
+    setNotation(state.notation);
     views.controls.showAccidentals(state.accidentals);
     // Microphone sensitivity at its launch value.
     views.micro.showSensitivity(state.sensitivity);
@@ -313,18 +316,18 @@ export function createController({ views, effects, random = Math.random }) {
 
   return {
     start,
-    chooseMode,
+    setMode,
     choosePosition,
     clickPosition,
-    chooseInstrument,
-    chooseView,
-    chooseNotation,
-    toggleAccidental,
+    setInstrument,
+    setView,
+    setNotation,
+    toggleAlteration,
     movePlayArea,
     resetRange,
-    choosePreset,
-    toggleTones,
-    toggleMicrophone,
+    applyPreset,
+    toggleSound,
+    toggleMicro,
     microphoneFailed,
     setSensitivity,
     replayNote,

@@ -30,35 +30,35 @@ const MISS_MARKS = Object.freeze(['wrong', 'partial']);
 // `shared` gives the controller's pieces the score game uses:
 //   views, effects          what shows and what sounds
 //   nameOf(row)             the row's display name in the notation and spelling now
-//   clearBoard()            marks, staff, header, prompt; gameActive false
+//   clearHighlights()            marks, staff, header, prompt; gameActive false
 //   armPendingStep(delayMs, step)
 // `random` is a uniform source on [0, 1).
-export function createScoreGame({ views, effects, nameOf, clearBoard, armPendingStep }, random) {
+export function createScoreGame({ views, effects, nameOf, clearHighlights, armPendingStep }, random) {
   const speakerPitch = (row) => (state.soundMode ? row.pitchName : null);
 
   function showQuestion(row, turn) {
-    views.scoreTable.setCell(turn, nameOf(row), 'pulse-target');
-    views.header.showQuestion(nameOf(row), speakerPitch(row));
-    views.staff.showNote(row, state.sharpSpelling, state.instrument);
+    views.scoreTable.setScoreCell(turn, nameOf(row), 'pulse-target');
+    views.header.showQuestionNote(nameOf(row), speakerPitch(row));
+    views.staff.displayNoteOnStaff(row, state.sharpSpelling, state.instrument);
   }
 
   function showAnswer(row, result) {
-    views.header.showAnswer(nameOf(row), result);
+    views.header.showAnswerNote(nameOf(row), result);
     state.currentAnswerNote = row;
-    views.staff.showAnswer(row, state.sharpSpelling, result, state.instrument);
+    views.staff.displayAnswerNoteOnStaff(row, state.sharpSpelling, result, state.instrument);
   }
 
   // The wrong note is named with the question's spelling choice, as every
   // answer is.
   function showAnswerStatus(result, answerRow) {
-    if (result === 'correct') views.status.correct();
-    else if (result === 'partial') views.status.wrongOctave();
-    else views.status.wrongNote(nameOf(answerRow));
+    if (result === 'correct') views.status.showCorrectAnswer();
+    else if (result === 'partial') views.status.showWrongOctave();
+    else views.status.showWrongNote(nameOf(answerRow));
   }
 
   function startGame() {
     if (state.gameActive) return;
-    clearBoard();
+    clearHighlights();
     const question = nextQuestion(
       noteTableFor(state.instrument),
       state.playArea,
@@ -76,19 +76,19 @@ export function createScoreGame({ views, effects, nameOf, clearBoard, armPending
     state.sharpSpelling = question.sharpSide;
     showQuestion(question.note, state.currentTurn);
     if (state.soundMode) effects.playTargetNote(question.note.pitchName);
-    views.status.questionPrompt();
+    views.status.showQuestionPrompt();
     state.gameActive = true;
   }
 
   function recordAnswer(result, noteName, noteData) {
     if (!recordFirstAnswer(state, result, noteName, noteData)) return;
-    views.scoreTable.setCell(state.currentTurn, noteName, result);
+    views.scoreTable.setScoreCell(state.currentTurn, noteName, result);
   }
 
   function advanceTurn() {
     if (!moveToNextTurn(state)) return;
     state.gameActive = false;
-    views.endMessage.show(endGameMessageHtml(state.totalPoints));
+    views.endMessage.showEndGameMessage(endGameMessageHtml(state.totalPoints));
     effects.playGameSound(END_OF_GAME_SOUND);
   }
 
@@ -101,14 +101,14 @@ export function createScoreGame({ views, effects, nameOf, clearBoard, armPending
     if (!state.gameActive) return;
     const area = state.playArea;
     if (!isInPlayArea(area, string, fret)) {
-      views.status.outsidePlayArea();
+      views.status.showOutsidePlayArea();
       return;
     }
     const table = noteTableFor(state.instrument);
     const answer = findNoteRow(table, string, fret);
     if (!answer) return;
     if (state.soundMode) effects.playAnswerNote(answer.pitchName);
-    views.board.removeMarks(MISS_MARKS);
+    views.board.removePositionMarks(MISS_MARKS);
     const question = state.currentNote;
     const result = classifyAnswer(question, answer);
     showAnswerStatus(result, answer);

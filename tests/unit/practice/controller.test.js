@@ -28,7 +28,7 @@ function setUp(t) {
 describe('the play area', () => {
   it('moves the upper bound along when the lower one passes it, and leaves the preset', (t) => {
     const { controller } = setUp(t);
-    controller.choosePreset(9); // Notes naturelles en I: strings 1 to 6, frets 0 to 3
+    controller.applyPreset(9); // Notes naturelles en I: strings 1 to 6, frets 0 to 3
     assert.equal(state.presetId, 9);
     assert.deepEqual(state.playArea, { strings: { low: 1, high: 6 }, frets: { low: 0, high: 3 } });
     controller.movePlayArea('frets', 3, 7);
@@ -38,10 +38,10 @@ describe('the play area', () => {
 
   it('takes a preset whole: area and switches, and a switch by hand leaves it', (t) => {
     const { controller } = setUp(t);
-    controller.choosePreset(3); // Notes naturelles sur (6) et (5)
+    controller.applyPreset(3); // Notes naturelles sur (6) et (5)
     assert.deepEqual(state.playArea, { strings: { low: 5, high: 6 }, frets: { low: 0, high: 12 } });
     assert.deepEqual(state.accidentals, { includeSharp: false, includeFlat: false });
-    controller.toggleAccidental('includeFlat');
+    controller.toggleAlteration('flat');
     assert.deepEqual(state.accidentals, { includeSharp: false, includeFlat: true });
     assert.equal(state.presetId, 0);
   });
@@ -50,7 +50,7 @@ describe('the play area', () => {
     const { controller } = setUp(t);
     controller.movePlayArea('frets', 9, 4);
     controller.movePlayArea('strings', 3, 2);
-    controller.chooseInstrument('basse');
+    controller.setInstrument('basse');
     assert.deepEqual(state.playArea, { strings: { low: 1, high: 4 }, frets: { low: 4, high: 9 } });
     controller.resetRange('frets');
     assert.deepEqual(state.playArea, { strings: { low: 1, high: 4 }, frets: { low: 0, high: 18 } });
@@ -74,7 +74,7 @@ describe('a chosen position', () => {
   it('goes the same way clicked or heard; only a click resumes the output', (t) => {
     const runs = ['clickPosition', 'choosePosition'].map((intent) => {
       const { page, controller, resumed, clock } = setUp(t);
-      controller.chooseMode('score');
+      controller.setMode('score');
       clock.advance(100);
       const question = state.currentNote;
       controller[intent](6, 0);
@@ -91,7 +91,7 @@ describe('a chosen position', () => {
 
   it('is ignored in the score game while no question waits', (t) => {
     const { page, controller } = setUp(t);
-    controller.chooseMode('score');
+    controller.setMode('score');
     controller.clickPosition(6, 0);
     assert.deepEqual(page.log, []);
     assert.deepEqual(state.scoreData, []);

@@ -56,9 +56,9 @@ export function createRecordingPage() {
 
   const views = {
     board: {
-      showNeck: noop,
-      build: noop,
-      shadeOutOfPlay: noop,
+      updateContainerClass: noop,
+      createFretboard: noop,
+      updateOutOfPlay: noop,
       markPositions(markOf) {
         for (let string = 1; string <= 6; string++) {
           for (let fret = 0; fret <= HIGHEST_FRET; fret++) {
@@ -68,64 +68,64 @@ export function createRecordingPage() {
         }
       },
       markPosition,
-      removeMarks(marks = ALL_MARKS) {
+      removePositionMarks(marks = ALL_MARKS) {
         for (const [position, mark] of page.marks) {
           if (marks.includes(mark)) page.marks.delete(position);
         }
       },
     },
-    playArea: { show: noop, setDirection: noop },
-    presets: { list: noop, show: noop },
+    playArea: { showPlayArea: noop, setSliderDirection: noop },
+    presets: { listPresets: noop, showPreset: noop },
     header: {
-      showSingle: noop,
+      showSingleNote: noop,
       // The answer cell goes back to "?" with every question shown.
-      showQuestion() {
+      showQuestionNote() {
         page.answer = null;
       },
-      showAnswer(name, result) {
+      showAnswerNote(name, result) {
         page.answer = { pitch: pitchOfName(name), result };
       },
-      clear() {
+      clearHeaderNote() {
         page.answer = null;
       },
-      renameSingle: noop,
-      renameQuestion: noop,
-      renameAnswer: noop,
+      renameSingleNote: noop,
+      renameQuestionNote: noop,
+      renameAnswerNote: noop,
     },
     staff: {
-      showNote(row) {
+      displayNoteOnStaff(row) {
         page.question = row;
       },
-      showAnswer: noop,
-      clear() {
+      displayAnswerNoteOnStaff: noop,
+      clearStaffDisplay() {
         page.question = null;
       },
-      setClef: noop,
+      setStaffClef: noop,
     },
     status: {
-      clickPrompt: () => setStatus('prompt', false),
-      questionPrompt: () => setStatus('question', false),
-      outsidePlayArea: () => setStatus('outside'),
-      correct: () => setStatus('correct'),
-      wrongOctave: () => setStatus('partial'),
-      wrongNote: (name) => setStatus(`wrong ${pitchOfName(name)}`),
-      freeNote: (name) => setStatus(`free ${pitchOfName(name)}`, false),
+      showClickPrompt: () => setStatus('prompt', false),
+      showQuestionPrompt: () => setStatus('question', false),
+      showOutsidePlayArea: () => setStatus('outside'),
+      showCorrectAnswer: () => setStatus('correct'),
+      showWrongOctave: () => setStatus('partial'),
+      showWrongNote: (name) => setStatus(`wrong ${pitchOfName(name)}`),
+      showFreeNote: (name) => setStatus(`free ${pitchOfName(name)}`, false),
     },
     scoreTable: {
-      setCell(turn, content, state) {
+      setScoreCell(turn, content, state) {
         page.cells[turn] = { content: content && pitchOfName(content), state };
       },
-      clear() {
+      clearScoreCells() {
         page.cells = emptyCells();
       },
-      renameCell: noop,
-      renameOpenCell: noop,
+      renameScoreCell: noop,
+      renameOpenScoreCell: noop,
     },
     endMessage: {
-      show(markup) {
+      showEndGameMessage(markup) {
         page.endMessage = markup;
       },
-      hide() {
+      hideEndGameMessage() {
         page.endMessage = null;
       },
     },
@@ -141,7 +141,7 @@ export function createRecordingPage() {
       lockSettings: noop,
     },
     micro: { showSensitivity: noop, showLevel: noop },
-    help: { show: noop, hide: noop },
+    help: { showHelp: noop, hideHelp: noop },
     alert() {
       page.alerts += 1;
     },

@@ -38,15 +38,15 @@ function setUp(t, { playArea = WHOLE_GUITAR, switches = BOTH_ON, seed = 7 } = {}
   game.start();
   game.movePlayArea('strings', playArea.strings.high, playArea.strings.low);
   game.movePlayArea('frets', playArea.frets.high, playArea.frets.low);
-  for (const id of ['includeSharp', 'includeFlat']) {
-    if (state.accidentals[id] !== switches[id]) game.toggleAccidental(id);
+  for (const [kind, id] of [['sharp', 'includeSharp'], ['flat', 'includeFlat']]) {
+    if (state.accidentals[id] !== switches[id]) game.toggleAlteration(kind);
   }
   const answer = (kind, area) => game.choosePosition(...positionOf(kind, area));
   return { clock, page, game, answer };
 }
 
 function startScoreGame({ clock, game }) {
-  game.chooseMode('score');
+  game.setMode('score');
   clock.advance(FIRST_QUESTION_DELAY_MS);
 }
 
@@ -109,7 +109,7 @@ describe('one turn', () => {
     const area = { strings: { low: 1, high: 3 }, frets: { low: 0, high: 12 } };
     const context = setUp(t, { playArea: area });
     const { page, game, answer } = context;
-    context.game.toggleTones();
+    context.game.toggleSound();
     startScoreGame(context);
     const question = state.currentNote;
     assert.deepEqual(page.log, [`question tone ${pitch(question)}`]);
@@ -205,7 +205,7 @@ describe('no candidate', () => {
     const recorded = state.scoreData.map((entry) => ({ ...entry, noteName: pitchOfName(entry.noteName) }));
     assert.deepEqual(recorded, []);
 
-    game.chooseMode('score');
+    game.setMode('score');
     clock.advance(FIRST_QUESTION_DELAY_MS);
     assert.equal(page.alerts, 2, 'Score draws again with the same settings');
   });

@@ -71,12 +71,12 @@ function runEvents(seed, count) {
   const click = (string, fret) => answerAt(string, fret, game.clickPosition);
 
   function press(mode) {
-    game.chooseMode(mode);
+    game.setMode(mode);
     expectedFirsts = [];
   }
 
   const randomPosition = () => [randomInt(random, 1, stringCount()), randomInt(random, 0, HIGHEST_FRET)];
-  const toggleView = () => inFreeMode(() => game.chooseView(state.viewMode === 'tab' ? 'objectif' : 'tab'));
+  const toggleView = () => inFreeMode(() => game.setView(state.viewMode === 'tab' ? 'objectif' : 'tab'));
 
   // Settings that are locked during a game; reached only in free exploration.
   function inFreeMode(change) {
@@ -113,13 +113,13 @@ function runEvents(seed, count) {
     [[1, 2], 'late microphone note', () => answerAt(...randomPosition())],
     [[2, 0.5], 'Libre', () => press('libre')],
     [[4, 0.7], 'Score', () => press('score')],
-    [[2, 2], 'tones', () => game.toggleTones()],
-    [[3, 1], 'sharps', () => inFreeMode(() => game.toggleAccidental('includeSharp'))],
-    [[3, 1], 'flats', () => inFreeMode(() => game.toggleAccidental('includeFlat'))],
+    [[2, 2], 'tones', () => game.toggleSound()],
+    [[3, 1], 'sharps', () => inFreeMode(() => game.toggleAlteration('sharp'))],
+    [[3, 1], 'flats', () => inFreeMode(() => game.toggleAlteration('flat'))],
     [
       [1, 0.5],
       'instrument',
-      () => inFreeMode(() => game.chooseInstrument(state.instrument === 'guitare' ? 'basse' : 'guitare')),
+      () => inFreeMode(() => game.setInstrument(state.instrument === 'guitare' ? 'basse' : 'guitare')),
     ],
     [[1, 0.5], 'view', toggleView],
     [[4, 1], 'play area', () => inFreeMode(() => setPlayArea(randomPlayArea(random)))],
