@@ -151,7 +151,10 @@ export function createController({ views, effects, random = Math.random }) {
     state.playArea = { ...state.playArea, [range]: { low, high: clampedHighBound(high, low) } };
   }
 
+  // The area shown and shaded anew; in free exploration what the last note
+  // showed goes, as it may lie outside the area now.
   function afterPlayAreaChange() {
+    showPlayArea();
     views.board.updateOutOfPlay(inPlay);
     if (state.gameMode === 'libre') clearFreeModeDisplay();
   }
@@ -159,10 +162,8 @@ export function createController({ views, effects, random = Math.random }) {
   // A slider moved by hand, with the bounds its thumbs show.
   function movePlayArea(range, high, low) {
     setRange(range, high, low);
-    showPlayArea();
-    views.board.updateOutOfPlay(inPlay);
     markAsCustom();
-    if (state.gameMode === 'libre') clearFreeModeDisplay();
+    afterPlayAreaChange();
   }
 
   // A reset image opens its range to the whole neck.
@@ -178,7 +179,6 @@ export function createController({ views, effects, random = Math.random }) {
     state.accidentals = presetAccidentalSwitches(preset);
     views.controls.showAccidentals(state.accidentals);
     state.playArea = presetPlayArea(preset);
-    showPlayArea();
     afterPlayAreaChange();
   }
 
