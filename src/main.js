@@ -5,7 +5,7 @@ import './styles/page.css';
 import './styles/microSettings.css';
 import { playGameSound } from './audio/gameSounds.js';
 import { createMicrophone } from './audio/microphone.js';
-import { sensitivityToThreshold } from './audio/pitch/sensitivity.js';
+import { sensitivityToThreshold } from './practice/rules/sensitivity.js';
 import {
   initAudio,
   playAnswerNote,

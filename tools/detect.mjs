@@ -6,7 +6,7 @@
 
 import { readFile } from 'node:fs/promises';
 import { parseArgs } from 'node:util';
-import { sensitivityToThreshold, LAUNCH_SENSITIVITY } from '../src/audio/pitch/sensitivity.js';
+import { sensitivityToThreshold, LAUNCH_SENSITIVITY } from '../src/practice/rules/sensitivity.js';
 import { analysisWindowLength } from '../src/audio/pitch/detectorSettings.js';
 import { HIGHEST_FRET, stringCountOf } from '../src/music/noteTables.js';
 import { runOfflineDetection } from './detect/offlineDetection.mjs';

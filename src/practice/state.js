@@ -1,7 +1,7 @@
 // The practice state shared by the whole page: one object, the only copy of
 // every setting and of the game's record. The controls show it; they never
 // hold it.
-import { LAUNCH_SENSITIVITY } from '../audio/pitch/sensitivity.js';
+import { LAUNCH_SENSITIVITY } from './rules/sensitivity.js';
 import { wholeNeck } from './rules/presets.js';
 
 const DEFAULTS = Object.freeze({
