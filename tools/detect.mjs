@@ -6,10 +6,9 @@
 
 import { readFile } from 'node:fs/promises';
 import { parseArgs } from 'node:util';
-import { sensitivityToThreshold, LAUNCH_SENSITIVITY } from '../src/audio/pitch/sensitivity.js';
+import { sensitivityToThreshold, LAUNCH_SENSITIVITY } from '../src/practice/rules/sensitivity.js';
 import { analysisWindowLength } from '../src/audio/pitch/detectorSettings.js';
-import { stringCountOf } from '../src/fingerboard/gridLayout.js';
-import { HIGHEST_FRET } from '../src/music/noteTables.js';
+import { HIGHEST_FRET, stringCountOf } from '../src/music/noteTables.js';
 import { runOfflineDetection } from './detect/offlineDetection.mjs';
 import { WavError, parseWav } from './detect/wavFile.mjs';
 
@@ -65,13 +64,13 @@ function readOptions(argv) {
   if (!Number.isInteger(sensitivity) || sensitivity < 1 || sensitivity > 100) {
     throw new UsageError('--sensitivity is a whole number from 1 to 100');
   }
-  const [maxString, minString] = parseRange(values.strings ?? `1-${stringCount}`, 1, stringCount, 'strings');
-  const [maxFret, minFret] = parseRange(values.frets ?? `0-${HIGHEST_FRET}`, 0, HIGHEST_FRET, 'frets');
+  const [lowString, highString] = parseRange(values.strings ?? `1-${stringCount}`, 1, stringCount, 'strings');
+  const [lowFret, highFret] = parseRange(values.frets ?? `0-${HIGHEST_FRET}`, 0, HIGHEST_FRET, 'frets');
   return {
     file: positionals[0],
     instrument,
     rmsThreshold: sensitivityToThreshold(sensitivity),
-    playArea: { minString, maxString, minFret, maxFret },
+    playArea: { strings: { low: lowString, high: highString }, frets: { low: lowFret, high: highFret } },
   };
 }
 
@@ -116,7 +115,7 @@ async function main() {
   console.log(
     `# ${file}: ${sampleRate} Hz, ${channelText}, ${(samples.length / sampleRate).toFixed(3)} s; ` +
       `${instrument}, window ${analysisWindowLength(instrument)}, threshold ${rmsThreshold}, ` +
-      `strings ${playArea.maxString}-${playArea.minString}, frets ${playArea.maxFret}-${playArea.minFret}`,
+      `strings ${playArea.strings.low}-${playArea.strings.high}, frets ${playArea.frets.low}-${playArea.frets.high}`,
   );
   console.log(' time_s  detected_hz  frequency_hz  pitch  stability  routed');
   for (const tick of runOfflineDetection(samples, sampleRate, { instrument, playArea, rmsThreshold })) {

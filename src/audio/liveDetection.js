@@ -1,7 +1,8 @@
 // What each detection tick does with the live capture: reads the analyser
 // for the detector and again for the level meter, runs the tick's state
-// machine, then shows the level and hands a steady note on as a click on its
-// position would be. The page's reads and reactions are handed in.
+// machine, then shows the level and hands a steady note's position on, to go
+// where a click on that position goes. The page's reads and reactions are
+// handed in.
 
 import { createDetectionState, detectionTick } from './pitch/detectionTick.js';
 import { NO_PITCH, frequencyLimits } from './pitch/detectorSettings.js';
@@ -11,8 +12,7 @@ import { createPitchDetector, rootMeanSquare } from './pitch/yinDetector.js';
 // `page` provides:
 //   readSettings()    { gameMode, gameActive, instrument, playArea, rmsThreshold } now
 //   updateMicroDisplay(note, frequency, rms)   the level meter; no level empties it
-//   displayClickedNote(string, fret)           free exploration
-//   checkAnswer(string, fret)                  the score game's answer check
+//   choosePosition(string, fret)               the position the note was found at
 export function createLiveDetection(page) {
   const detector = createPitchDetector();
   // Survives stops and starts; only the octave filter is reset by a stop.
@@ -41,11 +41,6 @@ export function createLiveDetection(page) {
     return rootMeanSquare(levelWindow);
   }
 
-  function route(position, gameMode) {
-    if (gameMode === 'libre') page.displayClickedNote(position.string, position.fret);
-    else page.checkAnswer(position.string, position.fret);
-  }
-
   function tick(analyser, sampleRate) {
     const settings = page.readSettings();
     const detected = detectPitch(analyser, sampleRate, settings);
@@ -55,7 +50,7 @@ export function createLiveDetection(page) {
       if (outcome.pitchName === null) page.updateMicroDisplay();
       else page.updateMicroDisplay(outcome.pitchName, outcome.frequency, level);
     }
-    if (outcome.route) route(outcome.route, settings.gameMode);
+    if (outcome.route) page.choosePosition(outcome.route.string, outcome.route.fret);
   }
 
   return { tick, resetOctaveFilter: () => resetOctaveFilter(state) };

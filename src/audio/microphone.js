@@ -1,44 +1,37 @@
 // The microphone in the page: the capture lifecycle and the live detection
-// wired to the platform, the practice state, the play area and the two places
-// a heard note can go.
-
-import { readPlayArea } from '../fingerboard/playArea.js';
-import { displayClickedNote } from '../practice/freeExploration.js';
-import { checkAnswer } from '../practice/operationLinks.js';
-import { state } from '../practice/state.js';
-import { showMicroOff } from '../practice/switches.js';
+// wired to the platform. What the detection needs of the practice state, and
+// where a heard note, the level and a failed start go, are handed in.
 import { createLiveDetection } from './liveDetection.js';
-import { RMS_THRESHOLD, updateMicroDisplay } from './microSettingsPanel.js';
 import { createMicrophoneCapture } from './microphoneCapture.js';
 import { analysisWindowLength } from './pitch/detectorSettings.js';
+import { EMPTY_METER, meterAppearance } from './pitch/levelMeter.js';
 
-const detection = createLiveDetection({
-  readSettings: () => ({
-    gameMode: state.gameMode,
-    gameActive: state.gameActive,
-    instrument: state.instrument,
-    // Only a note being routed needs the sliders, so they are read then.
-    get playArea() {
-      return readPlayArea();
-    },
-    rmsThreshold: RMS_THRESHOLD,
-  }),
-  updateMicroDisplay,
-  displayClickedNote,
-  checkAnswer,
-});
+// `page` provides:
+//   readSettings()              { gameMode, gameActive, instrument, playArea, rmsThreshold } now
+//   choosePosition(string, fret) a steady note, handed on as a click on its position
+//   showLevel(meter)            the level meter's look
+//   failed()                    the switch and the panels back to off after a failed start
+export function createMicrophone(page) {
+  const detection = createLiveDetection({
+    readSettings: page.readSettings,
+    // Only the level counts; a call without one empties the meter.
+    updateMicroDisplay: (note, frequency, rms) =>
+      page.showLevel(rms === undefined ? EMPTY_METER : meterAppearance(rms, page.readSettings().rmsThreshold)),
+    choosePosition: page.choosePosition,
+  });
 
-export const { startMicrophone, stopMicrophone } = createMicrophoneCapture({
-  // No rate asked for: the capture runs at the device's own.
-  createAudioContext: () => new AudioContext(),
-  requestStream: (constraints) => navigator.mediaDevices.getUserMedia(constraints),
-  setInterval: (callback, ms) => window.setInterval(callback, ms),
-  clearInterval: (handle) => window.clearInterval(handle),
-  log: (...parts) => console.log(...parts),
-  logError: (...parts) => console.error(...parts),
-  windowLength: () => analysisWindowLength(state.instrument),
-  tick: detection.tick,
-  resetOctaveFilter: detection.resetOctaveFilter,
-  alert: (message) => window.alert(message),
-  showMicroOff,
-});
+  return createMicrophoneCapture({
+    // No rate asked for: the capture runs at the device's own.
+    createAudioContext: () => new AudioContext(),
+    requestStream: (constraints) => navigator.mediaDevices.getUserMedia(constraints),
+    setInterval: (callback, ms) => window.setInterval(callback, ms),
+    clearInterval: (handle) => window.clearInterval(handle),
+    log: (...parts) => console.log(...parts),
+    logError: (...parts) => console.error(...parts),
+    windowLength: () => analysisWindowLength(page.readSettings().instrument),
+    tick: detection.tick,
+    resetOctaveFilter: detection.resetOctaveFilter,
+    alert: (message) => window.alert(message),
+    showMicroOff: page.failed,
+  });
+}

@@ -1,7 +1,7 @@
 // Synthesized tones: the output context, its master gain, and the question and
 // answer tones built from their schedules. Every tone makes its own nodes,
 // schedules their whole life at once and keeps no reference to them.
-import { midiToFreq } from '../music/noteNames.js';
+import { pitchToFrequency } from '../music/noteNames.js';
 import { state } from '../practice/state.js';
 import { answerToneSchedule, targetToneSchedule } from './toneSchedule.js';
 
@@ -99,16 +99,16 @@ function scheduleAnswerTone(tone) {
   startOscillator(tone.partial, partialGain, tone);
 }
 
-function playTone(midiNote, makeSchedule, scheduleTone) {
+function playTone(pitchName, makeSchedule, scheduleTone) {
   if (!state.soundMode || !audioContext) return;
-  const frequency = midiToFreq(midiNote);
+  const frequency = pitchToFrequency(pitchName);
   whenRunning((startTime) => scheduleTone(makeSchedule(startTime, frequency)));
 }
 
-export function playTargetNote(midiNote) {
-  playTone(midiNote, targetToneSchedule, scheduleTargetTone);
+export function playTargetNote(pitchName) {
+  playTone(pitchName, targetToneSchedule, scheduleTargetTone);
 }
 
-export function playAnswerNote(midiNote) {
-  playTone(midiNote, answerToneSchedule, scheduleAnswerTone);
+export function playAnswerNote(pitchName) {
+  playTone(pitchName, answerToneSchedule, scheduleAnswerTone);
 }

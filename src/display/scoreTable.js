@@ -2,11 +2,9 @@
 // question's name, or coloured by the result of the turn's first answer.
 import './scorePanel.css';
 import './animations.css';
-import { TURNS_PER_GAME } from '../practice/gameRules.js';
 
-export function scoreCell(turn) {
-  return document.getElementById(`cell-${turn}`);
-}
+const scoreCells = () => document.querySelectorAll('#scoreTableElement .score-cell');
+const scoreCell = (turn) => document.getElementById(`cell-${turn}`);
 
 // `cellState` is '' (empty or after a reset), 'pulse-target' (question open,
 // no answer yet), or the result 'correct', 'partial' or 'wrong'.
@@ -17,5 +15,19 @@ export function setScoreCell(turn, content, cellState) {
 }
 
 export function clearScoreCells() {
-  for (let turn = 0; turn < TURNS_PER_GAME; turn++) setScoreCell(turn, '', '');
+  for (const cell of scoreCells()) {
+    cell.innerHTML = '';
+    cell.className = 'score-cell';
+  }
+}
+
+// Renames a recorded cell; its colour stays.
+export function renameScoreCell(turn, name) {
+  scoreCell(turn).innerHTML = name;
+}
+
+// Renames the turn's cell only while it pulses with the open question.
+export function renameOpenScoreCell(turn, name) {
+  const cell = scoreCell(turn);
+  if (cell.classList.contains('pulse-target')) cell.innerHTML = name;
 }

@@ -51,8 +51,8 @@ function drawNote(ids, placement, colourClass) {
   else hide(ids.ledgerLines);
 }
 
-export function displayNoteOnStaff(row, sharpSide) {
-  const placement = staffPlacement(row, sharpSide);
+export function displayNoteOnStaff(row, sharpSide, instrument) {
+  const placement = staffPlacement(row, sharpSide, instrument);
   drawNote(QUESTION_IMAGES, placement, QUESTION_COLOUR);
   const octava = image('staffOctava');
   octava.style.display = placement.octava ? 'block' : 'none';
@@ -61,8 +61,8 @@ export function displayNoteOnStaff(row, sharpSide) {
 
 // `answerType` is 'correct', 'partial' or 'wrong'. The octava sign belongs to
 // the question alone.
-export function displayAnswerNoteOnStaff(row, sharpSide, answerType) {
-  drawNote(ANSWER_IMAGES, staffPlacement(row, sharpSide), `staff-note-${answerType}`);
+export function displayAnswerNoteOnStaff(row, sharpSide, answerType, instrument) {
+  drawNote(ANSWER_IMAGES, staffPlacement(row, sharpSide, instrument), `staff-note-${answerType}`);
 }
 
 export function clearStaffDisplay() {

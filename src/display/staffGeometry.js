@@ -1,15 +1,18 @@
-// Where the images of one note go on the staff, from its note row and
-// spelling: pixel positions from the top-left corner of the 190 × 360 staff
-// area, whose lines lie at 120 to 240.
-import {
-  COL_LIGNE_SUPPLEMENT1,
-  COL_LIGNE_SUPPLEMENT2,
-  COL_NOM1,
-  COL_NOM2,
-  COL_OCTAVA,
-  COL_PLACE_PORTEE1,
-  COL_PLACE_PORTEE2,
-} from '../music/noteTables.js';
+// Where the images of one note go on the staff, from its note row, spelling
+// and instrument: pixel positions from the top-left corner of the 190 × 360
+// staff area, whose lines lie at 120 to 240.
+
+const LETTER_NUMBERS = Object.freeze({ C: 0, D: 1, E: 2, F: 3, G: 4, A: 5, B: 6 });
+
+// Heights are in pixels from the top of the staff area; one diatonic step is
+// 15 px and the middle line's note head sits at 165.
+const STAFF_STEP = 15;
+const MIDDLE_LINE_HEIGHT = 165;
+const HIGHEST_STAFF_HEIGHT = 15;
+const OCTAVE_HEIGHT = 7 * STAFF_STEP;
+// The diatonic number of the note drawn on the middle line: B3 on the treble
+// staff, D2 on the bass staff (both sound an octave below what they show).
+const MIDDLE_LINE_DIATONIC = Object.freeze({ guitare: 27, basse: 15 });
 
 const HEAD_LEFT = 120;
 // 20 px left of the head, 15 px higher, so the sharp's centre and the flat's
@@ -26,12 +29,49 @@ const HEAD_IMAGE = 'media/head.png';
 const SHARP_IMAGE = 'media/alt_sharp.png';
 const FLAT_IMAGE = 'media/alt_flat.png';
 
-// `sharpSide` true reads the sharp-side columns; false or null the flat side.
-export function staffPlacement(row, sharpSide) {
+function staffHeight(englishName, octave, instrument) {
+  const diatonic = 7 * octave + LETTER_NUMBERS[englishName[0]];
+  return MIDDLE_LINE_HEIGHT - STAFF_STEP * (diatonic - MIDDLE_LINE_DIATONIC[instrument]);
+}
+
+function ledgerLineCode(height) {
+  if (height <= 15) return 's3';
+  if (height <= 45) return 's2';
+  if (height <= 75) return 's1';
+  if (height <= 240) return '';
+  if (height <= 270) return 'i1';
+  if (height <= 300) return 'i2';
+  return 'i3';
+}
+
+// The head's height and ledger-line code of each spelling of `row`. Above the
+// third ledger line the note is drawn an octave lower under 8va, both
+// spellings alike.
+export function staffPosition(row, instrument) {
+  const octave = Number(row.pitchName.replace(/[^0-9]/g, ''));
+  let flatHeight = staffHeight(row.flatName, octave, instrument);
+  let sharpHeight = staffHeight(row.sharpName, octave, instrument);
+  const octava = flatHeight < HIGHEST_STAFF_HEIGHT;
+  if (octava) {
+    flatHeight += OCTAVE_HEIGHT;
+    sharpHeight += OCTAVE_HEIGHT;
+  }
+  return {
+    flatHeight,
+    sharpHeight,
+    flatLedger: ledgerLineCode(flatHeight),
+    sharpLedger: ledgerLineCode(sharpHeight),
+    octava,
+  };
+}
+
+// `sharpSide` true reads the sharp-side spelling; false or null the flat side.
+export function staffPlacement(row, sharpSide, instrument) {
   const sharp = sharpSide === true;
-  const height = row[sharp ? COL_PLACE_PORTEE2 : COL_PLACE_PORTEE1];
-  const ledgerCode = row[sharp ? COL_LIGNE_SUPPLEMENT2 : COL_LIGNE_SUPPLEMENT1];
-  const englishName = row[sharp ? COL_NOM2 : COL_NOM1];
+  const position = staffPosition(row, instrument);
+  const height = sharp ? position.sharpHeight : position.flatHeight;
+  const ledgerCode = sharp ? position.sharpLedger : position.flatLedger;
+  const englishName = sharp ? row.sharpName : row.flatName;
   const isFlat = englishName.includes('b');
   const isAltered = isFlat || englishName.includes('#');
   return {
@@ -46,6 +86,6 @@ export function staffPlacement(row, sharpSide) {
           top: LEDGER_TOP[ledgerCode[0]],
         }
       : null,
-    octava: row[COL_OCTAVA] === 1,
+    octava: position.octava,
   };
 }

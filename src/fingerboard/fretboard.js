@@ -1,19 +1,17 @@
 // The fingerboard: its neck picture, the grid of position buttons over it,
 // the marks set on those buttons and the shading of positions out of play.
+// A click on a position is handed to the intent connected by the page's entry.
 import './fretboard.css';
-import { resumeOnPositionClick } from '../audio/tones.js';
-import { clearStaffDisplay } from '../display/staff.js';
-import { clearHeaderNote } from '../display/header.js';
-import { showClickPrompt } from '../display/statusLine.js';
-import { isInPlayArea } from '../practice/gameRules.js';
-import { displayClickedNote } from '../practice/freeExploration.js';
-import { checkAnswer } from '../practice/operationLinks.js';
-import { state } from '../practice/state.js';
 import { FRET_WIDTHS } from './fretWidths.js';
 import { fretOrder, stringOrder } from './gridLayout.js';
-import { readPlayArea } from './playArea.js';
 
 const POSITION_MARKS = Object.freeze(['active', 'partial', 'wrong']);
+
+const intents = { clickPosition: null };
+
+export function connectFretboard({ clickPosition }) {
+  intents.clickPosition = clickPosition;
+}
 
 const fretboardTable = () => document.getElementById('fretboard');
 
@@ -21,7 +19,7 @@ function fretButtons() {
   return document.querySelectorAll('#fretboard .fret-button');
 }
 
-export function fretButtonAt(string, fret) {
+function fretButtonAt(string, fret) {
   return document.querySelector(
     `#fretboard .fret-button[data-string="${string}"][data-fret="${fret}"]`,
   );
@@ -41,18 +39,16 @@ export function markPositions(markOf) {
   }
 }
 
-export function updateContainerClass() {
-  document.querySelector('.container').className =
-    `container ${state.instrument}-${state.viewMode}`;
+export function markPosition(string, fret, mark) {
+  fretButtonAt(string, fret)?.classList.add(mark);
 }
 
-function onPositionClick(string, fret) {
-  resumeOnPositionClick();
-  if (state.gameMode === 'libre') {
-    displayClickedNote(string, fret);
-  } else if (state.gameMode === 'score' && state.gameActive) {
-    checkAnswer(string, fret);
-  }
+export function removePositionMarks(marks = POSITION_MARKS) {
+  for (const button of fretButtons()) button.classList.remove(...marks);
+}
+
+export function updateContainerClass(instrument, viewMode) {
+  document.querySelector('.container').className = `container ${instrument}-${viewMode}`;
 }
 
 function createPositionCell(string, fret) {
@@ -62,46 +58,26 @@ function createPositionCell(string, fret) {
   button.className = 'fret-button';
   button.dataset.string = String(string);
   button.dataset.fret = String(fret);
-  button.addEventListener('click', () => onPositionClick(string, fret));
+  button.addEventListener('click', () => intents.clickPosition(string, fret));
   cell.appendChild(button);
   return cell;
 }
 
-export function createFretboard() {
+export function createFretboard(instrument, viewMode) {
   const table = fretboardTable();
   table.replaceChildren();
-  for (const string of stringOrder(state.instrument, state.viewMode)) {
+  for (const string of stringOrder(instrument, viewMode)) {
     const row = table.insertRow();
-    for (const fret of fretOrder(state.viewMode)) {
+    for (const fret of fretOrder(viewMode)) {
       row.appendChild(createPositionCell(string, fret));
     }
   }
 }
 
-export function updateOutOfPlay() {
-  const area = readPlayArea();
-  const strings = stringOrder(state.instrument, state.viewMode);
-  const frets = fretOrder(state.viewMode);
-  const rows = fretboardTable().rows;
-  for (let rowIndex = 0; rowIndex < rows.length; rowIndex++) {
-    const string = strings[rowIndex];
-    const cells = rows[rowIndex].cells;
-    for (let cellIndex = 0; cellIndex < cells.length; cellIndex++) {
-      const inPlay = isInPlayArea(area, string, frets[cellIndex]);
-      cells[cellIndex].classList.toggle('out-of-play', !inPlay);
-    }
+// Shades the cell of every position for which `isInPlay(string, fret)` is false.
+export function updateOutOfPlay(isInPlay) {
+  for (const button of fretButtons()) {
+    const { string, fret } = buttonPosition(button);
+    button.parentElement.classList.toggle('out-of-play', !isInPlay(string, fret));
   }
-}
-
-export function removePositionMarks(marks = POSITION_MARKS) {
-  for (const button of fretButtons()) button.classList.remove(...marks);
-}
-
-export function clearHighlights() {
-  removePositionMarks();
-  updateOutOfPlay();
-  clearStaffDisplay();
-  clearHeaderNote();
-  showClickPrompt();
-  state.gameActive = false;
 }

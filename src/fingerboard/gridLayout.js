@@ -2,13 +2,7 @@
 // tablature view puts string 1 on top and the nut on the left; the objective
 // view mirrors both.
 
-import { HIGHEST_FRET } from '../music/noteTables.js';
-
-const STRING_COUNTS = Object.freeze({ guitare: 6, basse: 4 });
-
-export function stringCountOf(instrument) {
-  return STRING_COUNTS[instrument];
-}
+import { HIGHEST_FRET, stringCountOf } from '../music/noteTables.js';
 
 // Strings from the top row down.
 export function stringOrder(instrument, viewMode) {

@@ -1,46 +1,22 @@
-// The preset list: ready-made play areas for the current instrument. It shows
-// the preset last applied until the area or an accidental switch is changed by
-// hand; "Pré-sélections" (value 0) stands for an area set by hand.
-import { setAccidentalSwitch } from '../practice/accidentalSwitches.js';
-import { clearFreeModeDisplay } from '../practice/freeExploration.js';
-import { state } from '../practice/state.js';
-import { updateOutOfPlay } from './fretboard.js';
-import { setPlayArea } from './playArea.js';
-import {
-  PRESET_ID,
-  PRESET_LABEL,
-  findPreset,
-  presetAccidentalSwitches,
-  presetPlayArea,
-  presetsFor,
-} from './presets.js';
-
-const NO_PRESET_VALUE = '0';
+// The preset list: ready-made play areas for the current instrument, and
+// "Pré-sélections" (value 0) for an area set by hand. A choice is handed to
+// the intent connected by the page's entry.
 const NO_PRESET_LABEL = 'Pré-sélections';
+const NO_PRESET_VALUE = '0';
 
 const presetSelect = () => document.getElementById('presetSelect');
 
-export function initPresets() {
+export function connectPresetList({ applyPreset }) {
+  presetSelect().onchange = () => applyPreset(parseInt(presetSelect().value, 10));
+}
+
+// `presets` are the instrument's preset records.
+export function listPresets(presets) {
   const list = presetSelect();
   list.replaceChildren(new Option(NO_PRESET_LABEL, NO_PRESET_VALUE));
-  for (const preset of presetsFor(state.instrument)) {
-    list.add(new Option(preset[PRESET_LABEL], String(preset[PRESET_ID])));
-  }
-  list.value = NO_PRESET_VALUE;
+  for (const preset of presets) list.add(new Option(preset.label, String(preset.id)));
 }
 
-export function markAsCustom() {
-  presetSelect().value = NO_PRESET_VALUE;
-}
-
-export function applyPreset() {
-  const id = parseInt(presetSelect().value, 10);
-  const preset = findPreset(presetsFor(state.instrument), id);
-  if (!preset) return;
-  const { includeSharp, includeFlat } = presetAccidentalSwitches(preset);
-  setAccidentalSwitch('includeSharp', includeSharp);
-  setAccidentalSwitch('includeFlat', includeFlat);
-  setPlayArea(presetPlayArea(preset));
-  updateOutOfPlay();
-  if (state.gameMode === 'libre') clearFreeModeDisplay();
+export function showPreset(presetId) {
+  presetSelect().value = String(presetId);
 }

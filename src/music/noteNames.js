@@ -1,13 +1,6 @@
 // On-screen note names, the choice between the sharp and flat spelling of a
 // black key, and the conversions between pitch names and frequencies.
 
-import {
-  COL_NOTE_SYNTH,
-  COL_NOM1,
-  COL_NOM2,
-  COL_NOM1_LAT,
-  COL_NOM2_LAT,
-} from './noteTables.js';
 import { isNaturalNote } from './noteRows.js';
 
 const SHARP_RUN = '<span class="music-symbol">♯</span>';
@@ -25,14 +18,14 @@ export function formatNoteName(row, notation, sharpSide) {
   let nameAnglo;
   let nameLat;
   if (sharpSide === true) {
-    nameAnglo = row[COL_NOM2].replace('#', SHARP_RUN);
-    nameLat = row[COL_NOM2_LAT].replace('♯', SHARP_RUN);
+    nameAnglo = row.sharpName.replace('#', SHARP_RUN);
+    nameLat = row.sharpNameLatin.replace('♯', SHARP_RUN);
   } else {
     // Only a lower-case b is a flat: the letter B stays as it is.
-    nameAnglo = row[COL_NOM1].replace('b', FLAT_RUN);
-    nameLat = row[COL_NOM1_LAT].replace('♭', FLAT_RUN);
+    nameAnglo = row.flatName.replace('b', FLAT_RUN);
+    nameLat = row.flatNameLatin.replace('♭', FLAT_RUN);
   }
-  const octave = digitsOf(row[COL_NOTE_SYNTH]);
+  const octave = digitsOf(row.pitchName);
   const octaveRun = `<span class="octave">(${octave})</span>`;
   let full;
   if (choice === 'latin') full = nameLat + octaveRun;
@@ -44,8 +37,7 @@ export function formatNoteName(row, notation, sharpSide) {
 // Free exploration names D#/Eb and A#/Bb with flats and the other black keys
 // with sharps. Returns the spelling choice: true for the sharp side.
 export function freeExplorationSpelling(row) {
-  const flatName = row[COL_NOM1];
-  return flatName !== 'Eb' && flatName !== 'Bb';
+  return row.flatName !== 'Eb' && row.flatName !== 'Bb';
 }
 
 // A question on a black key follows the accidental switches; with both on, a
@@ -72,7 +64,7 @@ const C0_FREQUENCY = A4_FREQUENCY * 2 ** -4.75;
 // keeps such halves going up, as intended.
 const HALF_STEP_MARGIN = 1e-9;
 
-export function midiToFreq(pitchName) {
+export function pitchToFrequency(pitchName) {
   const midi = (Number(digitsOf(pitchName)) + 1) * 12 + SEMITONES[withoutDigits(pitchName)];
   return A4_FREQUENCY * 2 ** ((midi - A4_MIDI) / 12);
 }

@@ -1,11 +1,9 @@
-// The course of a score game: drawing each question, judging each answer,
-// recording the first answer of a turn, moving on and ending the game. The
-// flow decides and keeps the practice state; the `page` it is given reads the
-// controls and shows things, so the same flow runs in the window and, with a
-// stand-in page and a fake clock, in tests.
+// The score game's part of the controller: drawing each question, judging
+// each answer, recording the first answer of a turn, moving on and ending the
+// game. It keeps the practice state and tells the views and effects it is
+// handed what to show and sound.
 import { findNoteRow, noteTableFor } from '../music/noteRows.js';
-import { COL_NOTE_SYNTH } from '../music/noteTables.js';
-import { pitchMarks } from './freeModeMarks.js';
+import { pitchMarks } from './rules/freeModeMarks.js';
 import {
   TURNS_PER_GAME,
   classifyAnswer,
@@ -14,65 +12,84 @@ import {
   moveToNextTurn,
   nextQuestion,
   recordFirstAnswer,
-} from './gameRules.js';
-import { armPendingStep } from './pendingStep.js';
+} from './rules/gameRules.js';
 import { state } from './state.js';
 
 const NEXT_QUESTION_DELAY_MS = 2000;
+const NO_CANDIDATE_MESSAGE = 'Aucune note ne correspond à ces critères';
 const RESULT_SOUNDS = Object.freeze({
   correct: 'good.mp3',
   partial: 'octav.mp3',
   wrong: 'false.mp3',
 });
 const END_OF_GAME_SOUND = 'coda.mp3';
+// A new answer replaces the marks of the previous wrong or partial one; the
+// marks of a right answer only come when the question ends.
+const MISS_MARKS = Object.freeze(['wrong', 'partial']);
 
-// `page` provides:
-//   readPlayArea(), readAccidentalSwitches()            the settings on their controls
-//   clearHighlights()                                   marks, staff, header, prompt; gameActive false
-//   alertNoCandidate()                                  the modal message box
-//   showQuestion(row, turn), showQuestionPrompt()       score cell, header, staff; status line
-//   showOutsidePlayArea(), showAnswerStatus(result, answerRow)
-//   showAnswer(row, result)                             header answer cell and staff
-//   displayName(row)                                    the row's name as shown now
-//   showRecordedCell(turn, noteName, result), showEndMessage(markup)
-//   removeMissMarks(), markPosition(string, fret, mark), markPositions(markOf)
-//   playTargetNote(pitchName), playAnswerNote(pitchName), playGameSound(soundFile)
+// `shared` gives the controller's pieces the score game uses:
+//   views, effects          what shows and what sounds
+//   nameOf(row)             the row's display name in the notation and spelling now
+//   clearHighlights()            marks, staff, header, prompt; gameActive false
+//   armPendingStep(delayMs, step)
 // `random` is a uniform source on [0, 1).
-export function createScoreGame(page, random = Math.random) {
+export function createScoreGame({ views, effects, nameOf, clearHighlights, armPendingStep }, random) {
+  const speakerPitch = (row) => (state.soundMode ? row.pitchName : null);
+
+  function showQuestion(row, turn) {
+    views.scoreTable.setScoreCell(turn, nameOf(row), 'pulse-target');
+    views.header.showQuestionNote(nameOf(row), speakerPitch(row));
+    views.staff.displayNoteOnStaff(row, state.sharpSpelling, state.instrument);
+  }
+
+  function showAnswer(row, result) {
+    views.header.showAnswerNote(nameOf(row), result);
+    state.currentAnswerNote = row;
+    views.staff.displayAnswerNoteOnStaff(row, state.sharpSpelling, result, state.instrument);
+  }
+
+  // The wrong note is named with the question's spelling choice, as every
+  // answer is.
+  function showAnswerStatus(result, answerRow) {
+    if (result === 'correct') views.status.showCorrectAnswer();
+    else if (result === 'partial') views.status.showWrongOctave();
+    else views.status.showWrongNote(nameOf(answerRow));
+  }
+
   function startGame() {
     if (state.gameActive) return;
-    page.clearHighlights();
+    clearHighlights();
     const question = nextQuestion(
       noteTableFor(state.instrument),
-      page.readPlayArea(),
-      page.readAccidentalSwitches(),
+      state.playArea,
+      state.accidentals,
       state.lastDrawnNote,
       random,
     );
     if (!question) {
       // Stalled: nothing is shown and answers stay ignored until a mode press.
-      page.alertNoCandidate();
+      views.alert(NO_CANDIDATE_MESSAGE);
       return;
     }
     state.currentNote = question.note;
     state.lastDrawnNote = question.note;
-    state.currentNotationChoice = question.sharpSide;
-    page.showQuestion(question.note, state.currentTurn);
-    if (state.soundMode) page.playTargetNote(question.note[COL_NOTE_SYNTH]);
-    page.showQuestionPrompt();
+    state.sharpSpelling = question.sharpSide;
+    showQuestion(question.note, state.currentTurn);
+    if (state.soundMode) effects.playTargetNote(question.note.pitchName);
+    views.status.showQuestionPrompt();
     state.gameActive = true;
   }
 
   function recordAnswer(result, noteName, noteData) {
     if (!recordFirstAnswer(state, result, noteName, noteData)) return;
-    page.showRecordedCell(state.currentTurn, noteName, result);
+    views.scoreTable.setScoreCell(state.currentTurn, noteName, result);
   }
 
   function advanceTurn() {
     if (!moveToNextTurn(state)) return;
     state.gameActive = false;
-    page.showEndMessage(endGameMessageHtml(state.totalPoints));
-    page.playGameSound(END_OF_GAME_SOUND);
+    views.endMessage.showEndGameMessage(endGameMessageHtml(state.totalPoints));
+    effects.playGameSound(END_OF_GAME_SOUND);
   }
 
   function nextQuestionStep() {
@@ -80,37 +97,33 @@ export function createScoreGame(page, random = Math.random) {
     if (state.currentTurn < TURNS_PER_GAME) startGame();
   }
 
-  // After a right answer the board shows where else the question's pitch lies,
-  // and its other octaves, inside the play area.
-  function markQuestionPitch(table, area) {
-    page.markPositions(pitchMarks(table, area, state.currentNote));
-  }
-
   function checkAnswer(string, fret) {
     if (!state.gameActive) return;
-    const area = page.readPlayArea();
+    const area = state.playArea;
     if (!isInPlayArea(area, string, fret)) {
-      page.showOutsidePlayArea();
+      views.status.showOutsidePlayArea();
       return;
     }
     const table = noteTableFor(state.instrument);
     const answer = findNoteRow(table, string, fret);
     if (!answer) return;
-    if (state.soundMode) page.playAnswerNote(answer[COL_NOTE_SYNTH]);
-    page.removeMissMarks();
+    if (state.soundMode) effects.playAnswerNote(answer.pitchName);
+    views.board.removePositionMarks(MISS_MARKS);
     const question = state.currentNote;
     const result = classifyAnswer(question, answer);
-    page.showAnswerStatus(result, answer);
-    page.playGameSound(RESULT_SOUNDS[result]);
-    recordAnswer(result, page.displayName(question), question);
+    showAnswerStatus(result, answer);
+    effects.playGameSound(RESULT_SOUNDS[result]);
+    recordAnswer(result, nameOf(question), question);
     if (result === 'correct') {
       state.gameActive = false;
-      page.showAnswer(question, result);
-      markQuestionPitch(table, area);
+      showAnswer(question, result);
+      // The board shows where else the question's pitch lies, and its other
+      // octaves, inside the play area.
+      views.board.markPositions(pitchMarks(table, area, question));
       armPendingStep(NEXT_QUESTION_DELAY_MS, nextQuestionStep);
     } else {
-      page.markPosition(string, fret, result);
-      page.showAnswer(answer, result);
+      views.board.markPosition(string, fret, result);
+      showAnswer(answer, result);
     }
   }
 

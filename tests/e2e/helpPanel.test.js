@@ -7,7 +7,7 @@ import { describe, test } from 'node:test';
 
 import { By, Key, Origin } from 'selenium-webdriver';
 
-import { midiToFreq } from '../../src/music/noteNames.js';
+import { pitchToFrequency } from '../../src/music/noteNames.js';
 import { withAudioServer } from './audioServer.js';
 import {
   HELP_TITLE,
@@ -299,7 +299,7 @@ describe('a score game under the panel', () => {
           assert.equal((await readPanel(driver)).shown, true);
 
           // The microphone still hears: a note played now answers the question.
-          await microphone.play(await microphone.pluckedNote(midiToFreq(secondQuestion)));
+          await microphone.play(await microphone.pluckedNote(pitchToFrequency(secondQuestion)));
           await waitFor(
             () => driver.executeScript(() => document.getElementById('cell-1').className === 'score-cell correct'),
             'the played answer recorded',

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { midiToFreq } from '../../src/music/noteNames.js';
+import { pitchToFrequency } from '../../src/music/noteNames.js';
 import { audioServerForFile } from './audioServer.js';
 import { sleep, waitFor, withApp } from './harness.js';
 import { TIMEOUT, clickControl } from './pageHelpers.js';
@@ -318,7 +318,7 @@ describe('the score game through the microphone', () => {
       await moveSlider(driver, 'minString', 2);
       await microphoneOn(driver);
       await clickControl(driver, 'modeScore');
-      const questionFrequency = midiToFreq(await openQuestion(driver, 0));
+      const questionFrequency = pitchToFrequency(await openQuestion(driver, 0));
       const isE4 = Math.abs(questionFrequency - 329.63) < 1;
       const wrong = isE4 ? { frequency: 349.23, position: '2/6' } : { frequency: 329.63, position: '2/5' };
 

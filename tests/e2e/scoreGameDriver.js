@@ -2,13 +2,7 @@
 // question from the header, finds positions of each kind of answer in the note
 // table, clicks them, and watches what the page does (game sounds requested,
 // score-game steps waiting, uncaught errors) by wrapping page functions.
-import {
-  COL_CASE,
-  COL_CORDE,
-  COL_NOTE_SYNTH,
-  FRETBOARD_BASSE_NOTES,
-  FRETBOARD_NOTES,
-} from '../../src/music/noteTables.js';
+import { FRETBOARD_BASSE_NOTES, FRETBOARD_NOTES } from '../../src/music/noteTables.js';
 import { waitFor, waitForTitle } from './harness.js';
 import { clickPosition as clickStringFret } from './pageHelpers.js';
 
@@ -40,7 +34,7 @@ export function answerKind(questionPitch, answerPitch) {
   return letters(answerPitch) === letters(questionPitch) ? 'partial' : 'wrong';
 }
 
-const positionOf = (row) => ({ string: row[COL_CORDE], fret: row[COL_CASE], pitch: row[COL_NOTE_SYNTH] });
+const positionOf = (row) => ({ string: row.string, fret: row.fret, pitch: row.pitchName });
 const POSITIONS = Object.freeze({
   guitare: FRETBOARD_NOTES.map(positionOf),
   basse: FRETBOARD_BASSE_NOTES.map(positionOf),

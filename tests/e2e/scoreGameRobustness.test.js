@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { stringCountOf } from '../../src/fingerboard/gridLayout.js';
+import { stringCountOf } from '../../src/music/noteTables.js';
 import { seededRandom } from '../unit/practice/seededRandom.js';
 import { withAudioServer } from './audioServer.js';
 import { sleep, withApp } from './harness.js';

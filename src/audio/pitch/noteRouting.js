@@ -3,8 +3,7 @@
 // fret), handed on as a click on that position would be.
 
 import { noteTableFor } from '../../music/noteRows.js';
-import { COL_CASE, COL_CORDE, COL_NOTE_SYNTH } from '../../music/noteTables.js';
-import { isInPlayArea } from '../../practice/gameRules.js';
+import { isInPlayArea } from '../../practice/rules/gameRules.js';
 
 // `context` holds gameMode, gameActive, instrument and playArea (the four
 // slider values), read at the moment of the answer. Returns the position to
@@ -16,10 +15,10 @@ export function validateMicroNote(state, pitchName, context) {
   const playArea = context.playArea;
   const row = noteTableFor(context.instrument).find(
     (candidate) =>
-      candidate[COL_NOTE_SYNTH] === pitchName &&
-      isInPlayArea(playArea, candidate[COL_CORDE], candidate[COL_CASE]),
+      candidate.pitchName === pitchName &&
+      isInPlayArea(playArea, candidate.string, candidate.fret),
   );
   if (!row) return null;
   state.lastValidatedNote = pitchName;
-  return { string: row[COL_CORDE], fret: row[COL_CASE], pitchName };
+  return { string: row.string, fret: row.fret, pitchName };
 }

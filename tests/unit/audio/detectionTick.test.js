@@ -15,8 +15,8 @@ const E4 = 329.63;
 const B5 = 987.77;
 const SILENCE = NO_PITCH;
 
-const WHOLE_GUITAR = { minString: 6, maxString: 1, minFret: 18, maxFret: 0 };
-const WHOLE_BASS = { minString: 4, maxString: 1, minFret: 18, maxFret: 0 };
+const WHOLE_GUITAR = { strings: { low: 1, high: 6 }, frets: { low: 0, high: 18 } };
+const WHOLE_BASS = { strings: { low: 1, high: 4 }, frets: { low: 0, high: 18 } };
 const FREE = {
   gameMode: 'libre',
   gameActive: false,
@@ -84,13 +84,13 @@ test('a routed note goes to the first row of its pitch in table order inside the
     {
       name: 'E4, strings 1 and 2',
       frequency: E4,
-      context: { ...FREE, playArea: { ...WHOLE_GUITAR, minString: 2 } },
+      context: { ...FREE, playArea: { ...WHOLE_GUITAR, strings: { low: 1, high: 2 } } },
       position: [2, 5],
     },
     {
       name: 'E4, frets 0 to 4',
       frequency: E4,
-      context: { ...FREE, playArea: { ...WHOLE_GUITAR, minFret: 4 } },
+      context: { ...FREE, playArea: { ...WHOLE_GUITAR, frets: { low: 0, high: 4 } } },
       position: [1, 0],
     },
     {
@@ -114,12 +114,12 @@ test('a pitch with no position in play routes nothing, keeps lastValidatedNote a
     {
       name: 'A2 outside strings 1 to 3',
       frequency: A2,
-      context: { ...FREE, playArea: { ...WHOLE_GUITAR, minString: 3 } },
+      context: { ...FREE, playArea: { ...WHOLE_GUITAR, strings: { low: 1, high: 3 } } },
     },
     {
       name: 'A3 outside the bass frets 0 to 5',
       frequency: A3,
-      context: { ...FREE, instrument: 'basse', playArea: { ...WHOLE_BASS, minFret: 5 } },
+      context: { ...FREE, instrument: 'basse', playArea: { ...WHOLE_BASS, frets: { low: 0, high: 5 } } },
     },
   ];
   for (const { name, frequency, context } of cases) {

@@ -5,8 +5,8 @@ import { createLiveDetection } from '../../../src/audio/liveDetection.js';
 const RATE = 48000;
 const GATE_AT_50 = 0.0505;
 const GATE_AT_1 = 0.09901;
-const WHOLE_GUITAR = { minString: 6, maxString: 1, minFret: 18, maxFret: 0 };
-const WHOLE_BASS = { minString: 4, maxString: 1, minFret: 18, maxFret: 0 };
+const WHOLE_GUITAR = { strings: { low: 1, high: 6 }, frets: { low: 0, high: 18 } };
+const WHOLE_BASS = { strings: { low: 1, high: 4 }, frets: { low: 0, high: 18 } };
 
 function sine(frequency, amplitude, length) {
   return Float32Array.from({ length }, (_, i) => amplitude * Math.sin((2 * Math.PI * frequency * i) / RATE));
@@ -46,8 +46,7 @@ function fakePage(settings) {
     routed: [],
     readSettings: () => ({ ...page.settings }),
     updateMicroDisplay: (...args) => page.meter.push(args),
-    displayClickedNote: (string, fret) => page.routed.push(['displayClickedNote', string, fret]),
-    checkAnswer: (string, fret) => page.routed.push(['checkAnswer', string, fret]),
+    choosePosition: (string, fret) => page.routed.push([string, fret]),
   };
   return page;
 }
@@ -69,7 +68,7 @@ describe('a steady note through the live ticks', () => {
       routedAfterTick.push(page.routed.length);
     }
     assert.deepEqual(routedAfterTick, [0, 0, 0, 1, 1, 1], 'held, it is not routed again');
-    assert.deepEqual(page.routed, [['displayClickedNote', 6, 5]]);
+    assert.deepEqual(page.routed, [[6, 5]]);
     assert.equal(page.meter.length, 6);
     for (const [note, frequency, rms] of page.meter) {
       assert.equal(note, 'A2');
@@ -79,7 +78,7 @@ describe('a steady note through the live ticks', () => {
   });
 
   const SCORE_CASES = [
-    { name: 'with a question waiting it answers it', gameActive: true, routed: [['checkAnswer', 6, 5]] },
+    { name: 'with a question waiting it answers it', gameActive: true, routed: [[6, 5]] },
     { name: 'with no question waiting it is ignored', gameActive: false, routed: [] },
   ];
   for (const { name, gameActive, routed } of SCORE_CASES) {
@@ -93,9 +92,9 @@ describe('a steady note through the live ticks', () => {
 
   it('on the bass, within strings 1 and 2, goes to the first position of its pitch there', () => {
     // D3 lies at string 3 fret 17, string 2 fret 12 and string 1 fret 7.
-    const page = fakePage({ instrument: 'basse', playArea: { ...WHOLE_BASS, minString: 2 } });
+    const page = fakePage({ instrument: 'basse', playArea: { ...WHOLE_BASS, strings: { low: 1, high: 2 } } });
     run(page, steady(146.83, 0.5, 4096), 4);
-    assert.deepEqual(page.routed, [['displayClickedNote', 2, 12]]);
+    assert.deepEqual(page.routed, [[2, 12]]);
   });
 });
 
@@ -143,7 +142,7 @@ describe('what each tick reads', () => {
     for (let tick = 0; tick < 4; tick++) detection.tick(analyser, RATE);
     assert.notEqual(page.meter[0][0], 'A1', 'the guitar limits cannot hear A1');
     assert.ok(Math.abs(page.meter[1][1] - 55) < 0.05, `frequency ${page.meter[1][1]}`);
-    assert.deepEqual(page.routed, [['displayClickedNote', 4, 5]]);
+    assert.deepEqual(page.routed, [[4, 5]]);
   });
 });
 

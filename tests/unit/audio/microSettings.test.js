@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { sensitivityToThreshold } from '../../../src/audio/pitch/sensitivity.js';
+import { sensitivityToThreshold } from '../../../src/practice/rules/sensitivity.js';
 import {
   EMPTY_METER,
   METER_COLOURS,

@@ -1,8 +1,8 @@
 import { beforeEach, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { register } from 'node:module';
+import { formatNoteName } from '../../../src/music/noteNames.js';
 import { findNoteRow, noteTableFor } from '../../../src/music/noteRows.js';
-import { resetPracticeState, state } from '../../../src/practice/state.js';
 
 // The page bundles its style sheets; here they load as empty modules.
 register(
@@ -12,12 +12,10 @@ register(
   return next(url, context);
 }`),
 );
-const { displayHeaderNote, refreshNotationDisplay } = await import(
-  '../../../src/display/header.js'
-);
+const header = await import('../../../src/display/header.js');
 
 const SPEAKER_ICON = '<span class="speaker-icon"></span>';
-const CELL_IDS = ['headerSingle', 'headerTable', 'headerQuestion', 'headerAnswer', 'noteAnglo'];
+const CELL_IDS = ['headerSingle', 'headerTable', 'headerQuestion', 'headerAnswer'];
 
 // Just what the header reads and writes on its cells.
 function fakeElement() {
@@ -42,7 +40,6 @@ function fakeElement() {
 
 let elements;
 beforeEach(() => {
-  resetPracticeState();
   elements = new Map(CELL_IDS.map((id) => [id, fakeElement()]));
   for (let turn = 0; turn < 10; turn++) elements.set(`cell-${turn}`, fakeElement());
   globalThis.document = { getElementById: (id) => elements.get(id) };
@@ -50,10 +47,9 @@ beforeEach(() => {
 
 const row = findNoteRow(noteTableFor('guitare'), 6, 5);
 
-// The cell's speaker icon and click action after a notation change.
-function afterNotationChange(cell) {
-  elements.get('noteAnglo').dataset.value = 'latin';
-  refreshNotationDisplay();
+// The cell's speaker icon and click action after a rename into Latin names.
+function afterNotationChange(cell, rename) {
+  rename(formatNoteName(row, 'latin', true).full);
   return {
     icon: cell.innerHTML.endsWith(SPEAKER_ICON),
     clickable: cell.classList.contains('clickable'),
@@ -62,22 +58,18 @@ function afterNotationChange(cell) {
 }
 
 describe('a notation change on a shown note', () => {
-  // The tones switch turned after the note was shown: the cell keeps what it
-  // was drawn with, icon and click action together.
+  // Whatever the tones switch says now, the cell keeps what it was drawn
+  // with, icon and click action together.
   const cases = [
-    ['free exploration', 'libre', 'libre', 'headerSingle'],
-    ['score question', 'score', 'target-question', 'headerQuestion'],
+    ['free exploration', header.showSingleNote, header.renameSingleNote, 'headerSingle'],
+    ['score question', header.showQuestionNote, header.renameQuestionNote, 'headerQuestion'],
   ];
-  for (const [label, mode, modeWord, id] of cases) {
+  for (const [label, show, rename, id] of cases) {
     for (const shownWithTones of [false, true]) {
-      it(`${label} shown with tones ${shownWithTones ? 'on' : 'off'}, then turned`, () => {
-        state.gameMode = mode;
-        state.currentNote = row;
-        state.soundMode = shownWithTones;
-        displayHeaderNote(row, modeWord, state.soundMode);
-        state.soundMode = !shownWithTones;
+      it(`${label} shown with tones ${shownWithTones ? 'on' : 'off'}, then renamed`, () => {
+        show(formatNoteName(row, 'anglo', true).full, shownWithTones ? row.pitchName : null);
         const cell = elements.get(id);
-        const drawn = afterNotationChange(cell);
+        const drawn = afterNotationChange(cell, rename);
         assert.match(cell.innerHTML, /^la/);
         assert.deepEqual(drawn, {
           icon: shownWithTones,

@@ -6,6 +6,7 @@ import { FRETBOARD_BASSE_NOTES, FRETBOARD_NOTES } from '../../../src/music/noteT
 
 const GUITAR = FRETBOARD_NOTES;
 const BASS = FRETBOARD_BASSE_NOTES;
+const INSTRUMENT_OF = new Map([[GUITAR, 'guitare'], [BASS, 'basse']]);
 const HEAD = (top) => ({ src: 'media/head.png', left: 120, top });
 const SHARP = (top) => ({ src: 'media/alt_sharp.png', left: 100, top });
 const FLAT = (top) => ({ src: 'media/alt_flat.png', left: 100, top });
@@ -72,7 +73,7 @@ const CASES = [
 test('staff placement of telling notes', () => {
   for (const { name, table, string, fret, sharpSide, ...expected } of CASES) {
     const row = findNoteRow(table, string, fret);
-    assert.deepEqual(staffPlacement(row, sharpSide), expected, name);
+    assert.deepEqual(staffPlacement(row, sharpSide, INSTRUMENT_OF.get(table)), expected, name);
   }
 });
 
@@ -85,7 +86,7 @@ test('every row puts its ledger lines under its head', () => {
   for (const table of [GUITAR, BASS]) {
     for (const row of table) {
       for (const sharpSide of [true, false]) {
-        const { head, ledgerLines } = staffPlacement(row, sharpSide);
+        const { head, ledgerLines } = staffPlacement(row, sharpSide, INSTRUMENT_OF.get(table));
         const centre = head.top + 15;
         if (!ledgerLines) {
           assert.ok(centre >= 105 && centre <= 255, `${row[2]} without lines at ${centre}`);

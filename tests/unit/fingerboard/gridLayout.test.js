@@ -2,7 +2,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { FRET_WIDTHS } from '../../../src/fingerboard/fretWidths.js';
 import { fretOrder, positionAt, stringOrder } from '../../../src/fingerboard/gridLayout.js';
-import { isInPlayArea } from '../../../src/practice/gameRules.js';
+import { isInPlayArea } from '../../../src/practice/rules/gameRules.js';
 
 const LAYOUTS = [
   { instrument: 'guitare', viewMode: 'tab', topLeft: [1, 0], bottomRight: [6, 18], topRight: [1, 18] },
@@ -63,7 +63,7 @@ test('column left edges follow the fret widths in both views', () => {
 // Strings 2 to 4 and frets 5 to 7 leave nine cells unshaded, at mirrored places
 // in the objective view.
 test('a 3 × 3 play area leaves exactly nine cells in play', () => {
-  const area = { minString: 4, maxString: 2, minFret: 7, maxFret: 5 };
+  const area = { strings: { low: 2, high: 4 }, frets: { low: 5, high: 7 } };
   const expected = {
     tab: { rows: [1, 2, 3], cells: [5, 6, 7] },
     objectif: { rows: [2, 3, 4], cells: [11, 12, 13] },

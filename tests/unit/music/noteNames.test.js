@@ -1,22 +1,16 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import {
-  FRETBOARD_NOTES,
-  FRETBOARD_BASSE_NOTES,
-  COL_CORDE,
-  COL_CASE,
-  COL_NOTE_SYNTH,
-} from '../../../src/music/noteTables.js';
+import { FRETBOARD_NOTES, FRETBOARD_BASSE_NOTES } from '../../../src/music/noteTables.js';
 import {
   formatNoteName,
   freeExplorationSpelling,
   questionSpelling,
-  midiToFreq,
+  pitchToFrequency,
   frequencyToNote,
 } from '../../../src/music/noteNames.js';
 
 const guitarRow = (string, fret) =>
-  FRETBOARD_NOTES.find((row) => row[COL_CORDE] === string && row[COL_CASE] === fret);
+  FRETBOARD_NOTES.find((row) => row.string === string && row.fret === fret);
 
 const F_SHARP_3 = guitarRow(4, 4);
 const B_FLAT_2 = guitarRow(6, 6);
@@ -49,7 +43,7 @@ test('display names in the three notations and both spellings', () => {
     { row: B_2, notation: 'both', sharpSide: false, full: `B - si${octaveRun(2)}` },
   ];
   for (const { row, notation, sharpSide, full } of cases) {
-    assert.equal(formatNoteName(row, notation, sharpSide).full, full, `${row[COL_NOTE_SYNTH]} ${notation} ${sharpSide}`);
+    assert.equal(formatNoteName(row, notation, sharpSide).full, full, `${row.pitchName} ${notation} ${sharpSide}`);
   }
 });
 
@@ -64,7 +58,7 @@ test('the record carries the pieces of the name', () => {
 
 test('a natural note has the same name in either spelling, in every notation', () => {
   for (const row of [...FRETBOARD_NOTES, ...FRETBOARD_BASSE_NOTES]) {
-    if (row[COL_NOTE_SYNTH].includes('#')) continue;
+    if (row.pitchName.includes('#')) continue;
     for (const notation of ['latin', 'anglo', 'both']) {
       const sharp = formatNoteName(row, notation, true).full;
       assert.equal(formatNoteName(row, notation, false).full, sharp);
@@ -76,7 +70,7 @@ test('a natural note has the same name in either spelling, in every notation', (
 test('free exploration spells E flat and B flat, the other black keys sharp', () => {
   const spelled = new Map();
   for (const row of FRETBOARD_NOTES) {
-    const pitchLetters = row[COL_NOTE_SYNTH].replace(/\d/g, '');
+    const pitchLetters = row.pitchName.replace(/\d/g, '');
     spelled.set(pitchLetters, formatNoteName(row, 'anglo', freeExplorationSpelling(row)).nameAnglo);
   }
   assert.deepEqual(Object.fromEntries(spelled), {
@@ -100,7 +94,7 @@ test('question spelling follows the accidental switches', () => {
     { row: B_2, sharp: true, flat: false, random: failingRandom, expected: false },
   ];
   for (const { row, sharp, flat, random, expected } of cases) {
-    assert.equal(questionSpelling(row, sharp, flat, random), expected, `${row[COL_NOTE_SYNTH]} ${sharp}/${flat}`);
+    assert.equal(questionSpelling(row, sharp, flat, random), expected, `${row.pitchName} ${sharp}/${flat}`);
   }
 });
 
@@ -128,17 +122,17 @@ test('pitch names to frequencies', () => {
     ['C0', 16.3516],
   ];
   for (const [pitch, frequency] of cases) {
-    assert.ok(Math.abs(midiToFreq(pitch) - frequency) < 5e-5, `${pitch}: ${midiToFreq(pitch)}`);
+    assert.ok(Math.abs(pitchToFrequency(pitch) - frequency) < 5e-5, `${pitch}: ${pitchToFrequency(pitch)}`);
   }
-  assert.equal(midiToFreq('A4'), 440);
+  assert.equal(pitchToFrequency('A4'), 440);
 });
 
 test('each fret raises the open string by one equal-tempered semitone', () => {
   for (const table of [FRETBOARD_NOTES, FRETBOARD_BASSE_NOTES]) {
     for (const row of table) {
-      const open = table.find((r) => r[COL_CORDE] === row[COL_CORDE] && r[COL_CASE] === 0);
-      const ratio = midiToFreq(row[COL_NOTE_SYNTH]) / midiToFreq(open[COL_NOTE_SYNTH]);
-      assert.ok(Math.abs(ratio - 2 ** (row[COL_CASE] / 12)) < 1e-12, row[COL_NOTE_SYNTH]);
+      const open = table.find((r) => r.string === row.string && r.fret === 0);
+      const ratio = pitchToFrequency(row.pitchName) / pitchToFrequency(open.pitchName);
+      assert.ok(Math.abs(ratio - 2 ** (row.fret / 12)) < 1e-12, row.pitchName);
     }
   }
 });
@@ -179,7 +173,7 @@ test('every half-way frequency goes to the higher note', () => {
 
 test('every pitch of both tables converts back to its own name', () => {
   for (const row of [...FRETBOARD_NOTES, ...FRETBOARD_BASSE_NOTES]) {
-    const pitch = row[COL_NOTE_SYNTH];
-    assert.equal(frequencyToNote(midiToFreq(pitch)).fullName, pitch);
+    const pitch = row.pitchName;
+    assert.equal(frequencyToNote(pitchToFrequency(pitch)).fullName, pitch);
   }
 });

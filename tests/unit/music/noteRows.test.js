@@ -1,10 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import {
-  FRETBOARD_NOTES,
-  FRETBOARD_BASSE_NOTES,
-  COL_NOTE_SYNTH,
-} from '../../../src/music/noteTables.js';
+import { FRETBOARD_NOTES, FRETBOARD_BASSE_NOTES } from '../../../src/music/noteTables.js';
 import {
   noteTableFor,
   findNoteRow,
@@ -13,7 +9,7 @@ import {
   isNaturalNote,
 } from '../../../src/music/noteRows.js';
 
-const pitchAt = (table, string, fret) => findNoteRow(table, string, fret)?.[COL_NOTE_SYNTH];
+const pitchAt = (table, string, fret) => findNoteRow(table, string, fret)?.pitchName;
 
 test('the instrument picks its table and every grid position has a row', () => {
   const cases = [
@@ -40,7 +36,7 @@ test('row at a position', () => {
 });
 
 test('same pitch and same note name in another octave', () => {
-  const row = (pitch) => FRETBOARD_NOTES.find((r) => r[COL_NOTE_SYNTH] === pitch);
+  const row = (pitch) => FRETBOARD_NOTES.find((r) => r.pitchName === pitch);
   const cases = [
     { a: 'A#2', b: 'A#3', samePitch: false, sameName: true },
     { a: 'A2', b: 'A#2', samePitch: false, sameName: false },
@@ -68,6 +64,6 @@ test('natural notes are the white keys; the letter B is no flat', () => {
   for (const [string, fret, natural] of cases) {
     assert.equal(isNaturalNote(findNoteRow(FRETBOARD_NOTES, string, fret)), natural, `${string}/${fret}`);
   }
-  const naturalNames = new Set(FRETBOARD_NOTES.filter(isNaturalNote).map((r) => r[COL_NOTE_SYNTH].replace(/\d/g, '')));
+  const naturalNames = new Set(FRETBOARD_NOTES.filter(isNaturalNote).map((r) => r.pitchName.replace(/\d/g, '')));
   assert.deepEqual([...naturalNames].sort(), ['A', 'B', 'C', 'D', 'E', 'F', 'G']);
 });

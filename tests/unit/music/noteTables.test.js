@@ -1,21 +1,27 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import {
-  FRETBOARD_NOTES,
-  FRETBOARD_BASSE_NOTES,
-  COL_CORDE,
-  COL_CASE,
-  COL_NOTE_SYNTH,
-  COL_NOM1,
-  COL_NOM2,
-  COL_NOM1_LAT,
-  COL_NOM2_LAT,
-  COL_PLACE_PORTEE1,
-  COL_PLACE_PORTEE2,
-  COL_LIGNE_SUPPLEMENT1,
-  COL_LIGNE_SUPPLEMENT2,
-  COL_OCTAVA,
-} from '../../../src/music/noteTables.js';
+import { staffPosition } from '../../../src/display/staffGeometry.js';
+import * as notes from '../../../src/music/noteTables.js';
+
+// Each row with the staff position the staff works out for it, as the twelve
+// columns of the reference list: string, fret, pitch name, flat-side and
+// sharp-side English names, Latin names, staff heights, ledger-line codes and
+// the octava flag.
+const [COL_CORDE, COL_CASE, COL_NOTE_SYNTH, COL_NOM1, COL_NOM2, COL_NOM1_LAT, COL_NOM2_LAT] = [0, 1, 2, 3, 4, 5, 6];
+const [COL_PLACE_PORTEE1, COL_PLACE_PORTEE2, COL_LIGNE_SUPPLEMENT1, COL_LIGNE_SUPPLEMENT2, COL_OCTAVA] = [7, 8, 9, 10, 11];
+
+function asColumns(table, instrument) {
+  return table.map((row) => {
+    const staff = staffPosition(row, instrument);
+    return [
+      row.string, row.fret, row.pitchName, row.flatName, row.sharpName, row.flatNameLatin, row.sharpNameLatin,
+      staff.flatHeight, staff.sharpHeight, staff.flatLedger, staff.sharpLedger, staff.octava ? 1 : 0,
+    ];
+  });
+}
+
+const FRETBOARD_NOTES = asColumns(notes.FRETBOARD_NOTES, 'guitare');
+const FRETBOARD_BASSE_NOTES = asColumns(notes.FRETBOARD_BASSE_NOTES, 'basse');
 
 const TABLES = [
   { name: 'guitar', table: FRETBOARD_NOTES, strings: 6, rows: 114, pitches: 43 },
@@ -190,9 +196,16 @@ test('a search in table order meets the lowest string first', () => {
 });
 
 test('the tables cannot be changed', () => {
-  assert.ok(Object.isFrozen(FRETBOARD_NOTES));
-  assert.ok(Object.isFrozen(FRETBOARD_BASSE_NOTES[0]));
+  assert.ok(Object.isFrozen(notes.FRETBOARD_NOTES));
+  assert.ok(Object.isFrozen(notes.FRETBOARD_BASSE_NOTES[0]));
   assert.throws(() => {
-    FRETBOARD_NOTES[0][COL_NOTE_SYNTH] = 'C0';
+    notes.FRETBOARD_NOTES[0].pitchName = 'C0';
   }, TypeError);
+});
+
+test('a row names its fields and holds nothing else', () => {
+  const fields = ['string', 'fret', 'pitchName', 'flatName', 'sharpName', 'flatNameLatin', 'sharpNameLatin'];
+  for (const table of [notes.FRETBOARD_NOTES, notes.FRETBOARD_BASSE_NOTES]) {
+    for (const row of table) assert.deepEqual(Object.keys(row), fields);
+  }
 });

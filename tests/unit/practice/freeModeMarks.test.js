@@ -2,16 +2,16 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { findNoteRow } from '../../../src/music/noteRows.js';
 import { FRETBOARD_BASSE_NOTES, FRETBOARD_NOTES } from '../../../src/music/noteTables.js';
-import { pitchMarks } from '../../../src/practice/freeModeMarks.js';
+import { pitchMarks } from '../../../src/practice/rules/freeModeMarks.js';
 
-const WHOLE_GUITAR = { minString: 6, maxString: 1, minFret: 18, maxFret: 0 };
-const WHOLE_BASS = { minString: 4, maxString: 1, minFret: 18, maxFret: 0 };
+const WHOLE_GUITAR = { strings: { low: 1, high: 6 }, frets: { low: 0, high: 18 } };
+const WHOLE_BASS = { strings: { low: 1, high: 4 }, frets: { low: 0, high: 18 } };
 
 // Every marked position of the fingerboard, as "string/fret" lists per mark.
 function marksFor(table, [string, fret], area) {
   const markOf = pitchMarks(table, area, findNoteRow(table, string, fret));
   const marks = { active: [], partial: [] };
-  for (const [s, f] of table) {
+  for (const { string: s, fret: f } of table) {
     const mark = markOf(s, f);
     if (mark) marks[mark].push(`${s}/${f}`);
   }
@@ -35,14 +35,14 @@ const CASES = [
   {
     name: 'a click outside the play area marks only inside it',
     table: FRETBOARD_NOTES, click: [1, 15],
-    area: { minString: 6, maxString: 6, minFret: 12, maxFret: 0 },
+    area: { strings: { low: 6, high: 6 }, frets: { low: 0, high: 12 } },
     active: [],
     partial: ['6/3'],
   },
   {
     name: 'a note alone in its play area marks only itself',
     table: FRETBOARD_NOTES, click: [6, 1],
-    area: { minString: 6, maxString: 6, minFret: 12, maxFret: 0 },
+    area: { strings: { low: 6, high: 6 }, frets: { low: 0, high: 12 } },
     active: ['6/1'],
     partial: [],
   },

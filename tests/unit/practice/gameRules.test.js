@@ -11,30 +11,24 @@ import {
   nextQuestion,
   questionCandidates,
   recordFirstAnswer,
-} from '../../../src/practice/gameRules.js';
+} from '../../../src/practice/rules/gameRules.js';
 import { findNoteRow } from '../../../src/music/noteRows.js';
-import {
-  COL_NOTE_SYNTH,
-  FRETBOARD_BASSE_NOTES,
-  FRETBOARD_NOTES,
-} from '../../../src/music/noteTables.js';
+import { FRETBOARD_BASSE_NOTES, FRETBOARD_NOTES } from '../../../src/music/noteTables.js';
 import { seededRandom } from './seededRandom.js';
 
-const GUITAR_NECK = { minString: 6, maxString: 1, minFret: 18, maxFret: 0 };
-const BASS_NECK = { minString: 4, maxString: 1, minFret: 18, maxFret: 0 };
-const GUITAR_STRING_6_FRETS_0_12 = { minString: 6, maxString: 6, minFret: 12, maxFret: 0 };
+const GUITAR_NECK = { strings: { low: 1, high: 6 }, frets: { low: 0, high: 18 } };
+const BASS_NECK = { strings: { low: 1, high: 4 }, frets: { low: 0, high: 18 } };
+const GUITAR_STRING_6_FRETS_0_12 = { strings: { low: 6, high: 6 }, frets: { low: 0, high: 12 } };
 const BOTH_ON = { includeSharp: true, includeFlat: true };
 const BOTH_OFF = { includeSharp: false, includeFlat: false };
 const SHARPS_ONLY = { includeSharp: true, includeFlat: false };
 const FLATS_ONLY = { includeSharp: false, includeFlat: true };
 
-const pitch = (row) => row[COL_NOTE_SYNTH];
+const pitch = (row) => row.pitchName;
 const guitarRow = (string, fret) => findNoteRow(FRETBOARD_NOTES, string, fret);
 const onePosition = (string, fret) => ({
-  minString: string,
-  maxString: string,
-  minFret: fret,
-  maxFret: fret,
+  strings: { low: string, high: string },
+  frets: { low: fret, high: fret },
 });
 
 // Plays `count` questions in a row the way the game does: each draw is
@@ -51,7 +45,7 @@ function questionSeries(table, playArea, switches, count, random) {
 }
 
 describe('play area', () => {
-  const AREA = { minString: 4, maxString: 2, minFret: 7, maxFret: 3 };
+  const AREA = { strings: { low: 2, high: 4 }, frets: { low: 3, high: 7 } };
   const CASES = [
     [2, 3, true],
     [4, 7, true],
@@ -158,7 +152,7 @@ describe('drawing questions', () => {
   });
 
   it('alternates two candidates of different pitches', () => {
-    const eAndF = { minString: 6, maxString: 6, minFret: 1, maxFret: 0 };
+    const eAndF = { strings: { low: 6, high: 6 }, frets: { low: 0, high: 1 } };
     const pitches = questionSeries(FRETBOARD_NOTES, eAndF, BOTH_ON, 200, seededRandom(5)).map(
       (question) => pitch(question.note),
     );

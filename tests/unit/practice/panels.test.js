@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { panelDisplays } from '../../../src/practice/panels.js';
+import { panelDisplays } from '../../../src/practice/rules/panels.js';
 
 test('right-hand panel parts for every mode and microphone state', () => {
   const cases = [

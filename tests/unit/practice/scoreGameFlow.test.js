@@ -1,49 +1,52 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { FRETBOARD_NOTES, COL_CASE, COL_CORDE, COL_NOTE_SYNTH } from '../../../src/music/noteTables.js';
-import { isInPlayArea } from '../../../src/practice/gameRules.js';
+import { FRETBOARD_NOTES } from '../../../src/music/noteTables.js';
+import { isInPlayArea } from '../../../src/practice/rules/gameRules.js';
+import { createController } from '../../../src/practice/controller.js';
 import { cancelPendingStep } from '../../../src/practice/pendingStep.js';
-import { createScoreGame } from '../../../src/practice/scoreGameFlow.js';
-import { resetPracticeState, state } from '../../../src/practice/state.js';
+import { state } from '../../../src/practice/state.js';
 import { installFakeClock } from './fakeClock.js';
-import {
-  FIRST_QUESTION_DELAY_MS,
-  answerKind,
-  createStandInPage,
-  pressMode,
-} from './scoreGameStandIn.js';
+import { answerKind, createRecordingPage, pitchOfName } from './recordingPage.js';
 import { seededRandom } from './seededRandom.js';
 
-const WHOLE_GUITAR = { minString: 6, maxString: 1, minFret: 18, maxFret: 0 };
+const FIRST_QUESTION_DELAY_MS = 100;
+
+const WHOLE_GUITAR = { strings: { low: 1, high: 6 }, frets: { low: 0, high: 18 } };
 const BOTH_ON = { includeSharp: true, includeFlat: true };
 const BOTH_OFF = { includeSharp: false, includeFlat: false };
 
-const pitch = (row) => row[COL_NOTE_SYNTH];
+const pitch = (row) => row.pitchName;
 
 // A position inside `area` whose row is an answer of `kind` to the open question.
 function positionOf(kind, area = WHOLE_GUITAR) {
   const row = FRETBOARD_NOTES.find(
-    (r) => isInPlayArea(area, r[COL_CORDE], r[COL_CASE]) && answerKind(state.currentNote, r) === kind,
+    (r) => isInPlayArea(area, r.string, r.fret) && answerKind(state.currentNote, r) === kind,
   );
-  return [row[COL_CORDE], row[COL_CASE]];
+  return [row.string, row.fret];
 }
 
+// The page at launch, then the play area and switches set as by hand.
 function setUp(t, { playArea = WHOLE_GUITAR, switches = BOTH_ON, seed = 7 } = {}) {
-  resetPracticeState();
   cancelPendingStep();
   const clock = installFakeClock();
   t.after(() => {
     cancelPendingStep();
     clock.uninstall();
   });
-  const page = createStandInPage({ playArea, switches });
-  const game = createScoreGame(page, seededRandom(seed));
-  const answer = (kind, area) => game.checkAnswer(...positionOf(kind, area));
+  const { page, views, effects } = createRecordingPage();
+  const game = createController({ views, effects, random: seededRandom(seed) });
+  game.start();
+  game.movePlayArea('strings', playArea.strings.high, playArea.strings.low);
+  game.movePlayArea('frets', playArea.frets.high, playArea.frets.low);
+  for (const [kind, id] of [['sharp', 'includeSharp'], ['flat', 'includeFlat']]) {
+    if (state.accidentals[id] !== switches[id]) game.toggleAlteration(kind);
+  }
+  const answer = (kind, area) => game.choosePosition(...positionOf(kind, area));
   return { clock, page, game, answer };
 }
 
-function startScoreGame({ clock, page, game }) {
-  pressMode(page, game, 'score');
+function startScoreGame({ clock, game }) {
+  game.setMode('score');
   clock.advance(FIRST_QUESTION_DELAY_MS);
 }
 
@@ -66,7 +69,7 @@ describe('one turn', () => {
     assert.equal(state.gameActive, true);
     answer('correct');
 
-    const [wrongRow] = FRETBOARD_NOTES.filter((r) => `${r[COL_CORDE]}/${r[COL_CASE]}` === wrongAt.join('/'));
+    const [wrongRow] = FRETBOARD_NOTES.filter((r) => `${r.string}/${r.fret}` === wrongAt.join('/'));
     assert.deepEqual(page.log, [
       `status wrong ${pitch(wrongRow)}`,
       'sound false.mp3',
@@ -75,7 +78,8 @@ describe('one turn', () => {
       'status correct',
       'sound good.mp3',
     ]);
-    assert.deepEqual(state.scoreData, [
+    const recorded = state.scoreData.map((entry) => ({ ...entry, noteName: pitchOfName(entry.noteName) }));
+    assert.deepEqual(recorded, [
       { result: 'wrong', noteName: pitch(question), noteData: question, points: 0 },
     ]);
     assert.deepEqual(page.cells[0], { content: pitch(question), state: 'wrong' });
@@ -87,7 +91,7 @@ describe('one turn', () => {
     for (const row of FRETBOARD_NOTES) {
       const kind = answerKind(question, row);
       const expected = { correct: 'active', partial: 'partial', wrong: undefined }[kind];
-      const position = `${row[COL_CORDE]}/${row[COL_CASE]}`;
+      const position = `${row.string}/${row.fret}`;
       assert.equal(page.marks.get(position), expected, `mark of ${position}`);
     }
 
@@ -102,24 +106,25 @@ describe('one turn', () => {
   });
 
   it('warns about a position outside the play area and still takes the next answer as the first', (t) => {
-    const area = { minString: 3, maxString: 1, minFret: 12, maxFret: 0 };
+    const area = { strings: { low: 1, high: 3 }, frets: { low: 0, high: 12 } };
     const context = setUp(t, { playArea: area });
     const { page, game, answer } = context;
-    state.soundMode = true;
+    context.game.toggleSound();
     startScoreGame(context);
     const question = state.currentNote;
     assert.deepEqual(page.log, [`question tone ${pitch(question)}`]);
 
-    game.checkAnswer(6, 0);
+    game.choosePosition(6, 0);
     assert.equal(page.status, 'outside');
     assert.deepEqual(page.log.slice(1), ['status outside'], 'no tone, no sound');
-    assert.deepEqual(state.scoreData, []);
+    const recorded = state.scoreData.map((entry) => ({ ...entry, noteName: pitchOfName(entry.noteName) }));
+    assert.deepEqual(recorded, []);
     assert.equal(page.marks.size, 0);
     assert.equal(state.gameActive, true);
 
     answer('partial', area);
     const [string, fret] = positionOf('partial', area);
-    const answered = FRETBOARD_NOTES.find((r) => r[COL_CORDE] === string && r[COL_CASE] === fret);
+    const answered = FRETBOARD_NOTES.find((r) => r.string === string && r.fret === fret);
     assert.deepEqual(page.log.slice(2), [
       `answer tone ${pitch(answered)}`,
       'status partial',
@@ -173,7 +178,7 @@ describe('whole games', () => {
 
       // Over: answers change nothing and no question comes.
       const logLength = page.log.length;
-      game.checkAnswer(...positionOf('wrong'));
+      game.choosePosition(...positionOf('wrong'));
       clock.advance(5000);
       assert.equal(page.log.length, logLength);
       assert.equal(state.scoreData.length, 10);
@@ -184,7 +189,7 @@ describe('whole games', () => {
 
 describe('no candidate', () => {
   it('alerts, shows no question and ignores answers until a mode press', (t) => {
-    const onlyFSharp2 = { minString: 6, maxString: 6, minFret: 2, maxFret: 2 };
+    const onlyFSharp2 = { strings: { low: 6, high: 6 }, frets: { low: 2, high: 2 } };
     const context = setUp(t, { playArea: onlyFSharp2, switches: BOTH_OFF });
     const { clock, page, game } = context;
     startScoreGame(context);
@@ -195,11 +200,12 @@ describe('no candidate', () => {
     assert.deepEqual(page.cells[0], { content: '', state: '' });
     assert.equal(clock.waitingCount(), 0);
 
-    game.checkAnswer(6, 2);
+    game.choosePosition(6, 2);
     assert.deepEqual(page.log, []);
-    assert.deepEqual(state.scoreData, []);
+    const recorded = state.scoreData.map((entry) => ({ ...entry, noteName: pitchOfName(entry.noteName) }));
+    assert.deepEqual(recorded, []);
 
-    pressMode(page, game, 'score');
+    game.setMode('score');
     clock.advance(FIRST_QUESTION_DELAY_MS);
     assert.equal(page.alerts, 2, 'Score draws again with the same settings');
   });

@@ -1,21 +1,21 @@
-// Thousands of random user events against the score game flow with a fake
-// clock, checking after every one that the game's state holds together.
+// Thousands of random user events against the controller with a fake clock,
+// checking after every one that the game's state holds together.
 import { it } from 'node:test';
 import assert from 'node:assert/strict';
 import { findNoteRow, noteTableFor } from '../../../src/music/noteRows.js';
-import { COL_CASE, COL_CORDE, COL_NOTE_SYNTH, HIGHEST_FRET } from '../../../src/music/noteTables.js';
-import { ANSWER_POINTS, TURNS_PER_GAME, isInPlayArea } from '../../../src/practice/gameRules.js';
+import { HIGHEST_FRET } from '../../../src/music/noteTables.js';
+import { ANSWER_POINTS, TURNS_PER_GAME, isInPlayArea } from '../../../src/practice/rules/gameRules.js';
+import { createController } from '../../../src/practice/controller.js';
 import { cancelPendingStep, hasPendingStep } from '../../../src/practice/pendingStep.js';
-import { createScoreGame } from '../../../src/practice/scoreGameFlow.js';
-import { resetPracticeState, state } from '../../../src/practice/state.js';
+import { state } from '../../../src/practice/state.js';
 import { installFakeClock } from './fakeClock.js';
-import { answerKind, createStandInPage, pressMode } from './scoreGameStandIn.js';
+import { answerKind, createRecordingPage } from './recordingPage.js';
 import { seededRandom } from './seededRandom.js';
 
 const SEEDS = [1, 2, 3, 4, 5];
 const EVENTS_PER_SEED = 2500;
 
-const pitch = (row) => row[COL_NOTE_SYNTH];
+const pitch = (row) => row.pitchName;
 const stringCount = () => (state.instrument === 'basse' ? 4 : 6);
 
 function randomInt(random, low, high) {
@@ -32,69 +32,60 @@ function randomPlayArea(random) {
   if (random() < 0.4) {
     const string = randomInt(random, 1, stringCount());
     const fret = randomInt(random, 0, HIGHEST_FRET);
-    return { minString: string, maxString: string, minFret: fret, maxFret: fret };
+    return { strings: { low: string, high: string }, frets: { low: fret, high: fret } };
   }
   const strings = [randomInt(random, 1, stringCount()), randomInt(random, 1, stringCount())];
   const frets = [randomInt(random, 0, HIGHEST_FRET), randomInt(random, 0, HIGHEST_FRET)];
   return {
-    minString: Math.max(...strings),
-    maxString: Math.min(...strings),
-    minFret: Math.max(...frets),
-    maxFret: Math.min(...frets),
+    strings: { low: Math.min(...strings), high: Math.max(...strings) },
+    frets: { low: Math.min(...frets), high: Math.max(...frets) },
   };
 }
 
 function runEvents(seed, count) {
   const random = seededRandom(seed);
-  resetPracticeState();
   cancelPendingStep();
   const clock = installFakeClock();
-  const page = createStandInPage({
-    playArea: { minString: 6, maxString: 1, minFret: HIGHEST_FRET, maxFret: 0 },
-    switches: { includeSharp: true, includeFlat: true },
-  });
-  const game = createScoreGame(page, seededRandom(seed + 1));
+  const { page, views, effects } = createRecordingPage();
+  const game = createController({ views, effects, random: seededRandom(seed + 1) });
+  game.start();
   // The result each turn's first answer inside the play area should have left.
   let expectedFirsts = [];
   const recent = [];
 
   const table = () => noteTableFor(state.instrument);
 
-  function answerAt(string, fret) {
+  // A position chosen by a click or by the microphone; only a question's
+  // first answer inside the play area counts.
+  function answerAt(string, fret, choose = game.choosePosition) {
     const row = findNoteRow(table(), string, fret);
     const counts =
       state.gameActive &&
       row &&
-      isInPlayArea(page.playArea, string, fret) &&
+      isInPlayArea(state.playArea, string, fret) &&
       expectedFirsts.length === state.currentTurn;
     if (counts) expectedFirsts.push(answerKind(state.currentNote, row));
-    game.checkAnswer(string, fret);
+    choose(string, fret);
   }
 
-  // A click on the grid reaches the game only while a question is open.
-  function click(string, fret) {
-    if (state.gameMode === 'libre') {
-      state.currentNote = findNoteRow(table(), string, fret);
-    } else if (state.gameActive) {
-      answerAt(string, fret);
-    }
-  }
+  const click = (string, fret) => answerAt(string, fret, game.clickPosition);
 
   function press(mode) {
-    pressMode(page, game, mode);
+    game.setMode(mode);
     expectedFirsts = [];
   }
 
   const randomPosition = () => [randomInt(random, 1, stringCount()), randomInt(random, 0, HIGHEST_FRET)];
-  const toggleView = () =>
-    inFreeMode(() => (state.viewMode = state.viewMode === 'tab' ? 'objectif' : 'tab'));
+  const toggleView = () => inFreeMode(() => game.setView(state.viewMode === 'tab' ? 'objectif' : 'tab'));
 
   // Settings that are locked during a game; reached only in free exploration.
   function inFreeMode(change) {
-    if (state.gameMode !== 'libre') return;
-    change();
-    page.clearHighlights();
-    state.currentNote = null;
+    if (state.gameMode === 'libre') change();
+  }
+
+  function setPlayArea(area) {
+    game.movePlayArea('strings', area.strings.high, area.strings.low);
+    game.movePlayArea('frets', area.frets.high, area.frets.low);
   }
 
   // Weights as [in free exploration, in score mode]: in free mode the user
@@ -110,32 +101,28 @@ function runEvents(seed, count) {
         const kind = pick(random, ['correct', 'correct', 'correct', 'partial', 'wrong']);
         const rows = table().filter(
           (row) =>
-            isInPlayArea(page.playArea, row[COL_CORDE], row[COL_CASE]) &&
+            isInPlayArea(state.playArea, row.string, row.fret) &&
             answerKind(state.currentNote, row) === kind,
         );
         if (rows.length > 0) {
           const row = pick(random, rows);
-          click(row[COL_CORDE], row[COL_CASE]);
+          click(row.string, row.fret);
         }
       },
     ],
     [[1, 2], 'late microphone note', () => answerAt(...randomPosition())],
     [[2, 0.5], 'Libre', () => press('libre')],
     [[4, 0.7], 'Score', () => press('score')],
-    [[2, 2], 'tones', () => (state.soundMode = !state.soundMode)],
-    [[3, 1], 'sharps', () => inFreeMode(() => (page.switches.includeSharp = !page.switches.includeSharp))],
-    [[3, 1], 'flats', () => inFreeMode(() => (page.switches.includeFlat = !page.switches.includeFlat))],
+    [[2, 2], 'tones', () => game.toggleSound()],
+    [[3, 1], 'sharps', () => inFreeMode(() => game.toggleAlteration('sharp'))],
+    [[3, 1], 'flats', () => inFreeMode(() => game.toggleAlteration('flat'))],
     [
       [1, 0.5],
       'instrument',
-      () =>
-        inFreeMode(() => {
-          state.instrument = state.instrument === 'guitare' ? 'basse' : 'guitare';
-          Object.assign(page.playArea, { minString: stringCount(), maxString: 1 });
-        }),
+      () => inFreeMode(() => game.setInstrument(state.instrument === 'guitare' ? 'basse' : 'guitare')),
     ],
     [[1, 0.5], 'view', toggleView],
-    [[4, 1], 'play area', () => inFreeMode(() => (page.playArea = randomPlayArea(random)))],
+    [[4, 1], 'play area', () => inFreeMode(() => setPlayArea(randomPlayArea(random)))],
     [[3, 5], 'a moment', () => clock.advance(randomInt(random, 0, 150))],
     [[1, 10], 'about two seconds', () => clock.advance(randomInt(random, 1900, 2100))],
   ];

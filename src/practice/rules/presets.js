@@ -1,18 +1,27 @@
-// Ready-made play areas, one list per instrument, and the rule that keeps
-// each double-thumb slider's bounds in order. A preset lists each range low
-// value first; the sliders hold the high value in their `min` input.
+// Ready-made play areas, one list per instrument, and the rule that keeps a
+// range's bounds in order. Each preset is a frozen record: id, label,
+// accidentals (flags: "n" naturals, "#" sharps, "b" flats), and the strings
+// and frets in play as { low, high } ranges, bounds included.
 
-export const PRESET_ID = 0;
-export const PRESET_LABEL = 1;
-export const PRESET_ACCIDENTALS = 2;
-export const PRESET_LOWEST_STRING = 3;
-export const PRESET_HIGHEST_STRING = 4;
-export const PRESET_LOWEST_FRET = 5;
-export const PRESET_HIGHEST_FRET = 6;
+import { HIGHEST_FRET, stringCountOf } from '../../music/noteTables.js';
 
-const freezeRows = (rows) => Object.freeze(rows.map((row) => Object.freeze(row)));
+// Written as [id, label, accidentals, lowest string, highest string,
+// lowest fret, highest fret].
+function presetRecords(rows) {
+  return Object.freeze(
+    rows.map(([id, label, accidentals, lowString, highString, lowFret, highFret]) =>
+      Object.freeze({
+        id,
+        label,
+        accidentals,
+        strings: Object.freeze({ low: lowString, high: highString }),
+        frets: Object.freeze({ low: lowFret, high: highFret }),
+      }),
+    ),
+  );
+}
 
-export const PRESETS = freezeRows([
+export const PRESETS = presetRecords([
   [1, 'Notes naturelles sur (6)', 'n', 6, 6, 0, 12],
   [2, 'Notes naturelles sur (5)', 'n', 5, 5, 0, 12],
   [3, 'Notes naturelles sur (6) et (5)', 'n', 5, 6, 0, 12],
@@ -28,7 +37,7 @@ export const PRESETS = freezeRows([
   [13, 'Notes naturelles en IX-X', 'n', 1, 6, 9, 13],
 ]);
 
-export const PRESETS_BASSE = freezeRows([
+export const PRESETS_BASSE = presetRecords([
   [1, 'Notes naturelles sur (4)', 'n', 4, 4, 0, 12],
   [2, 'Notes naturelles sur (3)', 'n', 3, 3, 0, 12],
   [3, 'Notes naturelles sur (4) et (3)', 'n', 3, 4, 0, 12],
@@ -48,28 +57,28 @@ export function presetsFor(instrument) {
 
 // An identifier missing from the table gives null: the caller ignores it.
 export function findPreset(presets, id) {
-  return presets.find((preset) => preset[PRESET_ID] === id) ?? null;
+  return presets.find((preset) => preset.id === id) ?? null;
 }
 
-// The four slider values a preset sets, named after their inputs.
+// Every string and every fret of the instrument's neck.
+export function wholeNeck(instrument) {
+  return { strings: { low: 1, high: stringCountOf(instrument) }, frets: { low: 0, high: HIGHEST_FRET } };
+}
+
+// The play area a preset sets, as a fresh value the state may own.
 export function presetPlayArea(preset) {
-  return {
-    minString: preset[PRESET_HIGHEST_STRING],
-    maxString: preset[PRESET_LOWEST_STRING],
-    minFret: preset[PRESET_HIGHEST_FRET],
-    maxFret: preset[PRESET_LOWEST_FRET],
-  };
+  return { strings: { ...preset.strings }, frets: { ...preset.frets } };
 }
 
 // "n" (naturals) changes nothing: natural notes are always asked.
 export function presetAccidentalSwitches(preset) {
-  const flags = preset[PRESET_ACCIDENTALS];
+  const flags = preset.accidentals;
   return { includeSharp: flags.includes('#'), includeFlat: flags.includes('b') };
 }
 
-// The value the `min` input (upper bound) must hold given the `max` input
-// (lower bound). Only the upper bound is ever corrected: it stops on the lower
-// bound when dragged below it, and is pushed along when the lower bound passes it.
-export function clampedMinValue(minValue, maxValue) {
-  return minValue < maxValue ? maxValue : minValue;
+// The high bound a range must hold given its low bound. Only the high bound
+// is ever corrected: it stops on the low bound when dragged below it, and is
+// pushed along when the low bound passes it.
+export function clampedHighBound(high, low) {
+  return high < low ? low : high;
 }

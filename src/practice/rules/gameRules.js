@@ -2,13 +2,12 @@
 // draw, the judging of an answer, the score record and the final total.
 // Random numbers come from a source passed in (uniform on [0, 1)) so a
 // seeded source can replay a game exactly.
-import { questionSpelling } from '../music/noteNames.js';
+import { questionSpelling } from '../../music/noteNames.js';
 import {
   isNaturalNote,
   isSameNoteNameOtherOctave,
   isSamePitch,
-} from '../music/noteRows.js';
-import { COL_CASE, COL_CORDE } from '../music/noteTables.js';
+} from '../../music/noteRows.js';
 
 export const TURNS_PER_GAME = 10;
 // After this many draws the last one stands even if it repeats the previous
@@ -16,15 +15,10 @@ export const TURNS_PER_GAME = 10;
 const MAX_DRAWS = 50;
 export const ANSWER_POINTS = Object.freeze({ correct: 1, partial: 0.5, wrong: 0 });
 
-// `playArea` holds the four slider values: strings from maxString up to
-// minString, frets from maxFret up to minFret, bounds included.
-export function isInPlayArea(playArea, string, fret) {
-  return (
-    string >= playArea.maxString &&
-    string <= playArea.minString &&
-    fret >= playArea.maxFret &&
-    fret <= playArea.minFret
-  );
+// `playArea` holds the strings and frets in play as { low, high } ranges,
+// bounds included.
+export function isInPlayArea({ strings, frets }, string, fret) {
+  return string >= strings.low && string <= strings.high && fret >= frets.low && fret <= frets.high;
 }
 
 // Every row of the play area is a candidate with the same weight, so a pitch
@@ -34,7 +28,7 @@ export function questionCandidates(table, playArea, { includeSharp, includeFlat 
   const blackKeysAllowed = includeSharp || includeFlat;
   return table.filter(
     (row) =>
-      isInPlayArea(playArea, row[COL_CORDE], row[COL_CASE]) &&
+      isInPlayArea(playArea, row.string, row.fret) &&
       (blackKeysAllowed || isNaturalNote(row)),
   );
 }

@@ -3,19 +3,12 @@ import assert from 'node:assert/strict';
 import {
   PRESETS,
   PRESETS_BASSE,
-  PRESET_ID,
-  PRESET_LABEL,
-  PRESET_ACCIDENTALS,
-  PRESET_LOWEST_STRING,
-  PRESET_HIGHEST_STRING,
-  PRESET_LOWEST_FRET,
-  PRESET_HIGHEST_FRET,
   presetsFor,
   findPreset,
   presetPlayArea,
   presetAccidentalSwitches,
-  clampedMinValue,
-} from '../../../src/fingerboard/presets.js';
+  clampedHighBound,
+} from '../../../src/practice/rules/presets.js';
 
 const TABLES = [
   { instrument: 'guitare', presets: PRESETS, strings: 6, ids: [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13] },
@@ -27,49 +20,49 @@ const range = (low, high) => Array.from({ length: high - low + 1 }, (_, i) => lo
 test('each instrument has its list, identifiers in order', () => {
   for (const { instrument, presets, ids } of TABLES) {
     assert.equal(presetsFor(instrument), presets);
-    assert.deepEqual(presets.map((preset) => preset[PRESET_ID]), ids);
+    assert.deepEqual(presets.map((preset) => preset.id), ids);
   }
 });
 
 test('every preset is a naturals-only area inside its neck, matching its label', () => {
   for (const { instrument, presets, strings } of TABLES) {
     for (const preset of presets) {
-      const where = `${instrument} ${preset[PRESET_LABEL]}`;
-      assert.equal(preset.length, 7, where);
-      assert.equal(preset[PRESET_ACCIDENTALS], 'n', where);
-      const low = preset[PRESET_LOWEST_STRING];
-      const high = preset[PRESET_HIGHEST_STRING];
+      const where = `${instrument} ${preset.label}`;
+      assert.deepEqual(Object.keys(preset), ['id', 'label', 'accidentals', 'strings', 'frets'], where);
+      assert.equal(preset.accidentals, 'n', where);
+      const low = preset.strings.low;
+      const high = preset.strings.high;
       assert.ok(low >= 1 && low <= high && high <= strings, where);
-      assert.ok(preset[PRESET_LOWEST_FRET] >= 0, where);
-      assert.ok(preset[PRESET_LOWEST_FRET] <= preset[PRESET_HIGHEST_FRET], where);
-      assert.ok(preset[PRESET_HIGHEST_FRET] <= 18, where);
+      assert.ok(preset.frets.low >= 0, where);
+      assert.ok(preset.frets.low <= preset.frets.high, where);
+      assert.ok(preset.frets.high <= 18, where);
       // "sur (6) et (5)" names its strings; "en II" spans the whole neck.
-      const named = [...preset[PRESET_LABEL].matchAll(/\((\d)\)/g)].map((m) => Number(m[1]));
+      const named = [...preset.label.matchAll(/\((\d)\)/g)].map((m) => Number(m[1]));
       const expectedStrings = named.length ? named.sort() : range(1, strings);
       assert.deepEqual(range(low, high), expectedStrings, where);
-      assert.match(preset[PRESET_LABEL], /^Notes naturelles (sur \(\d\)(, \(\d\))*( et \(\d\))?|en [IVX-]+)$/, where);
+      assert.match(preset.label, /^Notes naturelles (sur \(\d\)(, \(\d\))*( et \(\d\))?|en [IVX-]+)$/, where);
     }
   }
 });
 
 test('applying a preset sets the sliders high value on min, and switches accidentals off', () => {
   const cases = [
-    { presets: PRESETS, id: 3, label: 'Notes naturelles sur (6) et (5)', area: { minString: 6, maxString: 5, minFret: 12, maxFret: 0 } },
-    { presets: PRESETS, id: 13, label: 'Notes naturelles en IX-X', area: { minString: 6, maxString: 1, minFret: 13, maxFret: 9 } },
-    { presets: PRESETS, id: 6, label: 'Notes naturelles sur (1)', area: { minString: 1, maxString: 1, minFret: 12, maxFret: 0 } },
-    { presets: PRESETS_BASSE, id: 10, label: 'Notes naturelles en II', area: { minString: 4, maxString: 1, minFret: 5, maxFret: 2 } },
-    { presets: PRESETS_BASSE, id: 3, label: 'Notes naturelles sur (4) et (3)', area: { minString: 4, maxString: 3, minFret: 12, maxFret: 0 } },
+    { presets: PRESETS, id: 3, label: 'Notes naturelles sur (6) et (5)', area: { strings: { low: 5, high: 6 }, frets: { low: 0, high: 12 } } },
+    { presets: PRESETS, id: 13, label: 'Notes naturelles en IX-X', area: { strings: { low: 1, high: 6 }, frets: { low: 9, high: 13 } } },
+    { presets: PRESETS, id: 6, label: 'Notes naturelles sur (1)', area: { strings: { low: 1, high: 1 }, frets: { low: 0, high: 12 } } },
+    { presets: PRESETS_BASSE, id: 10, label: 'Notes naturelles en II', area: { strings: { low: 1, high: 4 }, frets: { low: 2, high: 5 } } },
+    { presets: PRESETS_BASSE, id: 3, label: 'Notes naturelles sur (4) et (3)', area: { strings: { low: 3, high: 4 }, frets: { low: 0, high: 12 } } },
   ];
   for (const { presets, id, label, area } of cases) {
     const preset = findPreset(presets, id);
-    assert.equal(preset[PRESET_LABEL], label);
+    assert.equal(preset.label, label);
     assert.deepEqual(presetPlayArea(preset), area, label);
     assert.deepEqual(presetAccidentalSwitches(preset), { includeSharp: false, includeFlat: false });
   }
 });
 
 test('accidental flags switch sharps and flats', () => {
-  const withFlags = (flags) => [99, 'x', flags, 1, 6, 0, 12];
+  const withFlags = (accidentals) => ({ id: 99, label: 'x', accidentals, strings: { low: 1, high: 6 }, frets: { low: 0, high: 12 } });
   const cases = [
     ['n', false, false],
     ['n#', true, false],
@@ -95,7 +88,7 @@ function drag(pair, input, to) {
   const step = Math.sign(to - values[input]);
   for (let pointer = values[input] + step; step !== 0; pointer += step) {
     values[input] = pointer;
-    values.min = clampedMinValue(values.min, values.max);
+    values.min = clampedHighBound(values.min, values.max);
     if (pointer === to) break;
   }
   return values;
@@ -124,6 +117,6 @@ test('the upper bound stops on the lower bound and is pushed by it', () => {
 
 test('a pair already in order is left alone', () => {
   for (const [min, max] of [[18, 0], [6, 1], [5, 5], [0, 0]]) {
-    assert.equal(clampedMinValue(min, max), min);
+    assert.equal(clampedHighBound(min, max), min);
   }
 });

@@ -2,6 +2,7 @@
 // sharp and flat switches, so the settings stay fixed for a whole game. A
 // locked control is disabled, dimmed, shows the not-allowed cursor, takes no
 // pointer input and has its click action held back until it is unlocked.
+import './controlLock.css';
 import { playAreaInputs } from '../fingerboard/playArea.js';
 import {
   CHOSEN_OPACITY,
@@ -10,7 +11,6 @@ import {
   VIEW_BUTTONS,
   highlightChoice,
 } from './choiceButtons.js';
-import { state } from './state.js';
 
 const RESET_IMAGE_IDS = Object.freeze(['stringResetImage', 'fretResetImage']);
 const CHOICE_BUTTON_IDS = Object.freeze([
@@ -28,7 +28,7 @@ function lock(control) {
   if ('disabled' in control) control.disabled = true;
   control.style.opacity = LOCKED_OPACITY;
   control.style.cursor = 'not-allowed';
-  control.style.pointerEvents = 'none';
+  control.classList.add('locked');
   if (!suspendedClickActions.has(control)) {
     suspendedClickActions.set(control, control.onclick);
     control.onclick = null;
@@ -39,7 +39,7 @@ function lock(control) {
 // opacity and cursor each kind of control returns to.
 function unlock(control) {
   if ('disabled' in control) control.disabled = false;
-  control.style.pointerEvents = '';
+  control.classList.remove('locked');
   if (suspendedClickActions.has(control)) {
     control.onclick = suspendedClickActions.get(control);
     suspendedClickActions.delete(control);
@@ -50,7 +50,7 @@ function lockableSettings() {
   return [...playAreaInputs(), element('presetSelect')];
 }
 
-export function toggleControlsFreeze(locked) {
+function toggleControlsFreeze(locked, { instrument, viewMode }) {
   const resetImages = RESET_IMAGE_IDS.map(element);
   const choiceButtons = CHOICE_BUTTON_IDS.map(element);
   for (const control of [...lockableSettings(), ...resetImages, ...choiceButtons]) {
@@ -67,14 +67,14 @@ export function toggleControlsFreeze(locked) {
     image.style.cursor = 'pointer';
   }
   // The `active` class already follows the state; only the opacity changed.
-  highlightChoice(INSTRUMENT_BUTTONS, state.instrument, UNCHOSEN_OPACITY);
-  highlightChoice(VIEW_BUTTONS, state.viewMode, UNCHOSEN_OPACITY);
+  highlightChoice(INSTRUMENT_BUTTONS, instrument, UNCHOSEN_OPACITY);
+  highlightChoice(VIEW_BUTTONS, viewMode, UNCHOSEN_OPACITY);
   for (const button of choiceButtons) button.style.cursor = '';
 }
 
 // Unlocked, both switches show at full opacity whether on or off: their state
 // shows by the class `active` alone.
-export function freezeAlterations(locked) {
+function freezeAlterations(locked) {
   for (const control of ALTERATION_IDS.map(element)) {
     if (locked) {
       lock(control);
@@ -84,4 +84,11 @@ export function freezeAlterations(locked) {
       control.style.cursor = 'pointer';
     }
   }
+}
+
+// `choices` holds the instrument and view in force, whose buttons show chosen
+// again once unlocked.
+export function lockSettings(locked, choices) {
+  toggleControlsFreeze(locked, choices);
+  freezeAlterations(locked);
 }

@@ -2,7 +2,7 @@
 // clicked pitch (`active`) and every position of the same note name in
 // another octave (`partial`). A right score answer marks its question's pitch
 // the same way.
-import { findNoteRow, isSameNoteNameOtherOctave, isSamePitch } from '../music/noteRows.js';
+import { findNoteRow, isSameNoteNameOtherOctave, isSamePitch } from '../../music/noteRows.js';
 import { isInPlayArea } from './gameRules.js';
 
 // The mark of one position, or null for none.

@@ -1,0 +1,17 @@
+// ESLint's recommended rules for the page, the build tools and the tests.
+import js from '@eslint/js';
+import globals from 'globals';
+
+export default [
+  { ignores: ['build/**', 'node_modules/**'] },
+  js.configs.recommended,
+  {
+    files: ['src/**/*.js'],
+    languageOptions: { globals: globals.browser },
+  },
+  {
+    // The end-to-end tests also send functions to run inside the page.
+    files: ['tools/**/*.{js,mjs}', 'tests/**/*.js', '*.config.js', '.dependency-cruiser.cjs'],
+    languageOptions: { globals: { ...globals.node, ...globals.browser } },
+  },
+];
