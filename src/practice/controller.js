@@ -30,7 +30,6 @@ const ACCIDENTAL_SWITCHES = Object.freeze({ sharp: 'includeSharp', flat: 'includ
 // uniform source on [0, 1) for the score game's draws.
 export function createController({ views, effects, random = Math.random }) {
   const nameOf = (row) => formatNoteName(row, state.notation, state.sharpSpelling).full;
-  const speakerPitch = (row) => (state.soundMode ? row.pitchName : null);
   const inPlay = (string, fret) => isInPlayArea(state.playArea, string, fret);
 
   // Marks, shading, staff, header and prompt back to nothing shown; no
@@ -45,13 +44,24 @@ export function createController({ views, effects, random = Math.random }) {
     state.gameActive = false;
   }
 
+  // Names `row` in the header: `libre` fills the single free-mode cell,
+  // `target-question` the question cell, `answer-correct`, `answer-partial` or
+  // `answer-wrong` the answer cell. With `withSound`, clicking the cell sounds
+  // the row again.
+  function displayHeaderNote(row, modeWord, withSound = false) {
+    const replayPitch = withSound ? row.pitchName : null;
+    if (modeWord === 'libre') views.header.showSingleNote(nameOf(row), replayPitch);
+    else if (modeWord === 'target-question') views.header.showQuestionNote(nameOf(row), replayPitch);
+    else views.header.showAnswerNote(nameOf(row), modeWord.slice('answer-'.length));
+  }
+
   function clearFreeModeDisplay() {
     clearHighlights();
     state.currentNote = null;
   }
 
   const scoreGame = createScoreGame(
-    { views, effects, nameOf, clearHighlights, armPendingStep },
+    { views, effects, nameOf, displayHeaderNote, clearHighlights, armPendingStep },
     random,
   );
 
@@ -107,7 +117,7 @@ export function createController({ views, effects, random = Math.random }) {
     if (state.soundMode) effects.playAnswerNote(row.pitchName);
     state.sharpSpelling = freeExplorationSpelling(row);
     state.currentNote = row;
-    views.header.showSingleNote(nameOf(row), speakerPitch(row));
+    displayHeaderNote(row, 'libre', state.soundMode);
     views.staff.displayNoteOnStaff(row, state.sharpSpelling, state.instrument);
     views.board.removePositionMarks();
     views.board.markPositions(pitchMarks(noteTableFor(state.instrument), state.playArea, row));
@@ -251,7 +261,7 @@ export function createController({ views, effects, random = Math.random }) {
       effects.resumeOnSoundSwitch();
     }
     if (state.gameMode === 'score' && state.gameActive && state.currentNote) {
-      views.header.showQuestionNote(nameOf(state.currentNote), speakerPitch(state.currentNote));
+      displayHeaderNote(state.currentNote, 'target-question', state.soundMode);
     }
   }
 

@@ -30,20 +30,20 @@ const MISS_MARKS = Object.freeze(['wrong', 'partial']);
 // `shared` gives the controller's pieces the score game uses:
 //   views, effects          what shows and what sounds
 //   nameOf(row)             the row's display name in the notation and spelling now
+//   displayHeaderNote(row, modeWord, withSound)
 //   clearHighlights()            marks, staff, header, prompt; gameActive false
 //   armPendingStep(delayMs, step)
 // `random` is a uniform source on [0, 1).
-export function createScoreGame({ views, effects, nameOf, clearHighlights, armPendingStep }, random) {
-  const speakerPitch = (row) => (state.soundMode ? row.pitchName : null);
+export function createScoreGame({ views, effects, nameOf, displayHeaderNote, clearHighlights, armPendingStep }, random) {
 
   function showQuestion(row, turn) {
     views.scoreTable.setScoreCell(turn, nameOf(row), 'pulse-target');
-    views.header.showQuestionNote(nameOf(row), speakerPitch(row));
+    displayHeaderNote(row, 'target-question', state.soundMode);
     views.staff.displayNoteOnStaff(row, state.sharpSpelling, state.instrument);
   }
 
   function showAnswer(row, result) {
-    views.header.showAnswerNote(nameOf(row), result);
+    displayHeaderNote(row, `answer-${result}`);
     state.currentAnswerNote = row;
     views.staff.displayAnswerNoteOnStaff(row, state.sharpSpelling, result, state.instrument);
   }
