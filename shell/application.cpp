@@ -12,6 +12,7 @@
 #include "diagnostics.h"
 #include "gobject_ptr.h"
 #include "menu_handler.h"
+#include "show_when_loaded.h"
 #include "web_view.h"
 #include "window_icons.h"
 
@@ -40,7 +41,10 @@ class Shell final : public MenuHost {
   int exitStatus() const { return exitStatus_; }
 
   bool helpWindowExists() const override { return helpWindow_ != nullptr; }
-  void presentHelpWindow() override { gtk_window_present(GTK_WINDOW(helpWindow_)); }
+  // A help window still waiting for its page is presented when it is shown.
+  void presentHelpWindow() override {
+    if (gtk_widget_get_visible(helpWindow_)) gtk_window_present(GTK_WINDOW(helpWindow_));
+  }
   std::string createHelpWindow() override;
   void quit(int status) override {
     exitStatus_ = status;
@@ -77,8 +81,7 @@ void Shell::start() {
     quit(1);
     return;
   }
-  gtk_widget_show_all(mainWindow_);
-  gtk_window_present(GTK_WINDOW(mainWindow_));
+  showWhenLoaded(mainWindow_, mainView_, "main");
 }
 
 void Shell::createMainWindow() {
@@ -158,8 +161,7 @@ std::string Shell::createHelpWindow() {
   WebKitWebView* view = createAppView(context_.get(), false);
   gtk_container_add(GTK_CONTAINER(helpWindow_), GTK_WIDGET(view));
   webkit_web_view_load_uri(view, appUri(HELP_PAGE_PATH).c_str());
-  gtk_widget_show_all(helpWindow_);
-  gtk_window_present(window);
+  showWhenLoaded(helpWindow_, view, "help");
   return {};
 }
 
