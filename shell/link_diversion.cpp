@@ -5,8 +5,8 @@
 
 #include "addresses.h"
 #include "diagnostics.h"
-#include "gobject_ptr.h"
 #include "link_diversion_script.h"
+#include "owned.h"
 #include "system_opener.h"
 
 namespace toquelin {
@@ -25,7 +25,7 @@ void onOpenAddress(WebKitUserContentManager*, WebKitJavascriptResult* message,
   }
   JSCValue* value = webkit_javascript_result_get_js_value(message);
   if (!jsc_value_is_string(value)) return;
-  const GCharPtr address(jsc_value_to_string(value));
+  const Owned<char> address(jsc_value_to_string(value));
   openWithSystem(address.get());
 }
 
@@ -33,11 +33,10 @@ void onOpenAddress(WebKitUserContentManager*, WebKitJavascriptResult* message,
 
 void installLinkDiversion(WebKitWebView* view) {
   WebKitUserContentManager* manager = webkit_web_view_get_user_content_manager(view);
-  WebKitUserScript* script = webkit_user_script_new_for_world(
+  const Owned<WebKitUserScript> script(webkit_user_script_new_for_world(
       LINK_DIVERSION_SCRIPT, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
-      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, SCRIPT_WORLD, nullptr, nullptr);
-  webkit_user_content_manager_add_script(manager, script);
-  webkit_user_script_unref(script);
+      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, SCRIPT_WORLD, nullptr, nullptr));
+  webkit_user_content_manager_add_script(manager, script.get());
   g_signal_connect_object(manager,
                           (std::string("script-message-received::") + HANDLER_NAME).c_str(),
                           G_CALLBACK(onOpenAddress), view, G_CONNECT_DEFAULT);

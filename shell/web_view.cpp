@@ -1,10 +1,11 @@
 #include "web_view.h"
 
 #include "app_scheme.h"
-#include "gobject_ptr.h"
 #include "link_diversion.h"
+#include "owned.h"
 #include "system_opener.h"
 #include "web_policy.h"
+#include "webkit_versions.h"
 
 namespace toquelin {
 namespace {
@@ -93,21 +94,9 @@ void cancelDownload(WebKitWebContext*, WebKitDownload* download, gpointer) {
   webkit_download_cancel(download);
 }
 
-// WebKitGTK 2.50 decodes large pictures off the main thread and then does not always
-// repaint them: the neck background stayed blank until some later style change.
-void decodeLargeImagesInPlace(WebKitSettings* settings) {
-  WebKitFeatureList* features = webkit_settings_get_all_features();
-  for (gsize i = 0; i < webkit_feature_list_get_length(features); ++i) {
-    WebKitFeature* feature = webkit_feature_list_get(features, i);
-    if (g_strcmp0(webkit_feature_get_identifier(feature), "LargeImageAsyncDecoding") == 0) {
-      webkit_settings_set_feature_enabled(settings, feature, FALSE);
-    }
-  }
-  webkit_feature_list_unref(features);
-}
-
-WebKitSettings* createSettings() {
-  WebKitSettings* settings = webkit_settings_new();
+Owned<WebKitSettings> createSettings() {
+  Owned<WebKitSettings> owned(webkit_settings_new());
+  WebKitSettings* settings = owned.get();
   decodeLargeImagesInPlace(settings);
   // The page is one flat screen with a few small animations: painting it without GL
   // compositing starts faster and leaves the GL stack out of memory.
@@ -118,23 +107,23 @@ WebKitSettings* createSettings() {
   webkit_settings_set_enable_webaudio(settings, TRUE);
   // Game sounds and tones start from timers, not only from clicks.
   webkit_settings_set_media_playback_requires_user_gesture(settings, FALSE);
-  return settings;
+  return owned;
 }
 
 }  // namespace
 
-WebKitWebContext* createAppContext() {
-  WebKitWebContext* context = webkit_web_context_new_ephemeral();
-  registerAppScheme(context);
-  g_signal_connect(context, "download-started", G_CALLBACK(cancelDownload), nullptr);
+Owned<WebKitWebContext> createAppContext() {
+  Owned<WebKitWebContext> context(webkit_web_context_new_ephemeral());
+  registerAppScheme(context.get());
+  g_signal_connect(context.get(), "download-started", G_CALLBACK(cancelDownload), nullptr);
   return context;
 }
 
 WebKitWebView* createAppView(WebKitWebContext* context, bool controlledByAutomation) {
-  GObjectPtr<WebKitSettings> settings(createSettings());
-  GObjectPtr<WebKitWebsitePolicies> policies(
+  const Owned<WebKitSettings> settings = createSettings();
+  Owned<WebKitWebsitePolicies> policies(
       webkit_website_policies_new_with_policies("autoplay", WEBKIT_AUTOPLAY_ALLOW, nullptr));
-  GObjectPtr<WebKitUserContentManager> content(webkit_user_content_manager_new());
+  Owned<WebKitUserContentManager> content(webkit_user_content_manager_new());
   auto* view = WEBKIT_WEB_VIEW(
       g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings", settings.get(),
                    "website-policies", policies.get(), "user-content-manager", content.get(),

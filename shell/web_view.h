@@ -3,11 +3,13 @@
 
 #include <webkit2/webkit2.h>
 
+#include "owned.h"
+
 namespace toquelin {
 
 // The shared context: ephemeral (nothing written to disk), serving the app's scheme,
 // and refusing every download.
-WebKitWebContext* createAppContext();
+Owned<WebKitWebContext> createAppContext();
 
 // A view on `context` with the page facilities turned on, the link diversion
 // installed, navigation, new windows and permissions restricted, no inspector and
