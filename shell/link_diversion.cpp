@@ -39,7 +39,7 @@ void installLinkDiversion(WebKitWebView* view) {
   webkit_user_content_manager_add_script(manager, script.get());
   g_signal_connect_object(manager,
                           (std::string("script-message-received::") + HANDLER_NAME).c_str(),
-                          G_CALLBACK(onOpenAddress), view, G_CONNECT_DEFAULT);
+                          G_CALLBACK(onOpenAddress), view, GConnectFlags{});
   webkit_user_content_manager_register_script_message_handler_in_world(manager, HANDLER_NAME,
                                                                        SCRIPT_WORLD);
 }
