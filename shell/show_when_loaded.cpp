@@ -55,6 +55,10 @@ void showWhenLoaded(GtkWidget* window, WebKitWebView* view, std::string_view lab
   g_object_set_data_full(G_OBJECT(window), STATE_KEY, state,
                          [](gpointer data) { delete static_cast<PendingWindow*>(data); });
   state->waitSource = g_timeout_add(FIRST_FRAME_WAIT_MS, onWaitExpired, state);
+  // Realizing the hidden window gives the view its size now, so the page is laid out for
+  // it while loading, not once more when the window appears.
+  gtk_widget_show_all(GTK_WIDGET(view));
+  gtk_widget_realize(window);
   g_signal_connect(view, "load-changed", G_CALLBACK(onLoadChanged), state);
   g_signal_connect(view, "web-process-terminated", G_CALLBACK(onWebProcessTerminated), state);
 }
