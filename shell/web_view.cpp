@@ -1,7 +1,6 @@
 #include "web_view.h"
 
 #include "app_scheme.h"
-#include "link_diversion.h"
 #include "owned.h"
 #include "system_opener.h"
 #include "web_policy.h"
@@ -16,11 +15,18 @@ bool isUserInitiated(WebKitNavigationAction* action) {
              WEBKIT_NAVIGATION_TYPE_LINK_CLICKED;
 }
 
-void decideNavigationAction(WebKitPolicyDecision* decision) {
-  WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
+WebKitNavigationAction* navigationOf(WebKitPolicyDecision* decision) {
+  return webkit_navigation_policy_decision_get_navigation_action(
       WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+}
+
+const char* uriOf(WebKitNavigationAction* action) {
   const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-  switch (decideNavigation(uri ? uri : "", isUserInitiated(action))) {
+  return uri ? uri : "";
+}
+
+void apply(NavigationVerdict verdict, WebKitPolicyDecision* decision, const char* uri) {
+  switch (verdict) {
     case NavigationVerdict::Allow:
       webkit_policy_decision_use(decision);
       return;
@@ -34,6 +40,28 @@ void decideNavigationAction(WebKitPolicyDecision* decision) {
   }
 }
 
+void decideNavigationAction(WebKitPolicyDecision* decision) {
+  WebKitNavigationAction* action = navigationOf(decision);
+  apply(decideNavigation(uriOf(action), isUserInitiated(action)), decision, uriOf(action));
+}
+
+// Everything a link diversion needs comes with the request: the address, the user's
+// gesture, the button and the keys (checked with WebKitGTK 2.50, in the main page and in
+// the help frame, for plain, Ctrl-, Shift-, Alt- and middle-clicks).
+void decideNewWindowAction(WebKitPolicyDecision* decision) {
+  WebKitNavigationAction* action = navigationOf(decision);
+  const guint modifiers = webkit_navigation_action_get_modifiers(action);
+  const NewWindowRequest request{
+      .uri = uriOf(action),
+      .linkClicked = webkit_navigation_action_is_user_gesture(action) &&
+                     webkit_navigation_action_get_navigation_type(action) ==
+                         WEBKIT_NAVIGATION_TYPE_LINK_CLICKED,
+      .button = webkit_navigation_action_get_mouse_button(action),
+      .altOrMeta = (modifiers & (GDK_MOD1_MASK | GDK_META_MASK)) != 0,
+  };
+  apply(decideNewWindow(request), decision, uriOf(action));
+}
+
 gboolean onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
                         WebKitPolicyDecisionType type, gpointer) {
   switch (type) {
@@ -41,8 +69,7 @@ gboolean onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
       decideNavigationAction(decision);
       break;
     case WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION:
-      // Outside links reach the system through the link diversion; no page opens a window.
-      webkit_policy_decision_ignore(decision);
+      decideNewWindowAction(decision);
       break;
     case WEBKIT_POLICY_DECISION_TYPE_RESPONSE: {
       // What the view cannot show would become a download, which writes to disk.
@@ -83,6 +110,7 @@ gboolean onPermissionRequest(WebKitWebView* view, WebKitPermissionRequest* reque
   return TRUE;
 }
 
+// Reached only if a new-window request was let through: no page ever gets a window.
 GtkWidget* refuseNewView(WebKitWebView*, WebKitNavigationAction*, gpointer) { return nullptr; }
 
 gboolean suppressContextMenu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*,
@@ -128,7 +156,6 @@ WebKitWebView* createAppView(WebKitWebContext* context, bool controlledByAutomat
       g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings", settings.get(),
                    "website-policies", policies.get(), "user-content-manager", content.get(),
                    "is-controlled-by-automation", controlledByAutomation ? TRUE : FALSE, nullptr));
-  installLinkDiversion(view);
   g_signal_connect(view, "decide-policy", G_CALLBACK(onDecidePolicy), nullptr);
   g_signal_connect(view, "permission-request", G_CALLBACK(onPermissionRequest), nullptr);
   g_signal_connect(view, "create", G_CALLBACK(refuseNewView), nullptr);

@@ -11,9 +11,9 @@ namespace toquelin {
 // and refusing every download.
 Owned<WebKitWebContext> createAppContext();
 
-// A view on `context` with the page facilities turned on, the link diversion
-// installed, navigation, new windows and permissions restricted, no inspector and
-// no context menu. Returns a floating widget.
+// A view on `context` with the page facilities turned on, navigation, new windows and
+// permissions restricted (outside links go to the system), no inspector and no context
+// menu. Returns a floating widget.
 WebKitWebView* createAppView(WebKitWebContext* context, bool controlledByAutomation);
 
 }  // namespace toquelin
