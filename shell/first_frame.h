@@ -9,8 +9,9 @@
 
 namespace toquelin {
 
-// Long enough for a launch on a busy machine, short enough for a user to wait.
-inline constexpr unsigned FIRST_FRAME_WAIT_MS = 5000;
+// Loads took up to 6 s on a 2-core machine at a load average of 14; a stall is rarer than
+// a slow start, so the wait leaves room for the slow start.
+inline constexpr unsigned FIRST_FRAME_WAIT_MS = 8000;
 
 enum class FirstFrameEvent {
   PageLoaded,

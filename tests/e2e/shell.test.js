@@ -126,7 +126,7 @@ describe('window shown without its page', () => {
         [
           'Création du menu...',
           'Menu créé avec succès',
-          'Fenêtre main affichée sans sa page : chargement non terminé après 5000 ms',
+          'Fenêtre main affichée sans sa page : chargement non terminé après 8000 ms',
           '',
         ].join('\n'),
       );

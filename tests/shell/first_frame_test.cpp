@@ -22,7 +22,7 @@ TEST(FirstFrameGate, ShowsTheWindowOnceOnTheFirstEventAndSaysWhyWhenThePageIsMis
       {"page loaded twice", {FirstFrameEvent::PageLoaded, FirstFrameEvent::PageLoaded}, ""},
       {"stalled web process",
        {FirstFrameEvent::WaitExpired, FirstFrameEvent::PageLoaded},
-       "Fenêtre main affichée sans sa page : chargement non terminé après 5000 ms"},
+       "Fenêtre main affichée sans sa page : chargement non terminé après 8000 ms"},
       {"web process ended",
        {FirstFrameEvent::WebProcessEnded, FirstFrameEvent::WaitExpired,
         FirstFrameEvent::PageLoaded},
@@ -45,7 +45,7 @@ TEST(FirstFrameGate, ShowsTheWindowOnceOnTheFirstEventAndSaysWhyWhenThePageIsMis
 TEST(FirstFrameGate, NamesTheWindowItWaitedFor) {
   FirstFrameGate gate("help");
   EXPECT_EQ(gate.onEvent(FirstFrameEvent::WaitExpired).diagnostic,
-            "Fenêtre help affichée sans sa page : chargement non terminé après 5000 ms");
+            "Fenêtre help affichée sans sa page : chargement non terminé après 8000 ms");
 }
 
 }  // namespace
