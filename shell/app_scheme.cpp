@@ -6,14 +6,15 @@
 #include "addresses.h"
 #include "asset_response.h"
 #include "diagnostics.h"
-#include "gobject_ptr.h"
+#include "owned.h"
+#include "webkit_versions.h"
 
 namespace toquelin {
 namespace {
 
 void failRequest(WebKitURISchemeRequest* request, const std::string& diagnostic) {
   writeLine(std::cerr, diagnostic);
-  GErrorPtr error(g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, diagnostic.c_str()));
+  Owned<GError> error(g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, diagnostic.c_str()));
   webkit_uri_scheme_request_finish_error(request, error.get());
 }
 
@@ -23,11 +24,11 @@ std::string rangeHeaderOf(WebKitURISchemeRequest* request) {
   return range ? range : "";
 }
 
-GBytes* bytesOf(std::string&& body) {
-  auto* owned = new std::string(std::move(body));
-  return g_bytes_new_with_free_func(
-      owned->data(), owned->size(), [](gpointer text) { delete static_cast<std::string*>(text); },
-      owned);
+Owned<GBytes> bytesOf(std::string&& body) {
+  auto* kept = new std::string(std::move(body));
+  return Owned<GBytes>(g_bytes_new_with_free_func(
+      kept->data(), kept->size(), [](gpointer text) { delete static_cast<std::string*>(text); },
+      kept));
 }
 
 void serveRequest(WebKitURISchemeRequest* request, gpointer) {
@@ -38,6 +39,8 @@ void serveRequest(WebKitURISchemeRequest* request, gpointer) {
   }
   const char* path = webkit_uri_scheme_request_get_path(request);
   AssetResponse answer = respondToRequest(path ? path : "", rangeHeaderOf(request));
+  // An absent asset fails the load, as a missing file does; other failures (a damaged
+  // entry, a range outside the file) are answered with their status.
   if (answer.status == 404) {
     failRequest(request, answer.diagnostic);
     return;
@@ -45,11 +48,9 @@ void serveRequest(WebKitURISchemeRequest* request, gpointer) {
   if (!answer.diagnostic.empty()) writeLine(std::cerr, answer.diagnostic);
 
   const gint64 length = static_cast<gint64>(answer.body.size());
-  GBytes* bytes = bytesOf(std::move(answer.body));
-  GObjectPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes));
-  g_bytes_unref(bytes);
-  GObjectPtr<WebKitURISchemeResponse> response(
-      webkit_uri_scheme_response_new(stream.get(), length));
+  const Owned<GBytes> bytes = bytesOf(std::move(answer.body));
+  Owned<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes.get()));
+  Owned<WebKitURISchemeResponse> response(webkit_uri_scheme_response_new(stream.get(), length));
   webkit_uri_scheme_response_set_status(response.get(), static_cast<guint>(answer.status), nullptr);
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
   soup_message_headers_append(headers, "Accept-Ranges", "bytes");
@@ -71,7 +72,7 @@ void registerAppScheme(WebKitWebContext* context) {
   webkit_web_context_register_uri_scheme(context, scheme.c_str(), serveRequest, nullptr, nullptr);
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
   webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
-  webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
+  allowFetchesWithinScheme(security, scheme.c_str());
 }
 
 }  // namespace toquelin

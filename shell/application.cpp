@@ -10,8 +10,9 @@
 #include "addresses.h"
 #include "asset_response.h"
 #include "diagnostics.h"
-#include "gobject_ptr.h"
 #include "menu_handler.h"
+#include "owned.h"
+#include "show_when_loaded.h"
 #include "web_view.h"
 #include "window_icons.h"
 
@@ -40,7 +41,10 @@ class Shell final : public MenuHost {
   int exitStatus() const { return exitStatus_; }
 
   bool helpWindowExists() const override { return helpWindow_ != nullptr; }
-  void presentHelpWindow() override { gtk_window_present(GTK_WINDOW(helpWindow_)); }
+  // A help window still waiting for its page is presented when it is shown.
+  void presentHelpWindow() override {
+    if (gtk_widget_get_visible(helpWindow_)) gtk_window_present(GTK_WINDOW(helpWindow_));
+  }
   std::string createHelpWindow() override;
   void quit(int status) override {
     exitStatus_ = status;
@@ -61,7 +65,7 @@ class Shell final : public MenuHost {
 
   GtkApplication* application_;
   LaunchOptions options_;
-  GObjectPtr<WebKitWebContext> context_;
+  Owned<WebKitWebContext> context_;
   GtkWidget* mainWindow_ = nullptr;
   WebKitWebView* mainView_ = nullptr;
   GtkWidget* helpWindow_ = nullptr;  // cleared when the user closes it
@@ -69,7 +73,7 @@ class Shell final : public MenuHost {
 };
 
 void Shell::start() {
-  context_.reset(createAppContext());
+  context_ = createAppContext();
   if (options_.automation) enableAutomation();
   setDefaultWindowIcons();
   createMainWindow();
@@ -77,8 +81,7 @@ void Shell::start() {
     quit(1);
     return;
   }
-  gtk_widget_show_all(mainWindow_);
-  gtk_window_present(GTK_WINDOW(mainWindow_));
+  showWhenLoaded(mainWindow_, mainView_, "main");
 }
 
 void Shell::createMainWindow() {
@@ -107,7 +110,7 @@ void Shell::createMainWindow() {
 // Returns false, after a line on standard error, when the menu cannot be built.
 bool Shell::setUpMenu() {
   writeLine(std::cout, MENU_BUILD_STARTED);
-  GObjectPtr<GMenu> items(g_menu_new());
+  Owned<GMenu> items(g_menu_new());
   for (const MenuItem& item : MENU_ITEMS) {
     const std::string accelerator(item.accelerator);
     guint key = 0;
@@ -117,17 +120,17 @@ bool Shell::setUpMenu() {
       writeLine(std::cerr, "Erreur création du menu : raccourci invalide " + accelerator);
       return false;
     }
-    GObjectPtr<GMenuItem> entry(g_menu_item_new(std::string(item.text).c_str(), nullptr));
+    Owned<GMenuItem> entry(g_menu_item_new(std::string(item.text).c_str(), nullptr));
     g_menu_item_set_action_and_target_value(entry.get(),
                                             (std::string("app.") + MENU_ACTION).c_str(),
                                             g_variant_new_string(std::string(item.id).c_str()));
     g_menu_append_item(items.get(), entry.get());
   }
-  GObjectPtr<GMenu> menuBar(g_menu_new());
+  Owned<GMenu> menuBar(g_menu_new());
   g_menu_append_submenu(menuBar.get(), std::string(MENU_TITLE).c_str(), G_MENU_MODEL(items.get()));
   writeLine(std::cout, MENU_BUILD_SUCCEEDED);
 
-  GObjectPtr<GSimpleAction> action(g_simple_action_new(MENU_ACTION, G_VARIANT_TYPE_STRING));
+  Owned<GSimpleAction> action(g_simple_action_new(MENU_ACTION, G_VARIANT_TYPE_STRING));
   g_signal_connect(action.get(), "activate", G_CALLBACK(onMenuAction), this);
   g_action_map_add_action(G_ACTION_MAP(application_), G_ACTION(action.get()));
   gtk_application_set_menubar(application_, G_MENU_MODEL(menuBar.get()));
@@ -158,8 +161,7 @@ std::string Shell::createHelpWindow() {
   WebKitWebView* view = createAppView(context_.get(), false);
   gtk_container_add(GTK_CONTAINER(helpWindow_), GTK_WIDGET(view));
   webkit_web_view_load_uri(view, appUri(HELP_PAGE_PATH).c_str());
-  gtk_widget_show_all(helpWindow_);
-  gtk_window_present(window);
+  showWhenLoaded(helpWindow_, view, "help");
   return {};
 }
 
@@ -174,12 +176,11 @@ void Shell::onMenuAction(GSimpleAction*, GVariant* parameter, gpointer self) {
 
 void Shell::onAutomationStarted(WebKitWebContext*, WebKitAutomationSession* session,
                                 gpointer self) {
-  WebKitApplicationInfo* info = webkit_application_info_new();
-  webkit_application_info_set_name(info, AUTOMATION_NAME);
-  webkit_application_info_set_version(info, TOQUELIN_VERSION_MAJOR, TOQUELIN_VERSION_MINOR,
+  const Owned<WebKitApplicationInfo> info(webkit_application_info_new());
+  webkit_application_info_set_name(info.get(), AUTOMATION_NAME);
+  webkit_application_info_set_version(info.get(), TOQUELIN_VERSION_MAJOR, TOQUELIN_VERSION_MINOR,
                                       TOQUELIN_VERSION_PATCH);
-  webkit_automation_session_set_application_info(session, info);
-  webkit_application_info_unref(info);
+  webkit_automation_session_set_application_info(session, info.get());
   g_signal_connect(session, "create-web-view", G_CALLBACK(onCreateAutomatedView), self);
 }
 
@@ -198,8 +199,7 @@ void Shell::onHelpWindowDestroyed(GtkWidget*, gpointer self) {
 int runApplication(const LaunchOptions& options) {
   g_set_prgname("toquelin");
   g_set_application_name(MAIN_TITLE);
-  GObjectPtr<GtkApplication> application(
-      gtk_application_new(APPLICATION_ID, G_APPLICATION_NON_UNIQUE));
+  Owned<GtkApplication> application(gtk_application_new(APPLICATION_ID, G_APPLICATION_NON_UNIQUE));
   Shell shell(application.get(), options);
   g_signal_connect_swapped(application.get(), "activate",
                            G_CALLBACK(+[](Shell* self) { self->start(); }), &shell);

@@ -82,8 +82,11 @@ AssetResponse respondToRequest(std::span<const PackedAsset> assets, std::string_
   switch (lookup.status) {
     case AssetStatus::NotFound:
       return {404, {}, {}, {}, "Ressource absente du magasin : " + key};
-    case AssetStatus::CorruptStream:
-      return {404, {}, {}, {}, "Ressource illisible (flux Brotli invalide) : " + key};
+    case AssetStatus::CorruptStream: {
+      // The entry is there but the store is damaged: a fault of the program, not an absence.
+      std::string diagnostic = "Ressource illisible (flux Brotli invalide) : " + key;
+      return {500, "text/plain; charset=utf-8", diagnostic, {}, diagnostic};
+    }
     case AssetStatus::Found:
       break;
   }

@@ -10,9 +10,9 @@
 namespace toquelin {
 
 struct AssetResponse {
-  int status;               // 200, 206, 404 or 416
-  std::string contentType;  // empty on failure
-  std::string body;
+  int status;                // 200, 206, 404, 416, or 500 for a damaged entry of the store
+  std::string contentType;   // empty on failure, except 500
+  std::string body;          // for 500, the diagnostic
   std::string contentRange;  // for 206 and 416 only
   std::string diagnostic;    // one line for the log when the request fails
 };

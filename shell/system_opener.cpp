@@ -6,19 +6,19 @@
 
 #include "addresses.h"
 #include "diagnostics.h"
-#include "gobject_ptr.h"
+#include "owned.h"
 
 namespace toquelin {
 namespace {
 
-void reportLaunch(GObject*, GAsyncResult* result, gpointer address) {
+void reportLaunch(GObject*, GAsyncResult* result, gpointer addressCopy) {
+  const Owned<char> address(static_cast<char*>(addressCopy));
   GError* rawError = nullptr;
   if (!g_app_info_launch_default_for_uri_finish(result, &rawError)) {
-    GErrorPtr error(rawError);
-    writeLine(std::cerr, std::string("Impossible d'ouvrir l'adresse ") +
-                             static_cast<const char*>(address) + " : " + error->message);
+    const Owned<GError> error(rawError);
+    writeLine(std::cerr, std::string("Impossible d'ouvrir l'adresse ") + address.get() + " : " +
+                             error->message);
   }
-  g_free(address);
 }
 
 }  // namespace

@@ -13,6 +13,14 @@ NavigationVerdict decideNavigation(std::string_view uri, bool userInitiated) {
   return NavigationVerdict::Refuse;
 }
 
+NavigationVerdict decideNewWindow(const NewWindowRequest& request) {
+  const bool primaryClick = request.linkClicked && request.button == 1 && !request.altOrMeta;
+  if (primaryClick && isOpenableExternalAddress(request.uri)) {
+    return NavigationVerdict::OpenExternally;
+  }
+  return NavigationVerdict::Refuse;
+}
+
 bool allowsCapture(const CaptureRequest& request, std::string_view pageUri) {
   return request.audio && !request.video && !request.display && isAppUri(pageUri);
 }

@@ -16,6 +16,20 @@ enum class NavigationVerdict {
 // the system, and nothing else is loaded.
 NavigationVerdict decideNavigation(std::string_view uri, bool userInitiated);
 
+// A request for a new window. WebKitGTK asks it for a link that wants one (target "_blank"),
+// with the click's button and keys; Ctrl- and Shift-clicks on other links come as
+// ordinary navigations.
+struct NewWindowRequest {
+  std::string_view uri;
+  bool linkClicked;  // a click on a link, by the user
+  unsigned button;   // 1 primary, 2 middle, 3 secondary
+  bool altOrMeta;    // Alt or Meta held: the click is left alone
+};
+
+// No page opens a window: an outside link clicked with the primary button goes to the
+// system, anything else is refused.
+NavigationVerdict decideNewWindow(const NewWindowRequest& request);
+
 struct CaptureRequest {
   bool audio;
   bool video;

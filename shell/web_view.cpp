@@ -1,10 +1,10 @@
 #include "web_view.h"
 
 #include "app_scheme.h"
-#include "gobject_ptr.h"
-#include "link_diversion.h"
+#include "owned.h"
 #include "system_opener.h"
 #include "web_policy.h"
+#include "webkit_versions.h"
 
 namespace toquelin {
 namespace {
@@ -15,11 +15,18 @@ bool isUserInitiated(WebKitNavigationAction* action) {
              WEBKIT_NAVIGATION_TYPE_LINK_CLICKED;
 }
 
-void decideNavigationAction(WebKitPolicyDecision* decision) {
-  WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
+WebKitNavigationAction* navigationOf(WebKitPolicyDecision* decision) {
+  return webkit_navigation_policy_decision_get_navigation_action(
       WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+}
+
+const char* uriOf(WebKitNavigationAction* action) {
   const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-  switch (decideNavigation(uri ? uri : "", isUserInitiated(action))) {
+  return uri ? uri : "";
+}
+
+void apply(NavigationVerdict verdict, WebKitPolicyDecision* decision, const char* uri) {
+  switch (verdict) {
     case NavigationVerdict::Allow:
       webkit_policy_decision_use(decision);
       return;
@@ -33,6 +40,28 @@ void decideNavigationAction(WebKitPolicyDecision* decision) {
   }
 }
 
+void decideNavigationAction(WebKitPolicyDecision* decision) {
+  WebKitNavigationAction* action = navigationOf(decision);
+  apply(decideNavigation(uriOf(action), isUserInitiated(action)), decision, uriOf(action));
+}
+
+// Everything a link diversion needs comes with the request: the address, the user's
+// gesture, the button and the keys (checked with WebKitGTK 2.50, in the main page and in
+// the help frame, for plain, Ctrl-, Shift-, Alt- and middle-clicks).
+void decideNewWindowAction(WebKitPolicyDecision* decision) {
+  WebKitNavigationAction* action = navigationOf(decision);
+  const guint modifiers = webkit_navigation_action_get_modifiers(action);
+  const NewWindowRequest request{
+      .uri = uriOf(action),
+      .linkClicked = webkit_navigation_action_is_user_gesture(action) &&
+                     webkit_navigation_action_get_navigation_type(action) ==
+                         WEBKIT_NAVIGATION_TYPE_LINK_CLICKED,
+      .button = webkit_navigation_action_get_mouse_button(action),
+      .altOrMeta = (modifiers & (GDK_MOD1_MASK | GDK_META_MASK)) != 0,
+  };
+  apply(decideNewWindow(request), decision, uriOf(action));
+}
+
 gboolean onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
                         WebKitPolicyDecisionType type, gpointer) {
   switch (type) {
@@ -40,8 +69,7 @@ gboolean onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
       decideNavigationAction(decision);
       break;
     case WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION:
-      // Outside links reach the system through the link diversion; no page opens a window.
-      webkit_policy_decision_ignore(decision);
+      decideNewWindowAction(decision);
       break;
     case WEBKIT_POLICY_DECISION_TYPE_RESPONSE: {
       // What the view cannot show would become a download, which writes to disk.
@@ -82,6 +110,7 @@ gboolean onPermissionRequest(WebKitWebView* view, WebKitPermissionRequest* reque
   return TRUE;
 }
 
+// Reached only if a new-window request was let through: no page ever gets a window.
 GtkWidget* refuseNewView(WebKitWebView*, WebKitNavigationAction*, gpointer) { return nullptr; }
 
 gboolean suppressContextMenu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*,
@@ -93,21 +122,9 @@ void cancelDownload(WebKitWebContext*, WebKitDownload* download, gpointer) {
   webkit_download_cancel(download);
 }
 
-// WebKitGTK 2.50 decodes large pictures off the main thread and then does not always
-// repaint them: the neck background stayed blank until some later style change.
-void decodeLargeImagesInPlace(WebKitSettings* settings) {
-  WebKitFeatureList* features = webkit_settings_get_all_features();
-  for (gsize i = 0; i < webkit_feature_list_get_length(features); ++i) {
-    WebKitFeature* feature = webkit_feature_list_get(features, i);
-    if (g_strcmp0(webkit_feature_get_identifier(feature), "LargeImageAsyncDecoding") == 0) {
-      webkit_settings_set_feature_enabled(settings, feature, FALSE);
-    }
-  }
-  webkit_feature_list_unref(features);
-}
-
-WebKitSettings* createSettings() {
-  WebKitSettings* settings = webkit_settings_new();
+Owned<WebKitSettings> createSettings() {
+  Owned<WebKitSettings> owned(webkit_settings_new());
+  WebKitSettings* settings = owned.get();
   decodeLargeImagesInPlace(settings);
   // The page is one flat screen with a few small animations: painting it without GL
   // compositing starts faster and leaves the GL stack out of memory.
@@ -118,28 +135,27 @@ WebKitSettings* createSettings() {
   webkit_settings_set_enable_webaudio(settings, TRUE);
   // Game sounds and tones start from timers, not only from clicks.
   webkit_settings_set_media_playback_requires_user_gesture(settings, FALSE);
-  return settings;
+  return owned;
 }
 
 }  // namespace
 
-WebKitWebContext* createAppContext() {
-  WebKitWebContext* context = webkit_web_context_new_ephemeral();
-  registerAppScheme(context);
-  g_signal_connect(context, "download-started", G_CALLBACK(cancelDownload), nullptr);
+Owned<WebKitWebContext> createAppContext() {
+  Owned<WebKitWebContext> context(webkit_web_context_new_ephemeral());
+  registerAppScheme(context.get());
+  g_signal_connect(context.get(), "download-started", G_CALLBACK(cancelDownload), nullptr);
   return context;
 }
 
 WebKitWebView* createAppView(WebKitWebContext* context, bool controlledByAutomation) {
-  GObjectPtr<WebKitSettings> settings(createSettings());
-  GObjectPtr<WebKitWebsitePolicies> policies(
+  const Owned<WebKitSettings> settings = createSettings();
+  Owned<WebKitWebsitePolicies> policies(
       webkit_website_policies_new_with_policies("autoplay", WEBKIT_AUTOPLAY_ALLOW, nullptr));
-  GObjectPtr<WebKitUserContentManager> content(webkit_user_content_manager_new());
+  Owned<WebKitUserContentManager> content(webkit_user_content_manager_new());
   auto* view = WEBKIT_WEB_VIEW(
       g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings", settings.get(),
                    "website-policies", policies.get(), "user-content-manager", content.get(),
                    "is-controlled-by-automation", controlledByAutomation ? TRUE : FALSE, nullptr));
-  installLinkDiversion(view);
   g_signal_connect(view, "decide-policy", G_CALLBACK(onDecidePolicy), nullptr);
   g_signal_connect(view, "permission-request", G_CALLBACK(onPermissionRequest), nullptr);
   g_signal_connect(view, "create", G_CALLBACK(refuseNewView), nullptr);

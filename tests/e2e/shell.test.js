@@ -1,7 +1,7 @@
 // The desktop shell, driven as a user would: window, menu keys, help window, quitting,
 // links handed to the system, and what the web view refuses.
 import assert from 'node:assert/strict';
-import { readdir } from 'node:fs/promises';
+import { readFile, readdir } from 'node:fs/promises';
 import path from 'node:path';
 import { describe, test } from 'node:test';
 
@@ -95,6 +95,45 @@ describe('main window', () => {
       await sleep(500);
       assert.equal(await driver.executeScript(() => window.innerWidth), 1200);
     });
+  });
+});
+
+// The web process the application started, once it exists.
+async function webProcessOf(appPid) {
+  for (const name of await readdir('/proc')) {
+    if (!/^\d+$/.test(name)) continue;
+    const stat = await readFile(`/proc/${name}/stat`, 'utf8').catch(() => '');
+    const comm = stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')'));
+    const parent = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+    if (parent === appPid && comm.startsWith('WebKitWebProces')) return Number(name);
+  }
+  return null;
+}
+
+describe('window shown without its page', () => {
+  test('a stalled web process still gets the window on screen, with a line saying why', TIMEOUT, async () => {
+    const app = await launchApp();
+    let webProcess = null;
+    try {
+      // Looked for without pause: it must be stopped before it has loaded the page.
+      const deadline = Date.now() + 10000;
+      while (!(webProcess = await webProcessOf(app.child.pid)) && Date.now() < deadline);
+      assert.ok(webProcess, 'no web process started');
+      process.kill(webProcess, 'SIGSTOP');
+      await waitForWindows(app.display, MAIN_TITLE, 1, 15000);
+      assert.equal(
+        app.stdout(),
+        [
+          'Création du menu...',
+          'Menu créé avec succès',
+          'Fenêtre main affichée sans sa page : chargement non terminé après 8000 ms',
+          '',
+        ].join('\n'),
+      );
+    } finally {
+      if (webProcess) process.kill(webProcess, 'SIGCONT');
+      await app.stop();
+    }
   });
 });
 

@@ -45,7 +45,7 @@ class FixtureStore : public ::testing::Test {
   };
 };
 
-TEST_F(FixtureStore, FindsKeysExactlyAndIgnoresQueryAndFragment) {
+TEST_F(FixtureStore, FindsKeysExactlyIgnoresQueryAndFragmentAndTellsDamageFromAbsence) {
   struct Case {
     const char* path;
     int status;
@@ -65,6 +65,9 @@ TEST_F(FixtureStore, FindsKeysExactlyAndIgnoresQueryAndFragment) {
       {"/../index.html", 404, nullptr},
       {"", 404, nullptr},
       {"/", 404, nullptr},
+      {"/media/cut.png", 500, nullptr},
+      {"/media/tail.png?v=1", 500, nullptr},
+      {"media/junk.mp3", 500, nullptr},
   };
   for (const Case& c : cases) {
     const AssetResponse response = respondToRequest(table, c.path, "");
@@ -76,12 +79,16 @@ TEST_F(FixtureStore, FindsKeysExactlyAndIgnoresQueryAndFragment) {
   }
 }
 
-TEST_F(FixtureStore, DamagedStreamsFailOnlyTheirOwnRequest) {
+TEST_F(FixtureStore, DamagedStreamsFailOnlyTheirOwnRequestWithTheirDiagnostic) {
   for (const char* path : {"/media/cut.png", "/media/tail.png", "/media/junk.mp3"}) {
-    const AssetResponse response = respondToRequest(table, path, "");
-    EXPECT_EQ(response.status, 404) << path;
-    EXPECT_TRUE(response.body.empty()) << path;
-    EXPECT_NE(response.diagnostic.find(path), std::string::npos) << response.diagnostic;
+    for (const char* range : {"", "bytes=0-3"}) {
+      const AssetResponse response = respondToRequest(table, path, range);
+      EXPECT_EQ(response.status, 500) << path << " " << range;
+      EXPECT_EQ(response.diagnostic,
+                std::string("Ressource illisible (flux Brotli invalide) : ") + path);
+      EXPECT_EQ(response.body, response.diagnostic);
+      EXPECT_EQ(response.contentType, "text/plain; charset=utf-8");
+    }
   }
   EXPECT_EQ(respondToRequest(table, "/index.html", "").body, page);
 }

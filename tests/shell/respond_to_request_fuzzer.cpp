@@ -74,6 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 416:
       if (answer.diagnostic.empty() || !answer.body.empty()) std::abort();
       break;
+    case 500:
+      if (answer.diagnostic.empty() || answer.body != answer.diagnostic) std::abort();
+      break;
     default:
       std::abort();
   }

@@ -1,0 +1,26 @@
+#include "webkit_versions.h"
+
+#include "owned.h"
+
+namespace toquelin {
+
+void decodeLargeImagesInPlace([[maybe_unused]] WebKitSettings* settings) {
+#if WEBKIT_CHECK_VERSION(2, 42, 0)
+  // 2.50 decodes large pictures off the main thread and then does not always repaint them
+  // (the neck stayed blank); the switch is a feature, and features came with 2.42.
+  const Owned<WebKitFeatureList> features(webkit_settings_get_all_features());
+  for (gsize i = 0; i < webkit_feature_list_get_length(features.get()); ++i) {
+    WebKitFeature* feature = webkit_feature_list_get(features.get(), i);
+    if (g_strcmp0(webkit_feature_get_identifier(feature), "LargeImageAsyncDecoding") == 0) {
+      webkit_settings_set_feature_enabled(settings, feature, FALSE);
+    }
+  }
+#endif
+}
+
+void allowFetchesWithinScheme(WebKitSecurityManager* security, const char* scheme) {
+  // From 2.46 on, a custom scheme not registered as CORS-enabled fails such fetches silently.
+  webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme);
+}
+
+}  // namespace toquelin
