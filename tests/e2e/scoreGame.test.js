@@ -13,10 +13,12 @@ import {
   END_MESSAGE,
   PAST_NEXT_QUESTION_MS,
   clickPosition,
+  holdSteps,
   openQuestion,
   pitchOfDisplayedName,
   positionFor,
   readGame,
+  releaseSteps,
   setPlayArea,
   waitForPage,
   waitForSounds,
@@ -132,15 +134,19 @@ describe('whole games', () => {
   test('ten partial first answers score 5; clicks while waiting or after the end do nothing', TIMEOUT, async () => {
     await withApp(async (driver) => {
       await startGame(driver);
-      // During each wait a click on a wrong note must change nothing.
+      // During each wait a click on a wrong note must change nothing. The wait
+      // is held open until the click has been judged, so a slow machine cannot
+      // let the next question in first.
+      await holdSteps(driver);
       const end = await playWholeGame(driver, Array(10).fill('partial'), async (question, turn) => {
-          if (turn === 9) return;
+          if (turn === 9) return releaseSteps(driver, { keepHolding: false });
           await waitForSounds(driver, 2 * (turn + 1));
           const before = await readGame(driver);
           assert.equal(before.waitingSteps, 1);
           await clickPosition(driver, positionFor(question, 'wrong'));
           const after = await readGame(driver);
           assert.deepEqual(after, before, `a click while waiting after turn ${turn + 1}`);
+          await releaseSteps(driver, { keepHolding: true });
       });
       assert.equal(end, END_MESSAGE(5));
 

@@ -106,20 +106,39 @@ export function watchPage(driver) {
       return started;
     };
 
+    // A step armed while the watch holds steps does not run when it falls due,
+    // but when the test releases it: a test can then act during a wait however
+    // slowly the machine answers it.
     const STEP_DELAYS = [100, 2000];
+    const steps = new Map();
+    watch.holding = false;
+    watch.releaseSteps = () => {
+      for (const step of [...steps.values()]) {
+        step.held = false;
+        if (step.due) step.run();
+      }
+    };
     const realSetTimeout = window.setTimeout;
     const realClearTimeout = window.clearTimeout;
     window.setTimeout = (callback, delay, ...args) => {
       if (!STEP_DELAYS.includes(delay)) return realSetTimeout(callback, delay, ...args);
+      const step = { held: watch.holding, due: false };
       const id = realSetTimeout(() => {
+        step.due = true;
+        if (!step.held) step.run();
+      }, delay);
+      step.run = () => {
+        steps.delete(id);
         watch.waitingSteps.delete(id);
         callback(...args);
-      }, delay);
+      };
+      steps.set(id, step);
       watch.waitingSteps.add(id);
       watch.mostWaitingSteps = Math.max(watch.mostWaitingSteps, watch.waitingSteps.size);
       return id;
     };
     window.clearTimeout = (id) => {
+      steps.delete(id);
       watch.waitingSteps.delete(id);
       realClearTimeout(id);
     };
@@ -164,6 +183,22 @@ export function watchPage(driver) {
       };
     };
   });
+}
+
+// Steps armed from now on wait for releaseSteps, even once due.
+export function holdSteps(driver) {
+  return driver.executeScript(() => {
+    window.scoreGameWatch.holding = true;
+  });
+}
+
+// Runs the held steps that are due and lets the others run when due; with
+// `keepHolding` false, steps armed later run on time again.
+export function releaseSteps(driver, { keepHolding }) {
+  return driver.executeScript((holding) => {
+    window.scoreGameWatch.holding = holding;
+    window.scoreGameWatch.releaseSteps();
+  }, keepHolding);
 }
 
 // What the user sees of the game, and what the watch saw.
