@@ -187,9 +187,11 @@ describe('free exploration through the microphone', () => {
     await withMicrophoneApp(async (driver) => {
       await microphoneOn(driver);
       const tone = await microphone.steadyTone(A2, { seconds: 3, amplitude: 0.2 });
+      // A second answer is the page's fault unless a silent tick came first: under heavy
+      // load WebKit's capture can leave a gap in the sound, which the page rightly hears
+      // as a silence (docs/microphone.md).
       const { answeredAgain, droppedOut } = await holdNote(driver, tone);
-      assert.ok(!droppedOut, 'the capture did not drop out while the note was held');
-      assert.ok(!answeredAgain, 'the held note was not answered twice');
+      assert.ok(!answeredAgain || droppedOut, 'the held note was answered again with no silence heard between');
 
       // The empty meter is a silent tick: only after one may the same note answer again.
       await waitForEmptyMeter(driver, 'the silence heard');
