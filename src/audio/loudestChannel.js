@@ -2,12 +2,13 @@
 // copies the channel that carries the most sound right now.
 //
 // Mixing a stereo capture down to one channel is not safe here. Under load, WebKit's
-// capture can deliver one channel a render quantum (128 frames) behind the other for
-// the rest of the session, and the mix of the two then cancels part of every note: an A2
-// loses about half its level, and notes near 172 Hz vanish. An instrument plugged into
-// one input of a two-input interface would also lose half its level in a mix. The louder
-// channel carries the whole note in every one of these cases, and a mono microphone,
-// whose sound the platform puts on the first channel, reads as it is.
+// capture can deliver one channel some frames behind the other, for a while or for the
+// rest of the session, and the mix of the two then cancels part of every note: 128
+// frames (one render quantum) halve an A2 and silence notes near 172 Hz, 196 frames
+// silence an A2. An instrument plugged into one input of a two-input interface would
+// also lose half its level in a mix. The louder channel carries the whole note in every
+// one of these cases, and a mono microphone, whose sound the platform puts on the first
+// channel, reads as it is.
 
 export const CAPTURE_CHANNELS = 2;
 
