@@ -59,17 +59,19 @@ function programPids(home) {
   return pids;
 }
 
-function treePssKiB(home) {
-  let total = 0;
+// The PSS of each of those processes by name (the web processes added up), in KiB.
+function pssByProcessKiB(home) {
+  const byName = {};
   for (const pid of programPids(home)) {
     try {
       const match = readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8').match(/^Pss:\s+(\d+)/m);
-      if (match) total += Number(match[1]);
+      const name = readFileSync(`/proc/${pid}/comm`, 'utf8').trim();
+      if (match) byName[name] = (byName[name] ?? 0) + Number(match[1]);
     } catch {
       // Ended while we looked.
     }
   }
-  return total;
+  return byName;
 }
 
 // Least-squares slope of (minute, MiB), in MiB per 10 minutes.
@@ -269,14 +271,16 @@ await withAudioServer(async (audio) => {
       }
 
       function sample() {
-        const kib = treePssKiB(home);
+        const byName = pssByProcessKiB(home);
+        const kib = Object.values(byName).reduce((sum, value) => sum + value, 0);
         const minute = (Date.now() - started) / 60000;
-        memory.push([minute, kib / 1024]);
+        memory.push([minute, kib / 1024, byName]);
         const errors = app.errors();
         const fresh = errors.slice(stderrSeen.join('').length);
         if (fresh) stderrSeen.push(fresh);
         const notes = `${tally.right} right, ${tally.wrong} wrong, ${tally.missed} missed, ${tally.dropouts} dropouts`;
-        console.log(`${minute.toFixed(1)} min: PSS ${(kib / 1024).toFixed(1)} MiB; ${notes}`);
+        const parts = Object.entries(byName).map(([name, part]) => `${name} ${(part / 1024).toFixed(1)}`);
+        console.log(`${minute.toFixed(1)} min: PSS ${(kib / 1024).toFixed(1)} MiB (${parts.join(', ')}); ${notes}`);
         if (fresh) console.log(`  stderr: ${fresh.trim().split('\n').join('\n  stderr: ')}`);
       }
 
@@ -318,6 +322,10 @@ console.log(
     `last ${memory.at(-1)[1].toFixed(1)} MiB, max ${Math.max(...memory.map(([, m]) => m)).toFixed(1)} MiB`,
 );
 console.log(`growth after the first 5 minutes: ${growth.toFixed(2)} MiB per 10 minutes`);
+for (const name of Object.keys(memory.at(-1)[2])) {
+  const part = settled.map(([minute, , byName]) => [minute, (byName[name] ?? 0) / 1024]);
+  console.log(`  ${name}: ${growthPer10Minutes(part).toFixed(2)} MiB per 10 minutes`);
+}
 console.log(
   `notes: ${tally.right} right, ${tally.wrong} wrong, ${tally.missed} missed` +
     ` (${tally.extra} extra answers in free exploration)`,
