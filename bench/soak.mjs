@@ -130,8 +130,8 @@ const takeWatch = (driver) =>
   });
 
 const click = (driver, id) => driver.findElement({ id }).click();
-const isActive = (driver, id) =>
-  driver.executeScript((id) => document.getElementById(id).classList.contains('active'), id);
+const tonesOn = (driver) =>
+  driver.executeScript(() => document.getElementById('soundIcon').getAttribute('src') === 'media/son-on.png');
 
 const tally = { right: 0, wrong: 0, missed: 0, extra: 0, dropouts: 0, wrongNotes: [], missedNotes: [] };
 const stderrSeen = [];
@@ -190,7 +190,8 @@ await withAudioServer(async (audio) => {
       const home = app.home.dirs.HOME;
       await waitFor(() => driver.executeScript(() => document.readyState === 'complete'), 'the page');
       await installWatch(driver);
-      if (!(await isActive(driver, 'modeSound'))) await click(driver, 'modeSound');
+      if (!(await tonesOn(driver))) await click(driver, 'modeSound');
+      if (!(await tonesOn(driver))) throw new Error('the tones did not switch on');
 
       const primer = await audio.steadyTone(110, { seconds: 0.6, amplitude: 0.14 });
       const heardSomething = () =>
