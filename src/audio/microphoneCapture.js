@@ -3,6 +3,7 @@
 // calls and the page's reactions are handed in, so the whole lifecycle can be
 // driven step by step away from the page.
 
+import { CAPTURE_CHANNELS, createLoudestChannel } from './loudestChannel.js';
 import { DETECTION_INTERVAL } from './pitch/detectorSettings.js';
 
 // The player's instrument is what we want to hear, so no automatic gain may
@@ -38,6 +39,9 @@ export function createMicrophoneCapture(platform) {
     microAudioContext: null,
     microStream: null,
     microphone: null,
+    // One analyser per channel behind a splitter, read through microAnalyser.
+    microSplitter: null,
+    channelAnalysers: [],
     microAnalyser: null,
     // Set while listening: the timer is only started once the graph is built.
     detectionInterval: null,
@@ -57,10 +61,13 @@ export function createMicrophoneCapture(platform) {
       capture.microphone.disconnect();
       capture.microphone = null;
     }
-    if (capture.microAnalyser) {
-      capture.microAnalyser.disconnect();
-      capture.microAnalyser = null;
+    if (capture.microSplitter) {
+      capture.microSplitter.disconnect();
+      capture.microSplitter = null;
     }
+    for (const analyser of capture.channelAnalysers) analyser.disconnect();
+    capture.channelAnalysers = [];
+    capture.microAnalyser = null;
     if (capture.microStream) {
       stopTracks(capture.microStream);
       capture.microStream = null;
@@ -82,14 +89,20 @@ export function createMicrophoneCapture(platform) {
     capture.detectionInterval = platform.setInterval(detectionTick, DETECTION_INTERVAL);
   }
 
-  // The analyser is connected to nothing further: nothing heard reaches the
+  // The analysers are connected to nothing further: nothing heard reaches the
   // loudspeakers.
   function buildGraph(stream) {
     const context = capture.microAudioContext;
     capture.microphone = context.createMediaStreamSource(stream);
-    capture.microAnalyser = context.createAnalyser();
-    capture.microAnalyser.fftSize = platform.windowLength();
-    capture.microphone.connect(capture.microAnalyser);
+    capture.microSplitter = context.createChannelSplitter(CAPTURE_CHANNELS);
+    capture.microphone.connect(capture.microSplitter);
+    for (let channel = 0; channel < CAPTURE_CHANNELS; channel++) {
+      const analyser = context.createAnalyser();
+      analyser.fftSize = platform.windowLength();
+      capture.microSplitter.connect(analyser, channel);
+      capture.channelAnalysers.push(analyser);
+    }
+    capture.microAnalyser = createLoudestChannel(capture.channelAnalysers);
   }
 
   async function startMicrophone() {

@@ -12,7 +12,8 @@
 #                      goes nowhere, and in particular not into the microphone
 #   toquelin_room      a null sink that the tests play their recordings into
 #   toquelin_mic       the default capture source: toquelin_room's monitor,
-#                      remapped, since a bare monitor is not offered as a microphone
+#                      remapped, since a bare monitor is not offered as a microphone;
+#                      stereo at 44100 Hz, like the sinks
 set -euo pipefail
 
 SPEAKER=toquelin_speaker
@@ -49,8 +50,10 @@ case "$action" in
       sleep 0.1
     done
     pactl info >/dev/null
-    pactl load-module module-null-sink sink_name="$SPEAKER" >/dev/null
-    pactl load-module module-null-sink sink_name="$ROOM" >/dev/null
+    # The format is set, not left to the server's defaults: the tests play stereo files
+    # made at this rate into the microphone.
+    pactl load-module module-null-sink sink_name="$SPEAKER" rate=44100 channels=2 >/dev/null
+    pactl load-module module-null-sink sink_name="$ROOM" rate=44100 channels=2 >/dev/null
     pactl load-module module-remap-source master="$ROOM.monitor" source_name="$MICROPHONE" >/dev/null
     pactl set-default-sink "$SPEAKER"
     pactl set-default-source "$MICROPHONE"

@@ -23,6 +23,8 @@ const SCRIPT = path.join(path.dirname(fileURLToPath(import.meta.url)), 'audio-se
 const ROOM_SINK = 'toquelin_room';
 const MICROPHONE_SOURCE = 'toquelin_mic';
 const SAMPLE_RATE = 48000;
+// The format audio-server.sh gives its sinks and so the microphone.
+const SERVER_RATE = 44100;
 // The platform can take seconds to open a capture stream on a busy machine.
 const CAPTURE_START_MS = 15000;
 // GStreamer rebuilds its plugin registry wherever it finds none, which holds
@@ -55,12 +57,13 @@ async function startAudioServer() {
   const pactl = async (...args) => (await run('pactl', args, { env: clientEnv })).stdout;
   let fileCount = 0;
 
-  async function synthesize(name, soxEffects) {
+  async function synthesizeAt(rate, channels, name, soxEffects) {
     fileCount += 1;
     const file = path.join(dir, `${fileCount}-${name}.wav`);
-    await run('sox', ['-R', '-n', '-r', String(SAMPLE_RATE), '-c', '1', '-b', '16', file, ...soxEffects]);
+    await run('sox', ['-R', '-n', '-r', String(rate), '-c', String(channels), '-b', '16', file, ...soxEffects]);
     return file;
   }
+  const synthesize = (name, soxEffects) => synthesizeAt(SAMPLE_RATE, 1, name, soxEffects);
 
   const sourceIndex = async () =>
     (await pactl('list', 'short', 'sources'))
@@ -93,6 +96,14 @@ async function startAudioServer() {
     // A steady sine, for a level that holds still.
     steadyTone: (frequency, { seconds = 1.5, amplitude = 0.1 } = {}) =>
       synthesize(`sine-${frequency}`, ['synth', String(seconds), 'sine', String(frequency), 'vol', String(amplitude)]),
+
+    // A steady sine on a stereo microphone at the server's own rate, so that a delay
+    // comes through whole: the right channel `rightDelayFrames` late, or the left silent.
+    stereoTone: (frequency, { seconds = 1, amplitude = 0.1, rightDelayFrames = 0, leftSilent = false } = {}) =>
+      synthesizeAt(SERVER_RATE, 2, `stereo-${frequency}`, [
+        'synth', String(seconds), 'sine', String(frequency), 'vol', String(amplitude),
+        ...(leftSilent ? ['remix', '0', '1'] : ['channels', '2', 'delay', '0', `${rightDelayFrames}s`]),
+      ]),
 
     // Plays into the microphone; resolves once the file has been played.
     play: (file) => run('paplay', [`--device=${ROOM_SINK}`, file], { env: clientEnv }),

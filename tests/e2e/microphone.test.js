@@ -64,22 +64,31 @@ function moveSlider(driver, id, value) {
   );
 }
 
-// Switches the microphone on and waits until the program records from it.
-async function microphoneOn(driver) {
-  await clickControl(driver, 'modeMicro');
-  await microphone.waitForCapture('the capture stream');
-}
-
 // Waits for a tick that heard nothing: the meter empties.
 function waitForEmptyMeter(driver, what) {
   return waitFor(async () => (await readPage(driver)).meterWidth === 0, what);
 }
 
-// Switches the microphone off and on again, once the capture has been released.
-async function reopenMicrophone(driver) {
+// How long the platform may take, once the capture stream exists, before what the
+// microphone hears reaches the page: up to 1.5 s was seen under load.
+const CAPTURE_START_MS = 5000;
+
+// Waits until what the microphone hears reaches the page: a steady A2 moves the meter,
+// which empties once it ends. Switching to free exploration then clears what it showed.
+async function untilCaptureDelivers(driver) {
+  const playing = microphone.play(await microphone.steadyTone(A2, { seconds: 0.6, amplitude: 0.14 }));
+  await waitFor(async () => (await readPage(driver)).meterWidth > 0, 'the capture delivering', CAPTURE_START_MS);
+  await playing;
+  await waitForEmptyMeter(driver, 'the end of the first sound');
+  await clickControl(driver, 'modeLibre');
+}
+
+// Switches the microphone on and waits until the program records from it and the
+// page hears what it records.
+async function microphoneOn(driver) {
   await clickControl(driver, 'modeMicro');
-  await waitFor(async () => (await microphone.captureStreams()).length === 0, 'the capture released');
-  await microphoneOn(driver);
+  await microphone.waitForCapture('the capture stream');
+  await untilCaptureDelivers(driver);
 }
 
 // Every width the meter takes from now on, recorded in the page so that no tick slips
@@ -103,7 +112,7 @@ function takeMeterWidths(driver) {
 
 // Holds `tone` into the microphone; once it is named, clears the display, which a second
 // answer would fill again. Tells whether that happened, and whether the meter emptied and
-// then rose again while the note was held.
+// then rose again while the note was held (a silence heard in the middle of the note).
 async function holdNote(driver, tone) {
   const held = microphone.play(tone);
   await waitFor(async () => (await readPage(driver)).header === 'A(2)', 'A2 in the header');
@@ -145,21 +154,11 @@ async function playWhileWatching(driver, file) {
   return samples;
 }
 
-// A pluck can fall into a moment when the capture, under load, delivers nothing: one
-// that is not answered within ANSWER_WAIT_MS is played again, PLAYS times at most.
-const ANSWER_WAIT_MS = 5000;
-const PLAYS = 3;
-
-// Plays `file` until `probe` gives a truthy value, and returns that value.
-async function playUntil(file, probe, what) {
-  for (let play = 1; ; play++) {
-    await microphone.play(file);
-    try {
-      return await waitFor(probe, what, ANSWER_WAIT_MS);
-    } catch (error) {
-      if (play === PLAYS) throw error;
-    }
-  }
+// Plays `file` once and returns the truthy value `probe` gives within the capture's
+// latency after its end.
+async function playAndWaitFor(file, probe, what) {
+  await microphone.play(file);
+  return waitFor(probe, what, CAPTURE_LATENCY_MS);
 }
 
 describe('free exploration through the microphone', () => {
@@ -174,7 +173,7 @@ describe('free exploration through the microphone', () => {
       assert.ok(duringE2.some((page) => page.meterWidth > 0), 'E2 was heard');
       assert.ok(duringE2.every((page) => page.header === '?'), 'and named nowhere');
 
-      const page = await playUntil(await microphone.pluckedNote(A2), async () => {
+      const page = await playAndWaitFor(await microphone.pluckedNote(A2), async () => {
         const seen = await readPage(driver);
         return seen.header === 'A(2)' && seen;
       }, 'A2 in the header');
@@ -188,24 +187,15 @@ describe('free exploration through the microphone', () => {
     await withMicrophoneApp(async (driver) => {
       await microphoneOn(driver);
       const tone = await microphone.steadyTone(A2, { seconds: 3, amplitude: 0.2 });
-      const dropouts = [];
-      for (let attempt = 1; ; attempt++) {
-        const { answeredAgain, droppedOut } = await holdNote(driver, tone);
-        if (!droppedOut) {
-          assert.ok(!answeredAgain, 'the held note was not answered twice');
-          break;
-        }
-        // An empty meter in the middle of the note is a silence heard: answering again is
-        // then the rule at work. Such a gap comes from the capture under load, so the
-        // note is held again on a fresh capture.
-        dropouts.push(`attempt ${attempt}: answered again ${answeredAgain}`);
-        assert.ok(attempt < 3, `the capture dropped out during every held note (${dropouts.join('; ')})`);
-        await reopenMicrophone(driver);
-      }
+      // A second answer is the page's fault unless a silent tick came first: under heavy
+      // load WebKit's capture can leave a gap in the sound, which the page rightly hears
+      // as a silence (docs/microphone.md).
+      const { answeredAgain, droppedOut } = await holdNote(driver, tone);
+      assert.ok(!answeredAgain || droppedOut, 'the held note was answered again with no silence heard between');
 
       // The empty meter is a silent tick: only after one may the same note answer again.
       await waitForEmptyMeter(driver, 'the silence heard');
-      await playUntil(
+      await playAndWaitFor(
         await microphone.pluckedNote(A2),
         async () => (await readPage(driver)).header === 'A(2)',
         'A2 again after the silence',
@@ -225,54 +215,15 @@ describe('level meter and sensitivity', () => {
     return { seen, shown: shown.join(', ') };
   }
 
-  // Now and then, under load, a capture session delivers about half the level it is
-  // given (seen as a steady 32 % for 60 %), from its start or from some point on, for
-  // reasons outside the page: no gain was found anywhere in PulseAudio or GStreamer. A
-  // probe tone at RMS 0.06 tells such a session apart: it reads 60 % on a sound one.
-  async function probeReadsTrue(driver) {
-    const probe = await microphone.steadyTone(A2, { seconds: 1, amplitude: amplitudeForLevel(0.06) });
-    const samples = await playWhileWatching(driver, probe);
-    await waitForEmptyMeter(driver, 'the meter at rest');
-    return {
-      passed: samples.some((page) => Math.abs(page.meterWidth - 60) <= 4),
-      peak: Math.max(...samples.map((page) => page.meterWidth)).toFixed(1),
-    };
-  }
-
-  // With the microphone on, reopens it until a session passes the level through.
-  async function untilFullLevel(driver) {
-    const peaks = [];
-    for (let attempt = 1; attempt <= 3; attempt++) {
-      const probe = await probeReadsTrue(driver);
-      if (probe.passed) return;
-      peaks.push(probe.peak);
-      await reopenMicrophone(driver);
-    }
-    assert.fail(`no capture session passed the level through; peaks ${peaks.join(', ')} % for 60 %`);
-  }
-
-  async function microphoneOnAtFullLevel(driver) {
-    await microphoneOn(driver);
-    await untilFullLevel(driver);
-  }
-
-  // The meter must show `width` in `colour` while `file` plays. A miss counts only if
-  // the probe still reads true afterwards; otherwise the session lost its level, and the
-  // check is made again on a fresh one.
+  // The meter must show `width` in `colour` while `file` plays.
   async function expectMeter(driver, file, width, colour) {
-    for (let attempt = 1; ; attempt++) {
-      const { seen, shown } = await meterShows(driver, file, width, colour);
-      if (seen) return;
-      const probe = await probeReadsTrue(driver);
-      assert.ok(!probe.passed && attempt < 3, `meter ${width}% ${colour}; saw ${shown}`);
-      await reopenMicrophone(driver);
-      await untilFullLevel(driver);
-    }
+    const { seen, shown } = await meterShows(driver, file, width, colour);
+    assert.ok(seen, `meter ${width}% ${colour}; saw ${shown}`);
   }
 
   test('the bar follows the level: green at 0.06, full amber at 0.15, full red at 0.25, empty after', TIMEOUT, async () => {
     await withMicrophoneApp(async (driver) => {
-      await microphoneOnAtFullLevel(driver);
+      await microphoneOn(driver);
       const cases = [
         { level: 0.06, width: 60, colour: '#4CAF50' },
         { level: 0.15, width: 100, colour: '#FFC107' },
@@ -281,6 +232,17 @@ describe('level meter and sensitivity', () => {
       for (const { level, width, colour } of cases) {
         const tone = await microphone.steadyTone(A2, { seconds: 1, amplitude: amplitudeForLevel(level) });
         await expectMeter(driver, tone, width, colour);
+      }
+      // What WebKit's capture can deliver under load, and a microphone with one of its
+      // two inputs used: the level of the note, not of a mix of the channels.
+      const stereo = [
+        { channels: 'the right channel a render quantum (128 frames) late', rightDelayFrames: 128 },
+        { channels: 'the left channel silent', leftSilent: true },
+      ];
+      for (const { channels, ...layout } of stereo) {
+        const tone = await microphone.stereoTone(A2, { seconds: 1, amplitude: amplitudeForLevel(0.06), ...layout });
+        const { seen, shown } = await meterShows(driver, tone, 60, '#4CAF50');
+        assert.ok(seen, `meter 60% with ${channels}; saw ${shown}`);
       }
       const page = await waitFor(async () => {
         const seen = await readPage(driver);
@@ -292,7 +254,7 @@ describe('level meter and sensitivity', () => {
 
   test('the slider sets the gate and the colours: 0.06 is red at 100 and not heard at 1', TIMEOUT, async () => {
     await withMicrophoneApp(async (driver) => {
-      await microphoneOnAtFullLevel(driver);
+      await microphoneOn(driver);
       const tone = await microphone.steadyTone(A2, { seconds: 1, amplitude: amplitudeForLevel(0.06) });
 
       await moveSlider(driver, 'rmsThresholdSlider', 100);
@@ -322,7 +284,7 @@ describe('the score game through the microphone', () => {
       const isE4 = Math.abs(questionFrequency - 329.63) < 1;
       const wrong = isE4 ? { frequency: 349.23, position: '2/6' } : { frequency: 329.63, position: '2/5' };
 
-      const judged = await playUntil(await microphone.pluckedNote(wrong.frequency), async () => {
+      const judged = await playAndWaitFor(await microphone.pluckedNote(wrong.frequency), async () => {
         const seen = await readPage(driver);
         return seen.wrong.length > 0 && seen;
       }, 'the wrong answer');
@@ -330,7 +292,7 @@ describe('the score game through the microphone', () => {
       const firstCell = () => driver.executeScript(() => document.getElementById('cell-0').className);
       assert.equal(await firstCell(), 'score-cell wrong');
 
-      await playUntil(
+      await playAndWaitFor(
         await microphone.pluckedNote(questionFrequency),
         () => driver.executeScript(() => document.getElementById('headerAnswer').classList.contains('answer-correct')),
         'the right answer',
@@ -369,9 +331,9 @@ describe('opening and releasing the microphone', () => {
         button.click();
       });
       await waitFor(async () => (await streamCount()) === 1, 'the capture of the last start');
-      await sleep(2000);
+      await untilCaptureDelivers(driver);
       assert.equal(await streamCount(), 1);
-      await playUntil(
+      await playAndWaitFor(
         await microphone.pluckedNote(A2),
         async () => (await readPage(driver)).header === 'A(2)',
         'A2 heard by the last start',

@@ -34,8 +34,10 @@ class FakeNode {
     this.outputs = [];
   }
 
-  connect(destination) {
-    this.outputs.push(destination);
+  // Outputs are listed as connected; a splitter's by output number.
+  connect(destination, output = 0) {
+    if (this.kind === 'splitter') this.outputs[output] = destination;
+    else this.outputs.push(destination);
   }
 
   disconnect() {
@@ -50,7 +52,8 @@ class FakeCaptureContext {
     this.sampleRate = platform.sampleRate;
     this.state = 'running';
     this.source = null;
-    this.analyser = null;
+    this.splitter = null;
+    this.analysers = [];
   }
 
   createMediaStreamSource(stream) {
@@ -60,10 +63,20 @@ class FakeCaptureContext {
     return this.source;
   }
 
+  createChannelSplitter(outputs) {
+    this.splitter = new FakeNode('splitter', this.platform.events);
+    this.splitter.numberOfOutputs = outputs;
+    return this.splitter;
+  }
+
   createAnalyser() {
-    this.analyser = new FakeNode('analyser', this.platform.events);
-    this.analyser.fftSize = 2048;
-    return this.analyser;
+    const analyser = new FakeNode('analyser', this.platform.events);
+    analyser.fftSize = 2048;
+    // What the channel holds: every sample at this value.
+    analyser.level = 0;
+    analyser.getFloatTimeDomainData = (samples) => samples.fill(analyser.level);
+    this.analysers.push(analyser);
+    return analyser;
   }
 
   close() {

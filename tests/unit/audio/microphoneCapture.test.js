@@ -13,6 +13,15 @@ function setUp(options) {
   return { platform, ...createMicrophoneCapture(platform) };
 }
 
+// Whether `analyser`, as a tick gets it, reads the channels of `context`: with
+// a different level on each, it reads the loudest.
+function readsChannelsOf(analyser, context) {
+  context.analysers.forEach((channel, index) => (channel.level = 0.25 * (index + 1)));
+  const samples = new Float32Array(analyser.fftSize);
+  analyser.getFloatTimeDomainData(samples);
+  return samples[0] === 0.25 * context.analysers.length;
+}
+
 // Starts and lets the platform grant `stream`.
 async function listen({ platform, startMicrophone }, stream = new FakeStream()) {
   startMicrophone();
@@ -26,7 +35,7 @@ describe('starting the microphone', () => {
     { instrument: 'guitare', windowLength: 2048 },
     { instrument: 'basse', windowLength: 4096 },
   ]) {
-    it(`on the ${instrument}: one processed audio-only request, source into a ${windowLength}-sample analyser, a tick every 60 ms`, async () => {
+    it(`on the ${instrument}: one processed audio-only request, each channel of the source into a ${windowLength}-sample analyser, a tick every 60 ms`, async () => {
       const capture = setUp({ instrument, sampleRate: 44100 });
       const { platform } = capture;
       await listen(capture);
@@ -37,14 +46,22 @@ describe('starting the microphone', () => {
         video: false,
       });
       const [context] = platform.contexts;
-      assert.equal(context.analyser.fftSize, windowLength);
-      assert.deepEqual(context.source.outputs, [context.analyser]);
-      assert.deepEqual(context.analyser.outputs, [], 'nothing heard goes on to the loudspeakers');
+      assert.deepEqual(context.source.outputs, [context.splitter]);
+      assert.equal(context.splitter.numberOfOutputs, 2);
+      assert.deepEqual(context.splitter.outputs, context.analysers, 'one analyser per output, in order');
+      assert.equal(context.analysers.length, 2);
+      for (const analyser of context.analysers) {
+        assert.equal(analyser.fftSize, windowLength);
+        assert.deepEqual(analyser.outputs, [], 'nothing heard goes on to the loudspeakers');
+      }
       assert.deepEqual([...platform.timers.values()].map((timer) => timer.ms), [60]);
       assert.ok(platform.events.includes('Microphone activé'));
 
       platform.runTimers();
-      assert.deepEqual(platform.ticks, [{ analyser: context.analyser, rate: 44100 }]);
+      assert.equal(platform.ticks.length, 1);
+      assert.equal(platform.ticks[0].rate, 44100);
+      assert.equal(platform.ticks[0].analyser.fftSize, windowLength);
+      assert.ok(readsChannelsOf(platform.ticks[0].analyser, context));
     });
   }
 
@@ -81,7 +98,7 @@ describe('starting the microphone', () => {
 });
 
 describe('stopping the microphone', () => {
-  it('releases timer, source, analyser, tracks and context in that order, then resets the octave filter', async () => {
+  it('releases timer, source, splitter, analysers, tracks and context in that order, then resets the octave filter', async () => {
     const capture = setUp();
     const { platform } = capture;
     const stream = await listen(capture, new FakeStream(2));
@@ -93,6 +110,8 @@ describe('stopping the microphone', () => {
     assert.deepEqual(platform.events, [
       'clear timer',
       'disconnect source',
+      'disconnect splitter',
+      'disconnect analyser',
       'disconnect analyser',
       'close context',
       'reset octave filter',
@@ -125,7 +144,7 @@ describe('stopping the microphone', () => {
     assert.equal(capture.platform.contexts.length, 2);
     assert.equal(capture.platform.timers.size, 1);
     capture.platform.runTimers();
-    assert.equal(capture.platform.ticks[0].analyser, capture.platform.contexts[1].analyser);
+    assert.ok(readsChannelsOf(capture.platform.ticks[0].analyser, capture.platform.contexts[1]));
   });
 });
 
@@ -240,7 +259,8 @@ describe('switching off while a start still waits for the platform', () => {
       assert.ok(!streams.second.released);
       assert.equal(platform.timers.size, 1);
       platform.runTimers();
-      assert.deepEqual(platform.ticks, [{ analyser: platform.contexts[1].analyser, rate: 48000 }]);
+      assert.equal(platform.ticks.length, 1);
+      assert.ok(readsChannelsOf(platform.ticks[0].analyser, platform.contexts[1]));
       assert.equal(platform.contexts[0].state, 'closed');
     });
   }
