@@ -38,11 +38,6 @@ struct Release<GBytes> {
 };
 
 template <>
-struct Release<WebKitUserScript> {
-  void operator()(WebKitUserScript* script) const { webkit_user_script_unref(script); }
-};
-
-template <>
 struct Release<WebKitApplicationInfo> {
   void operator()(WebKitApplicationInfo* info) const { webkit_application_info_unref(info); }
 };
