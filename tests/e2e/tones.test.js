@@ -46,35 +46,63 @@ function readContexts(driver) {
   }));
 }
 
-// Listens to the output for `ms` and gives the loudest sample and the
-// frequency of the strongest spectral peak heard at that moment.
-function listen(driver, ms) {
-  return driver.executeAsyncScript((duration, done) => {
-    const tap = window.toneWatch.tap;
-    if (!tap) {
-      done({ peak: 0, frequency: null });
-      return;
-    }
-    const samples = new Float32Array(tap.fftSize);
-    const spectrum = new Float32Array(tap.frequencyBinCount);
-    let peak = 0;
-    let frequency = null;
-    const started = performance.now();
-    const timer = setInterval(() => {
-      tap.getFloatTimeDomainData(samples);
-      const loudest = samples.reduce((max, value) => Math.max(max, Math.abs(value)), 0);
-      if (loudest > peak) {
-        peak = loudest;
-        tap.getFloatFrequencyData(spectrum);
-        const bin = spectrum.indexOf(Math.max(...spectrum));
-        frequency = (bin * tap.context.sampleRate) / tap.fftSize;
-      }
-      if (performance.now() - started > duration) {
-        clearInterval(timer);
-        done({ peak, frequency });
-      }
-    }, 15);
-  }, ms);
+// The output context's clock. Under load WebKit can hold it still for a second
+// or more after a tone is scheduled, and meanwhile the analyser keeps handing
+// out the last block it heard, so listening runs on this clock, not on ours.
+function outputClock(driver) {
+  return driver.executeScript(() => window.toneWatch.contexts[0].currentTime);
+}
+
+// How long the output clock may stand still before listening gives up.
+const CLOCK_STALL_MS = 10000;
+
+// Listens to the output from the clock time `since` for `seconds` of output
+// and gives the loudest sample and the frequency of the strongest spectral
+// peak heard at that moment. Only blocks rendered after `since` count; blocks
+// from before it may linger in the analyser's window.
+function listen(driver, since, seconds) {
+  return driver.executeAsyncScript(
+    (from, length, stallMs, done) => {
+      const tap = window.toneWatch.tap;
+      const samples = new Float32Array(tap.fftSize);
+      const spectrum = new Float32Array(tap.frequencyBinCount);
+      const heard = { peak: 0, frequency: null, clock: [tap.context.currentTime, null] };
+      let lastMove = performance.now();
+      let lastClock = tap.context.currentTime;
+      const timer = setInterval(() => {
+        const clock = tap.context.currentTime;
+        if (clock !== lastClock) [lastClock, lastMove] = [clock, performance.now()];
+        if (clock > from) {
+          tap.getFloatTimeDomainData(samples);
+          const loudest = samples.reduce((max, value) => Math.max(max, Math.abs(value)), 0);
+          if (loudest > heard.peak) {
+            heard.peak = loudest;
+            tap.getFloatFrequencyData(spectrum);
+            const bin = spectrum.indexOf(Math.max(...spectrum));
+            heard.frequency = (bin * tap.context.sampleRate) / tap.fftSize;
+          }
+        }
+        const stalled = performance.now() - lastMove > stallMs;
+        if (clock >= from + length || stalled) {
+          clearInterval(timer);
+          heard.clock[1] = clock;
+          heard.stalled = stalled;
+          done(heard);
+        }
+      }, 15);
+    },
+    since,
+    seconds,
+    CLOCK_STALL_MS,
+  );
+}
+
+async function listenAfter(driver, action, seconds) {
+  const since = await outputClock(driver);
+  await action();
+  const heard = await listen(driver, since, seconds);
+  assert.ok(!heard.stalled, `the output clock stood still at ${heard.clock[1]} s`);
+  return heard;
 }
 
 describe('tones', () => {
@@ -96,24 +124,28 @@ describe('tones', () => {
         assert.deepEqual((await readContexts(driver)).states, ['running'], 'a second output context');
 
         // A2: the answer tone at 110 Hz, loud at its start.
-        await clickPosition(driver, 5, 0);
-        const answer = await listen(driver, 700);
+        const answer = await listenAfter(driver, () => clickPosition(driver, 5, 0), 0.7);
         assert.ok(answer.peak > 0.05, `answer tone peak ${answer.peak}`);
         assert.ok(Math.abs(answer.frequency - 110) < 11, `answer tone at ${answer.frequency} Hz`);
 
         // The header's speaker icon sounds the note again, as a question tone.
-        await driver.findElement({ id: 'headerSingle' }).click();
-        const again = await listen(driver, 700);
+        const again = await listenAfter(driver, () => driver.findElement({ id: 'headerSingle' }).click(), 0.7);
         assert.ok(again.peak > 0.05, `question tone peak ${again.peak}`);
         assert.ok(Math.abs(again.frequency - 110) < 11, `question tone at ${again.frequency} Hz`);
 
         // Tones off: the icon left in the header is silent, and so is a click.
-        await clickControl(driver, 'modeSound');
+        // The question tone has ended once the output has run past it.
+        await listenAfter(driver, () => clickControl(driver, 'modeSound'), 0.7);
         const header = await driver.findElement({ id: 'headerSingle' });
         assert.match(await header.getAttribute('innerHTML'), /speaker-icon/);
-        await header.click();
-        await clickPosition(driver, 6, 5);
-        const silence = await listen(driver, 700);
+        const silence = await listenAfter(
+          driver,
+          async () => {
+            await header.click();
+            await clickPosition(driver, 6, 5);
+          },
+          0.7,
+        );
         assert.ok(silence.peak < 0.001, `sound with tones off: ${silence.peak}`);
       },
       { env: audioServer.env },
