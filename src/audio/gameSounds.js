@@ -1,5 +1,5 @@
 // The recorded sounds of the score game. They play outside the tone graph,
-// each through its own media player, so they may overlap each other and tones.
+// through media players of their own, so they may overlap each other and tones.
 import { state } from '../practice/state.js';
 
 const MEDIA_FOLDER = 'media/';
@@ -24,22 +24,39 @@ function loadSoundUrl(soundFile) {
   return soundUrls.get(soundFile);
 }
 
-// A player that nothing refers to may be collected while its media pipeline
-// is still starting, and its sound is then lost: each is held until it ends
-// or fails.
-const playersInUse = new Set();
+// Each sound file keeps the players it has made and plays an idle one again
+// rather than make another: WebKit keeps a finished player's media pipeline,
+// about 2 MiB, for as long as the page lives, so a new player per sound grows
+// the program by that much at every answer. A second player is made only when
+// the same sound is asked for while the first is still playing. Holding the
+// players also keeps one that is still starting from being collected, which
+// would lose its sound.
+const playersByFile = new Map();
+
+function idlePlayer(soundFile, url) {
+  if (!playersByFile.has(soundFile)) playersByFile.set(soundFile, []);
+  const players = playersByFile.get(soundFile);
+  const idle = players.find((entry) => !entry.busy);
+  if (idle) return idle;
+  const entry = { player: new Audio(url), busy: false };
+  entry.player.volume = GAME_SOUND_VOLUME;
+  entry.player.onended = () => (entry.busy = false);
+  // A player whose media failed is not trusted again.
+  entry.player.onerror = () => {
+    if (players.includes(entry)) players.splice(players.indexOf(entry), 1);
+  };
+  players.push(entry);
+  return entry;
+}
 
 async function playSoundFile(soundFile) {
-  const player = new Audio(await loadSoundUrl(soundFile));
-  player.volume = GAME_SOUND_VOLUME;
-  playersInUse.add(player);
-  const release = () => playersInUse.delete(player);
-  player.onended = release;
-  player.onerror = release;
+  const entry = idlePlayer(soundFile, await loadSoundUrl(soundFile));
+  entry.busy = true;
+  entry.player.currentTime = 0;
   try {
-    await player.play();
+    await entry.player.play();
   } catch (error) {
-    release();
+    entry.busy = false;
     throw error;
   }
 }

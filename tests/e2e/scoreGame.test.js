@@ -18,6 +18,7 @@ import {
   pitchOfDisplayedName,
   positionFor,
   readGame,
+  readSoundPlayers,
   releaseSteps,
   setPlayArea,
   waitForPage,
@@ -125,6 +126,46 @@ describe('one turn', () => {
       assert.deepEqual(game.cells[0], { text: questionName, className: 'score-cell wrong' });
       assert.equal(game.answerClass, 'header-cell answer-empty');
       assert.deepEqual(game.marks, []);
+      assert.deepEqual(game.errors, []);
+    });
+  });
+});
+
+describe('game sounds', () => {
+  test('a sound that has ended plays again on its own player; one still playing gets another', TIMEOUT, async () => {
+    await withApp(async (driver) => {
+      const question = await startGame(driver);
+      const wrong = positionFor(question, 'wrong');
+      const heardToTheEnd = (count) =>
+        waitFor(async () => {
+          const plays = await readSoundPlayers(driver);
+          return plays.length === count && plays.every((play) => play.ended);
+        }, `${count} game sounds played to their end`);
+
+      for (let answer = 1; answer <= 3; answer++) {
+        await clickPosition(driver, wrong);
+        await heardToTheEnd(answer);
+      }
+      assert.deepEqual(
+        await readSoundPlayers(driver),
+        Array(3).fill({ file: 'false.mp3', player: 0, ended: true }),
+      );
+
+      // Two wrong answers at once: the second cannot wait for the first.
+      await driver.executeScript((position) => {
+        const button = document.querySelector(
+          `#fretboard .fret-button[data-string="${position.string}"][data-fret="${position.fret}"]`,
+        );
+        button.click();
+        button.click();
+      }, wrong);
+      await heardToTheEnd(5);
+      assert.deepEqual(
+        (await readSoundPlayers(driver)).slice(3).map((play) => play.player),
+        [0, 1],
+      );
+      const game = await readGame(driver);
+      assert.ok(game.sounds.every((sound) => sound.outcome === 'playing'));
       assert.deepEqual(game.errors, []);
     });
   });

@@ -94,9 +94,17 @@ export function watchPage(driver) {
       if (fileOfBlob.has(blob)) fileOfUrl.set(url, fileOfBlob.get(blob));
       return url;
     };
+    // Each media player gets a number at its first play; each play notes when
+    // it has been heard to its end.
+    const playerNumbers = new WeakMap();
+    let players = 0;
     const realPlay = HTMLMediaElement.prototype.play;
     HTMLMediaElement.prototype.play = function play() {
+      if (!playerNumbers.has(this)) playerNumbers.set(this, players++);
       const entry = { file: fileOfUrl.get(this.src) ?? this.src, volume: this.volume, outcome: 'asked' };
+      entry.player = playerNumbers.get(this);
+      entry.ended = false;
+      this.addEventListener('ended', () => (entry.ended = true), { once: true });
       watch.sounds.push(entry);
       const started = realPlay.call(this);
       started.then(
@@ -204,6 +212,15 @@ export function releaseSteps(driver, { keepHolding }) {
 // What the user sees of the game, and what the watch saw.
 export function readGame(driver) {
   return driver.executeScript(() => window.scoreGameWatch.read());
+}
+
+// Each game sound asked for: its file, the number of the media player that
+// played it, and whether it has been heard to its end. Kept out of readGame,
+// since a sound ends in its own time.
+export function readSoundPlayers(driver) {
+  return driver.executeScript(() =>
+    window.scoreGameWatch.sounds.map(({ file, player, ended }) => ({ file, player, ended })),
+  );
 }
 
 // Does one thing in the page as a user would (`{ click: id }`, `{ string,

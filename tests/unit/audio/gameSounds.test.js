@@ -1,26 +1,38 @@
 import { afterEach, beforeEach, describe, it, mock } from 'node:test';
 import assert from 'node:assert/strict';
-import { playGameSound } from '../../../src/audio/gameSounds.js';
 import { resetPracticeState, state } from '../../../src/practice/state.js';
 
 // Stand-ins for the page's media element and fetch: every player made is
-// kept, every fetched path recorded.
+// kept with the times it was played, every fetched path recorded.
 let players;
 let fetchedPaths;
 let playOutcome;
 let fetchOutcome;
+// The module keeps its fetched files and its players for the life of the
+// page: each test loads a fresh copy of it.
+let playGameSound;
+let moduleCopies = 0;
 
 class FakeAudio {
   constructor(src) {
     this.src = src;
     this.volume = 1;
-    this.played = false;
+    this.currentTime = 0;
+    this.plays = 0;
+    this.onended = null;
+    this.onerror = null;
     players.push(this);
   }
 
   play() {
-    this.played = true;
+    this.plays += 1;
     return playOutcome();
+  }
+
+  // The sound plays to its end.
+  finish() {
+    this.currentTime = 2.51;
+    this.onended();
   }
 }
 
@@ -34,11 +46,13 @@ const MP3_RESPONSE = () => ({ ok: true, blob: async () => new Blob(['mp3'], { ty
 // Every promise callback of the playback chain runs before the next macrotask.
 const settle = () => new Promise((resolve) => setImmediate(resolve));
 
-function playedFiles() {
-  return players.filter((player) => player.played);
+function playCount() {
+  return players.reduce((count, player) => count + player.plays, 0);
 }
 
-beforeEach(() => {
+beforeEach(async () => {
+  moduleCopies += 1;
+  ({ playGameSound } = await import(`../../../src/audio/gameSounds.js?copy=${moduleCopies}`));
   players = [];
   fetchedPaths = [];
   playOutcome = () => Promise.resolve();
@@ -65,15 +79,15 @@ describe('when a game sound plays', () => {
       Object.assign(state, { gameMode, soundMode });
       playGameSound('good.mp3');
       await settle();
-      assert.equal(playedFiles().length, 0, 'nothing plays within the call');
+      assert.equal(playCount(), 0, 'nothing plays within the call');
       if (delay > 0) {
         mock.timers.tick(delay - 1);
         await settle();
-        assert.equal(playedFiles().length, 0, 'nothing plays before the delay');
+        assert.equal(playCount(), 0, 'nothing plays before the delay');
       }
       mock.timers.tick(1);
       await settle();
-      assert.equal(playedFiles().length, 1);
+      assert.equal(playCount(), 1);
     });
   }
 
@@ -94,28 +108,62 @@ describe('when a game sound plays', () => {
     Object.assign(state, { gameMode: 'libre', soundMode: false });
     mock.timers.tick(999);
     await settle();
-    assert.equal(playedFiles().length, 0);
+    assert.equal(playCount(), 0);
     mock.timers.tick(1);
     await settle();
-    assert.equal(playedFiles().length, 1);
+    assert.equal(playCount(), 1);
   });
 });
 
 describe('the player of a game sound', () => {
-  it('is new for every call, at volume 0.2, on a blob: URL of the file under media/', async () => {
+  it('plays at volume 0.2 from a blob: URL of the file under media/, fetched once', async () => {
     state.gameMode = 'score';
     playGameSound('coda.mp3');
     playGameSound('coda.mp3');
     mock.timers.tick(0);
     await settle();
-    assert.equal(players.length, 2);
-    assert.notEqual(players[0], players[1]);
+    assert.equal(playCount(), 2);
     for (const player of players) {
       assert.equal(player.volume, 0.2);
-      assert.equal(player.played, true);
       assert.match(player.src, /^blob:/);
     }
-    assert.deepEqual(fetchedPaths, ['media/coda.mp3'], 'the bytes are fetched once per file');
+    assert.deepEqual(fetchedPaths, ['media/coda.mp3']);
+  });
+
+  it('is made again only while the same sound is still playing', async () => {
+    state.gameMode = 'score';
+    const play = async (file) => {
+      playGameSound(file);
+      mock.timers.tick(0);
+      await settle();
+    };
+    await play('false.mp3');
+    await play('false.mp3');
+    await play('good.mp3');
+    assert.equal(players.length, 3, 'overlapping sounds each have a player');
+    const [first, second] = players;
+
+    first.finish();
+    await play('false.mp3');
+    assert.equal(players.length, 3, 'an idle player plays again');
+    assert.deepEqual([first.plays, second.plays], [2, 1]);
+    assert.equal(first.currentTime, 0, 'from the start');
+  });
+
+  it('that failed is dropped, and the next call makes another', async () => {
+    state.gameMode = 'score';
+    playGameSound('octav.mp3');
+    mock.timers.tick(0);
+    await settle();
+    players[0].onerror();
+    playGameSound('octav.mp3');
+    mock.timers.tick(0);
+    await settle();
+    assert.equal(players.length, 2);
+    assert.deepEqual(
+      players.map((player) => player.plays),
+      [1, 1],
+    );
   });
 
   it('logs a playback failure under "Erreur lecture son:" and lets the next call play', async () => {
@@ -133,7 +181,8 @@ describe('the player of a game sound', () => {
     mock.timers.tick(0);
     await settle();
     assert.equal(log.mock.callCount(), 1);
-    assert.equal(playedFiles().length, 2);
+    assert.equal(playCount(), 2);
+    assert.equal(players.length, 1, 'a refused player is not busy');
   });
 
   it('logs a file that cannot be fetched, and fetches it again at the next call', async () => {
@@ -152,6 +201,6 @@ describe('the player of a game sound', () => {
     mock.timers.tick(0);
     await settle();
     assert.deepEqual(fetchedPaths, ['media/false.mp3', 'media/false.mp3']);
-    assert.equal(playedFiles().length, 1);
+    assert.equal(playCount(), 1);
   });
 });
