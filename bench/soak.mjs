@@ -11,7 +11,7 @@
 import { readFileSync, readdirSync } from 'node:fs';
 import { setTimeout as sleep } from 'node:timers/promises';
 
-import { midiToFreq } from '../src/music/noteNames.js';
+import { pitchToFrequency } from '../src/music/noteNames.js';
 import { withAudioServer } from '../tests/e2e/audioServer.js';
 import { waitFor, withApp } from '../tests/e2e/harness.js';
 import { openQuestion, pitchOfDisplayedName } from '../tests/e2e/scoreGameDriver.js';
@@ -180,7 +180,7 @@ await withAudioServer(async (audio) => {
   const plucks = new Map();
   const pluckOf = async (pitch) => {
     if (!plucks.has(pitch)) {
-      plucks.set(pitch, await audio.pluckedNote(midiToFreq(pitch), { seconds: NOTE_SECONDS, peak: PLUCK_PEAK }));
+      plucks.set(pitch, await audio.pluckedNote(pitchToFrequency(pitch), { seconds: NOTE_SECONDS, peak: PLUCK_PEAK }));
     }
     return plucks.get(pitch);
   };
