@@ -1,4 +1,4 @@
-// ESLint's recommended rules for the page, the build tools and the tests.
+// ESLint's recommended rules for the page, the build tools, the benchmarks and the tests.
 import js from '@eslint/js';
 import globals from 'globals';
 
@@ -11,7 +11,7 @@ export default [
   },
   {
     // The end-to-end tests also send functions to run inside the page.
-    files: ['tools/**/*.{js,mjs}', 'tests/**/*.js', '*.config.js', '.dependency-cruiser.cjs'],
+    files: ['tools/**/*.{js,mjs}', 'bench/**/*.{js,mjs}', 'tests/**/*.js', '*.config.js', '.dependency-cruiser.cjs'],
     languageOptions: { globals: { ...globals.node, ...globals.browser } },
   },
 ];
