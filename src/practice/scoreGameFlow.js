@@ -30,12 +30,14 @@ const MISS_MARKS = Object.freeze(['wrong', 'partial']);
 // `shared` gives the controller's pieces the score game uses:
 //   views, effects          what shows and what sounds
 //   nameOf(row)             the row's display name in the notation and spelling now
-//   displayHeaderNote(row, modeWord, withSound)
-//   clearHighlights()            marks, staff, header, prompt; gameActive false
+//   displayHeaderNote(row, modeWord, withSound)   the row named in a header cell
+//   clearHighlights()       marks, staff, header, prompt; gameActive false
 //   armPendingStep(delayMs, step)
 // `random` is a uniform source on [0, 1).
-export function createScoreGame({ views, effects, nameOf, displayHeaderNote, clearHighlights, armPendingStep }, random) {
-
+export function createScoreGame(
+  { views, effects, nameOf, displayHeaderNote, clearHighlights, armPendingStep },
+  random,
+) {
   function showQuestion(row, turn) {
     views.scoreTable.setScoreCell(turn, nameOf(row), 'pulse-target');
     displayHeaderNote(row, 'target-question', state.soundMode);
