@@ -1,86 +1,89 @@
-// The page's entry and the one place where things are wired: the views and
-// effects are handed to the controller, the views' intents connected to it,
-// then the page comes up.
+// The page's entry and the one place where things are wired: the views report
+// intents to the loop, the loop runs them through the update, renders the
+// views and hands the commands to the effects, which report back intents.
 import './styles/page.css';
 import './styles/microSettings.css';
-import { playGameSound } from './audio/gameSounds.js';
+import { createGameSounds } from './audio/gameSounds.js';
 import { createMicrophone } from './audio/microphone.js';
-import { sensitivityToThreshold } from './practice/rules/sensitivity.js';
-import {
-  initAudio,
-  playAnswerNote,
-  playTargetNote,
-  resumeOnPositionClick,
-  resumeOnSoundSwitch,
-} from './audio/tones.js';
-import { lockSettings } from './controls/controlLock.js';
-import * as controlPanel from './controls/controlPanel.js';
-import * as endMessage from './display/endMessage.js';
-import * as header from './display/header.js';
-import * as helpPanel from './display/helpPanel.js';
-import * as microSettings from './display/microSettings.js';
-import * as scoreTable from './display/scoreTable.js';
-import * as staff from './display/staff.js';
-import * as statusLine from './display/statusLine.js';
-import * as fretboard from './fingerboard/fretboard.js';
-import * as playArea from './fingerboard/playArea.js';
-import * as presetList from './fingerboard/presetList.js';
-import { createController } from './practice/controller.js';
-import { state } from './practice/state.js';
+import { createTones } from './audio/tones.js';
+import { createControlPanel } from './controls/controlPanel.js';
+import { createSettingButtons } from './controls/settingButtons.js';
+import { createEndMessage } from './display/endMessage.js';
+import { createHeader } from './display/header.js';
+import { createHelpPanel } from './display/helpPanel.js';
+import { createMicroSettings } from './display/microSettings.js';
+import { createScoreTable } from './display/scoreTable.js';
+import { createStaff } from './display/staff.js';
+import { createStatusLine } from './display/statusLine.js';
+import { createFretboard } from './fingerboard/fretboard.js';
+import { createPlayArea } from './fingerboard/playArea.js';
+import { createPresetList } from './fingerboard/presetList.js';
+import { randomSeed } from './practice/rules/random.js';
+import { viewSlices } from './practice/slices.js';
+import { initialState } from './practice/state.js';
+import { update } from './practice/update.js';
+import { createLoop } from './runtime/loop.js';
+import { createTimers } from './runtime/timers.js';
 
+// Views and effects report to the loop, which is made after them.
+let loop = null;
+const dispatch = (intent) => loop.dispatch(intent);
+
+// Keyed as viewSlices names the parts of the state.
 const views = {
-  board: fretboard,
-  playArea,
-  presets: presetList,
-  header,
-  staff,
-  status: statusLine,
-  scoreTable,
-  endMessage,
-  controls: { ...controlPanel, lockSettings },
-  micro: microSettings,
-  help: helpPanel,
-  alert: (message) => window.alert(message),
+  fretboard: createFretboard(dispatch, document),
+  playArea: createPlayArea(dispatch, document),
+  presetList: createPresetList(dispatch, document),
+  settingButtons: createSettingButtons(dispatch, document),
+  controlPanel: createControlPanel(dispatch, document),
+  header: createHeader(dispatch, document),
+  staff: createStaff(document),
+  statusLine: createStatusLine(document),
+  scoreTable: createScoreTable(document),
+  endMessage: createEndMessage(document),
+  microSettings: createMicroSettings(dispatch, document),
+  helpPanel: createHelpPanel(dispatch, document),
 };
 
-// The microphone is made after the controller it reports to, so the effects
-// reach it through this binding.
-let microphone = null;
+function render(state) {
+  const slices = viewSlices(state);
+  for (const [name, view] of Object.entries(views)) view.render(slices[name]);
+}
 
-const effects = {
-  initAudio,
-  resumeOnSoundSwitch,
-  resumeOnPositionClick,
-  playTargetNote,
-  playAnswerNote,
-  playGameSound,
-  startMicrophone: () => microphone.startMicrophone(),
-  stopMicrophone: () => microphone.stopMicrophone(),
-};
-
-const controller = createController({ views, effects });
-
-microphone = createMicrophone({
-  readSettings: () => ({
-    gameMode: state.gameMode,
-    gameActive: state.gameActive,
-    instrument: state.instrument,
-    playArea: state.playArea,
-    rmsThreshold: sensitivityToThreshold(state.sensitivity),
-  }),
-  choosePosition: controller.choosePosition,
-  showLevel: microSettings.showLevel,
-  failed: controller.microphoneFailed,
+const log = (...parts) => console.log(...parts);
+const logError = (...parts) => console.error(...parts);
+const timers = createTimers({
+  setTimeout: (callback, ms) => setTimeout(callback, ms),
+  clearTimeout: (handle) => clearTimeout(handle),
+  dispatch,
+});
+const tones = createTones({ createAudioContext: (options) => new AudioContext(options), logError });
+const gameSounds = createGameSounds({
+  fetch: (path) => fetch(path),
+  createObjectURL: (blob) => URL.createObjectURL(blob),
+  createPlayer: (url) => new Audio(url),
+  setTimeout: (callback, ms) => setTimeout(callback, ms),
+  logError,
+});
+const microphone = createMicrophone({
+  // No rate asked for: the capture runs at the device's own.
+  createAudioContext: () => new AudioContext(),
+  requestStream: (constraints) => navigator.mediaDevices.getUserMedia(constraints),
+  setInterval: (callback, ms) => setInterval(callback, ms),
+  clearInterval: (handle) => clearInterval(handle),
+  log,
+  logError,
+  dispatch,
 });
 
-controlPanel.connectControls(controller);
-fretboard.connectFretboard(controller);
-playArea.connectPlayArea(controller);
-presetList.connectPresetList(controller);
-header.connectHeader(controller);
-microSettings.connectSensitivity(controller);
-helpPanel.connectHelp(controller);
+// Each command type and the effect that carries it out.
+const effects = {
+  ...timers,
+  ...tones,
+  ...gameSounds,
+  ...microphone,
+  alert: ({ message }) => window.alert(message),
+};
 
-controller.start();
-// Once the document has finished loading, a click beside the help box closes it.
-document.addEventListener('DOMContentLoaded', helpPanel.connectHelpOutsideClick);
+loop = createLoop({ state: initialState(randomSeed()), update, render, effects, logError });
+loop.start();

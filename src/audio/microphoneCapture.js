@@ -13,9 +13,6 @@ const MICROPHONE_CONSTRAINTS = Object.freeze({
   video: false,
 });
 
-export const MICROPHONE_FAILURE_MESSAGE =
-  "Impossible d'accéder au microphone. Vérifiez les autorisations.";
-
 function hasLiveTrack(stream) {
   return stream !== null && stream.getTracks().some((track) => track.readyState === 'live');
 }
@@ -31,9 +28,7 @@ function stopTracks(stream) {
 //   log(...parts), logError(...parts) the developer log
 //   windowLength()                    the analysis window for the current instrument
 //   tick(analyser, sampleRate)        one detection tick
-//   resetOctaveFilter()
-//   alert(message)                    the modal message box; returns once dismissed
-//   showMicroOff()                    the switch and the panels back to off
+//   failed(reason)                    a start that failed, for the page to say why
 export function createMicrophoneCapture(platform) {
   const capture = {
     microAudioContext: null,
@@ -129,15 +124,13 @@ export function createMicrophoneCapture(platform) {
       if (ownAttempt !== attempt) return;
       release();
       platform.logError('Erreur microphone:', error);
-      platform.alert(MICROPHONE_FAILURE_MESSAGE);
-      platform.showMicroOff();
+      platform.failed('unavailable');
     }
   }
 
   function stopMicrophone() {
     attempt += 1;
     release();
-    platform.resetOctaveFilter();
     platform.log('Microphone désactivé');
   }
 

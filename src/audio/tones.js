@@ -1,70 +1,25 @@
 // Synthesized tones: the output context, its master gain, and the question and
 // answer tones built from their schedules. Every tone makes its own nodes,
-// schedules their whole life at once and keeps no reference to them.
-import { pitchToFrequency } from '../music/noteNames.js';
-import { state } from '../practice/state.js';
+// schedules their whole life at once and keeps no reference to them. The
+// output context is made once, by the first `initAudio`, and lives on.
+import { midiToFrequency } from '../music/noteNames.js';
 import { answerToneSchedule, targetToneSchedule } from './toneSchedule.js';
 
-const OUTPUT_OPTIONS = { latencyHint: 'interactive', sampleRate: 44100 };
+const OUTPUT_OPTIONS = Object.freeze({ latencyHint: 'interactive', sampleRate: 44100 });
 const MASTER_GAIN = 0.5;
-
-let audioContext = null;
-let masterGain = null;
+const TONES = Object.freeze({
+  target: { makeSchedule: targetToneSchedule, schedule: scheduleTargetTone },
+  answer: { makeSchedule: answerToneSchedule, schedule: scheduleAnswerTone },
+});
 
 function ignoreFailure() {}
-
-function createOutputContext() {
-  try {
-    return new AudioContext(OUTPUT_OPTIONS);
-  } catch (error) {
-    // A device that cannot run at 44100 Hz still gets tones at its own rate.
-    if (error?.name !== 'NotSupportedError') throw error;
-    return new AudioContext({ latencyHint: OUTPUT_OPTIONS.latencyHint });
-  }
-}
-
-function isSuspended() {
-  return audioContext !== null && audioContext.state === 'suspended';
-}
-
-export function initAudio() {
-  if (audioContext) return;
-  audioContext = createOutputContext();
-  masterGain = audioContext.createGain();
-  masterGain.gain.value = MASTER_GAIN;
-  masterGain.connect(audioContext.destination);
-  if (isSuspended()) audioContext.resume().catch(ignoreFailure);
-}
-
-// Called right after initAudio when the sound switch is turned on.
-export function resumeOnSoundSwitch() {
-  if (isSuspended()) {
-    audioContext.resume().catch((error) => console.error('Erreur resume audio:', error));
-  }
-}
-
-// Called before a fingerboard click is handled: the click is the user gesture
-// the platform may need before it lets the output run.
-export function resumeOnPositionClick() {
-  if (isSuspended()) audioContext.resume().catch(ignoreFailure);
-}
-
-// A tone reads the clock only once the output runs, so a tone that waited for
-// a resume is not scheduled in the past.
-function whenRunning(scheduleTone) {
-  if (!isSuspended()) {
-    scheduleTone(audioContext.currentTime);
-    return;
-  }
-  audioContext.resume().then(() => scheduleTone(audioContext.currentTime), ignoreFailure);
-}
 
 function automate(param, events) {
   for (const { method, value, time } of events) param[method](value, time);
 }
 
-function startOscillator({ type, frequency }, destination, { start, stop }) {
-  const oscillator = audioContext.createOscillator();
+function startOscillator(context, { type, frequency }, destination, { start, stop }) {
+  const oscillator = context.createOscillator();
   oscillator.type = type;
   oscillator.frequency.value = frequency;
   oscillator.connect(destination);
@@ -72,43 +27,87 @@ function startOscillator({ type, frequency }, destination, { start, stop }) {
   oscillator.stop(stop);
 }
 
-function createEnvelope(events) {
-  const envelope = audioContext.createGain();
+function createEnvelope(context, output, events) {
+  const envelope = context.createGain();
   automate(envelope.gain, events);
-  envelope.connect(masterGain);
+  envelope.connect(output);
   return envelope;
 }
 
-function scheduleTargetTone(tone) {
-  startOscillator(tone.oscillator, createEnvelope(tone.envelope), tone);
+function scheduleTargetTone(context, output, tone) {
+  startOscillator(context, tone.oscillator, createEnvelope(context, output, tone.envelope), tone);
 }
 
-function scheduleAnswerTone(tone) {
-  const envelope = createEnvelope(tone.envelope);
-  const filter = audioContext.createBiquadFilter();
+function scheduleAnswerTone(context, output, tone) {
+  const envelope = createEnvelope(context, output, tone.envelope);
+  const filter = context.createBiquadFilter();
   filter.type = tone.filter.type;
   filter.Q.value = tone.filter.Q;
   automate(filter.frequency, tone.filter.cutoff);
   filter.connect(envelope);
 
-  const partialGain = audioContext.createGain();
+  const partialGain = context.createGain();
   partialGain.gain.value = tone.partial.gain;
   partialGain.connect(filter);
 
-  startOscillator(tone.oscillator, filter, tone);
-  startOscillator(tone.partial, partialGain, tone);
+  startOscillator(context, tone.oscillator, filter, tone);
+  startOscillator(context, tone.partial, partialGain, tone);
 }
 
-function playTone(pitchName, makeSchedule, scheduleTone) {
-  if (!state.soundMode || !audioContext) return;
-  const frequency = pitchToFrequency(pitchName);
-  whenRunning((startTime) => scheduleTone(makeSchedule(startTime, frequency)));
-}
+// `platform` provides:
+//   createAudioContext(options)   a Web Audio context
+//   logError(...parts)            the developer log
+export function createTones(platform) {
+  let context = null;
+  let masterGain = null;
 
-export function playTargetNote(pitchName) {
-  playTone(pitchName, targetToneSchedule, scheduleTargetTone);
-}
+  function createOutputContext() {
+    try {
+      return platform.createAudioContext(OUTPUT_OPTIONS);
+    } catch (error) {
+      // A device that cannot run at 44100 Hz still gets tones at its own rate.
+      if (error?.name !== 'NotSupportedError') throw error;
+      return platform.createAudioContext({ latencyHint: OUTPUT_OPTIONS.latencyHint });
+    }
+  }
 
-export function playAnswerNote(pitchName) {
-  playTone(pitchName, answerToneSchedule, scheduleAnswerTone);
+  const isSuspended = () => context !== null && context.state === 'suspended';
+
+  function initAudio() {
+    if (context) return;
+    context = createOutputContext();
+    masterGain = context.createGain();
+    masterGain.gain.value = MASTER_GAIN;
+    masterGain.connect(context.destination);
+    if (isSuspended()) context.resume().catch(ignoreFailure);
+  }
+
+  // The switch reports a failed resume; a click, whose gesture the platform
+  // may need before the output runs, lets it pass quietly.
+  function resumeOutput({ reportFailure }) {
+    if (!isSuspended()) return;
+    const onFailure = reportFailure ? (error) => platform.logError('Erreur resume audio:', error) : ignoreFailure;
+    context.resume().catch(onFailure);
+  }
+
+  // A tone reads the clock only once the output runs, so a tone that waited
+  // for a resume is not scheduled in the past.
+  function whenRunning(scheduleTone) {
+    if (!isSuspended()) {
+      scheduleTone(context.currentTime);
+      return;
+    }
+    context.resume().then(() => scheduleTone(context.currentTime), ignoreFailure);
+  }
+
+  // `tone` is 'target' (a question, or a note replayed) or 'answer'. Nothing
+  // sounds before the output exists.
+  function playTone({ tone, midi }) {
+    if (!context) return;
+    const { makeSchedule, schedule } = TONES[tone];
+    const frequency = midiToFrequency(midi);
+    whenRunning((startTime) => schedule(context, masterGain, makeSchedule(startTime, frequency)));
+  }
+
+  return { initAudio, resumeOutput, playTone };
 }

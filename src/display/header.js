@@ -1,110 +1,61 @@
-// The header's note cells: the single cell of free exploration, and the
-// question and answer cells of the score game. A click on a cell's speaker
-// is handed to the intent connected by the page's entry.
+// The header's note cells, drawn from the state: the single cell of free
+// exploration, and the question and answer cells of the score game. A click
+// on a cell's speaker is reported as an intent.
 import './header.css';
 import './animations.css';
 import './noteName.css';
+import { formatNoteName } from '../music/noteNames.js';
+import { whenSliceChanges } from './whenSliceChanges.js';
 
-const ANSWER_CLASSES = Object.freeze(['answer-correct', 'answer-partial', 'answer-wrong']);
 const SPEAKER_ICON = '<span class="speaker-icon"></span>';
 
-const intents = { replayNote: null };
+export function createHeader(dispatch, document) {
+  const single = document.getElementById('headerSingle');
+  const pair = document.getElementById('headerTable');
+  const question = document.getElementById('headerQuestion');
+  const answer = document.getElementById('headerAnswer');
 
-export function connectHeader({ replayNote }) {
-  intents.replayNote = replayNote;
-}
-
-const element = (id) => document.getElementById(id);
-
-function show(id, display) {
-  element(id).style.display = display;
-}
-
-function hide(id) {
-  element(id).style.display = 'none';
-}
-
-// With a pitch to replay, the cell ends with the speaker icon and a click on
-// it sounds the note again; otherwise the cell has no click action.
-function setSpeaker(cell, replayPitch) {
-  if (replayPitch) {
-    cell.insertAdjacentHTML('beforeend', SPEAKER_ICON);
-    cell.classList.add('clickable');
-    cell.onclick = () => intents.replayNote(replayPitch);
-  } else {
-    cell.onclick = null;
+  // With `replay`, the cell ends with the speaker icon and a click on it
+  // sounds the note again; otherwise the cell has no click action.
+  function showNote(cell, name, { row, replay }, className) {
+    cell.innerHTML = replay ? name + SPEAKER_ICON : name;
+    cell.className = replay ? `${className} clickable` : className;
+    cell.onclick = replay ? () => dispatch({ type: 'replayNote', row }) : null;
   }
-}
 
-function showAnswerCell(content, className) {
-  const answer = element('headerAnswer');
-  answer.style.display = 'block';
-  answer.innerHTML = content;
-  answer.className = className;
-}
-
-// `replayPitch` is the pitch name the speaker sounds, or null for no speaker.
-export function showSingleNote(name, replayPitch) {
-  const single = element('headerSingle');
-  show('headerSingle', 'block');
-  hide('headerTable');
-  single.className = 'header-cell libre';
-  single.innerHTML = name;
-  setSpeaker(single, replayPitch);
-}
-
-// The question, and the answer cell back to "?".
-export function showQuestionNote(name, replayPitch) {
-  hide('headerSingle');
-  show('headerTable', 'flex');
-  const question = element('headerQuestion');
-  question.innerHTML = name;
-  question.className = 'header-cell question pulse-target';
-  setSpeaker(question, replayPitch);
-  showAnswerCell('?', 'header-cell answer-empty');
-}
-
-// `result` is 'correct', 'partial' or 'wrong'; a right answer blinks.
-export function showAnswerNote(name, result) {
-  hide('headerSingle');
-  show('headerTable', 'flex');
-  const blink = result === 'correct' ? ' blink' : '';
-  showAnswerCell(name, `header-cell answer-${result}${blink}`);
-}
-
-export function clearHeaderNote(gameMode) {
-  if (gameMode === 'libre') {
-    const single = element('headerSingle');
-    single.textContent = '?';
-    single.className = 'header-cell answer-empty';
-    single.onclick = null;
-    show('headerSingle', 'block');
-    hide('headerTable');
-  } else {
-    hide('headerSingle');
-    hide('headerTable');
-    hide('headerAnswer');
+  // A right answer blinks; none yet shows "?".
+  function showAnswer(shown, nameOf) {
+    answer.style.display = 'block';
+    if (shown === null) {
+      answer.textContent = '?';
+      answer.className = 'header-cell answer-empty';
+    } else {
+      answer.innerHTML = nameOf(shown.row);
+      answer.className = `header-cell answer-${shown.result}${shown.result === 'correct' ? ' blink' : ''}`;
+    }
   }
-}
 
-// The icon goes with the cell's click action as drawn, not with the tones
-// switch now: in free exploration the switch does not redraw the cell.
-function rename(cell, name) {
-  cell.innerHTML = cell.classList.contains('clickable') ? name + SPEAKER_ICON : name;
-}
+  // `header.kind`: 'placeholder' ("?" in free exploration), 'hidden' (the
+  // score game between questions), 'note' (the free-exploration note) or
+  // 'pair' (a question and its answer). Names follow the notation and
+  // spelling now.
+  function render({ header, notation, sharpSpelling }) {
+    const nameOf = (row) => formatNoteName(row, notation, sharpSpelling).full;
+    single.style.display = header.kind === 'placeholder' || header.kind === 'note' ? 'block' : 'none';
+    pair.style.display = header.kind === 'pair' ? 'flex' : 'none';
+    if (header.kind === 'placeholder') {
+      single.textContent = '?';
+      single.className = 'header-cell answer-empty';
+      single.onclick = null;
+    } else if (header.kind === 'note') {
+      showNote(single, nameOf(header.row), header, 'header-cell libre');
+    } else if (header.kind === 'pair') {
+      showNote(question, nameOf(header.question.row), header.question, 'header-cell question pulse-target');
+      showAnswer(header.answer, nameOf);
+    } else {
+      answer.style.display = 'none';
+    }
+  }
 
-// The renames replace names only: classes, animations and click actions stay.
-export function renameSingleNote(name) {
-  const single = element('headerSingle');
-  if (single.style.display !== 'none') rename(single, name);
-}
-
-export function renameQuestionNote(name) {
-  rename(element('headerQuestion'), name);
-}
-
-// Only an answer on show is renamed; "?" stays.
-export function renameAnswerNote(name) {
-  const answer = element('headerAnswer');
-  if (ANSWER_CLASSES.some((word) => answer.classList.contains(word))) answer.innerHTML = name;
+  return { render: whenSliceChanges(render) };
 }

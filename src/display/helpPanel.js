@@ -1,48 +1,38 @@
 // The help panel: the user guide in a frame over the page. It pauses nothing:
 // the game, its timers, the tones and the microphone go on underneath. The
-// help button, the close button, Escape and a click beside the box are handed
-// to the intents connected by the page's entry.
+// help button, the close button, Escape and a click beside the box are
+// reported as intents.
 import './helpPanel.css';
+import { whenSliceChanges } from './whenSliceChanges.js';
 
 const HELP_DOCUMENT = 'help.html';
 
-const intents = { openHelp: null, closeHelp: null };
+export function createHelpPanel(dispatch, document) {
+  const modal = document.getElementById('helpModal');
+  const frame = document.getElementById('helpFrame');
+  // The panel is closed in the page as loaded.
+  let shown = false;
 
-const helpModal = () => document.getElementById('helpModal');
-const helpFrame = () => document.getElementById('helpFrame');
-
-function closeHelpOnEscape(event) {
-  if (event.key === 'Escape') intents.closeHelp();
-}
-
-export function showHelp() {
-  // Loaded afresh at every opening, so the guide always starts at its top.
-  helpFrame().src = HELP_DOCUMENT;
-  helpModal().style.display = 'block';
-  // The same listener is never registered twice on one target, so opening an
-  // open panel leaves a single one.
-  document.addEventListener('keydown', closeHelpOnEscape);
-}
-
-export function hideHelp() {
-  helpModal().style.display = 'none';
-  // An empty address unloads the guide; nothing of it stays behind the panel.
-  helpFrame().src = '';
-  document.removeEventListener('keydown', closeHelpOnEscape);
-}
-
-// The help button is never locked: the guide is open to read during a game.
-export function connectHelp({ openHelp, closeHelp }) {
-  Object.assign(intents, { openHelp, closeHelp });
-  document.getElementById('helpButton').onclick = () => intents.openHelp();
-  helpModal().querySelector('.help-close').onclick = () => intents.closeHelp();
-}
-
-// Only the dimmed area around the box closes the panel: clicks on the box,
-// its header or inside the guide have another target.
-export function connectHelpOutsideClick() {
-  const backdrop = helpModal();
-  backdrop.addEventListener('click', (event) => {
-    if (event.target === backdrop) intents.closeHelp();
+  // The help button is never locked: the guide is open to read during a game.
+  document.getElementById('helpButton').addEventListener('click', () => dispatch({ type: 'openHelp' }));
+  modal.querySelector('.help-close').addEventListener('click', () => dispatch({ type: 'closeHelp' }));
+  // Only the dimmed area around the box closes the panel: clicks on the box,
+  // its header or inside the guide have another target.
+  modal.addEventListener('click', (event) => {
+    if (event.target === modal) dispatch({ type: 'closeHelp' });
   });
+  document.addEventListener('keydown', (event) => {
+    if (event.key === 'Escape') dispatch({ type: 'escape' });
+  });
+
+  function render({ helpOpen }) {
+    if (helpOpen === shown) return;
+    shown = helpOpen;
+    // Loaded afresh at every opening, so the guide always starts at its top;
+    // an empty address unloads it, so nothing of it stays behind the panel.
+    frame.src = helpOpen ? HELP_DOCUMENT : '';
+    modal.style.display = helpOpen ? 'block' : 'none';
+  }
+
+  return { render: whenSliceChanges(render) };
 }

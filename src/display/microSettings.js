@@ -1,26 +1,28 @@
-// The microphone settings panel: the sensitivity slider with its value, and
-// the level meter. A move of the slider is handed to the intent connected by
-// the page's entry.
+// The microphone settings panel, drawn from the state: the sensitivity slider
+// with its value, and the level meter. A move of the slider is reported as an
+// intent, continuously while it is dragged.
+import { whenSliceChanges } from './whenSliceChanges.js';
 
-const slider = () => document.getElementById('rmsThresholdSlider');
+export function createMicroSettings(dispatch, document) {
+  const slider = document.getElementById('rmsThresholdSlider');
+  const value = document.getElementById('rmsThresholdValue');
+  const meterBar = document.getElementById('vuMeter');
+  slider.addEventListener('input', () => dispatch({ type: 'setSensitivity', sensitivity: parseInt(slider.value, 10) }));
 
-// Follows the slider continuously while it is dragged.
-export function connectSensitivity({ setSensitivity }) {
-  slider().addEventListener('input', () => setSensitivity(parseInt(slider().value, 10)));
-}
+  const showSensitivity = whenSliceChanges(({ sensitivity }) => {
+    slider.value = String(sensitivity);
+    value.textContent = String(sensitivity);
+  });
+  // `meter` is the bar's look, { widthPercent, colour }, made anew at each tick.
+  const showLevel = whenSliceChanges(({ widthPercent, colour }) => {
+    meterBar.style.width = `${widthPercent}%`;
+    meterBar.style.backgroundColor = colour;
+  });
 
-export function showSensitivity(sensitivity) {
-  slider().value = String(sensitivity);
-  document.getElementById('rmsThresholdValue').textContent = String(sensitivity);
-}
+  function render({ sensitivity, meter }) {
+    showSensitivity({ sensitivity });
+    showLevel(meter);
+  }
 
-// The bar is part of the page from the start and never replaced; it is looked
-// up once, at the first tick that draws it.
-let meterBar = null;
-
-// `meter` is the bar's look: { widthPercent, colour }.
-export function showLevel({ widthPercent, colour }) {
-  meterBar ??= document.getElementById('vuMeter');
-  meterBar.style.width = `${widthPercent}%`;
-  meterBar.style.backgroundColor = colour;
+  return { render };
 }

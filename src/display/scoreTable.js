@@ -1,33 +1,32 @@
-// The ten score cells, cell n for turn n: empty, pulsing with the open
-// question's name, or coloured by the result of the turn's first answer.
+// The ten score cells, cell n for turn n, drawn from the state: empty,
+// pulsing with the open question's name, or coloured by the result of the
+// turn's first answer.
 import './scorePanel.css';
 import './animations.css';
+import { formatNoteName } from '../music/noteNames.js';
+import { whenSliceChanges } from './whenSliceChanges.js';
 
-const scoreCells = () => document.querySelectorAll('#scoreTableElement .score-cell');
-const scoreCell = (turn) => document.getElementById(`cell-${turn}`);
+const CELL_COUNT = 10;
 
-// `cellState` is '' (empty or after a reset), 'pulse-target' (question open,
-// no answer yet), or the result 'correct', 'partial' or 'wrong'.
-export function setScoreCell(turn, content, cellState) {
-  const cell = scoreCell(turn);
-  cell.innerHTML = content;
-  cell.className = cellState ? `score-cell ${cellState}` : 'score-cell';
-}
+export function createScoreTable(document) {
+  const cells = Array.from({ length: CELL_COUNT }, (_, turn) => document.getElementById(`cell-${turn}`));
 
-export function clearScoreCells() {
-  for (const cell of scoreCells()) {
-    cell.innerHTML = '';
-    cell.className = 'score-cell';
+  function showCell(cell, content, cellState) {
+    cell.innerHTML = content;
+    cell.className = cellState ? `score-cell ${cellState}` : 'score-cell';
   }
-}
 
-// Renames a recorded cell; its colour stays.
-export function renameScoreCell(turn, name) {
-  scoreCell(turn).innerHTML = name;
-}
+  // `scoreData` holds each recorded turn's question, result and the spelling
+  // its name is shown in; `openTurn` is the turn whose question waits for its
+  // first answer (-1 for none), asked as `openRow` in `sharpSpelling`.
+  function render({ scoreData, openTurn, openRow, sharpSpelling, notation }) {
+    cells.forEach((cell, turn) => {
+      const entry = scoreData[turn];
+      if (entry) showCell(cell, formatNoteName(entry.noteData, notation, entry.sharpSpelling).full, entry.result);
+      else if (turn === openTurn) showCell(cell, formatNoteName(openRow, notation, sharpSpelling).full, 'pulse-target');
+      else showCell(cell, '', '');
+    });
+  }
 
-// Renames the turn's cell only while it pulses with the open question.
-export function renameOpenScoreCell(turn, name) {
-  const cell = scoreCell(turn);
-  if (cell.classList.contains('pulse-target')) cell.innerHTML = name;
+  return { render: whenSliceChanges(render) };
 }

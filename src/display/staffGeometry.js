@@ -22,8 +22,10 @@ const ALTERATION_RAISE = 15;
 const LEDGER_LEFT = 105;
 // Ledger-line images are placed at a fixed top: their lines are drawn at the
 // rows of the staff positions they serve.
-const LEDGER_TOP = Object.freeze({ i: 240, s: 0 });
-const LEDGER_FILE_PREFIX = Object.freeze({ i: 'media/ligne_inf', s: 'media/ligne_sup' });
+const LEDGER_IMAGES = Object.freeze({
+  below: Object.freeze({ filePrefix: 'media/ligne_inf', top: 240 }),
+  above: Object.freeze({ filePrefix: 'media/ligne_sup', top: 0 }),
+});
 
 const HEAD_IMAGE = 'media/head.png';
 const SHARP_IMAGE = 'media/alt_sharp.png';
@@ -34,23 +36,24 @@ function staffHeight(englishName, octave, instrument) {
   return MIDDLE_LINE_HEIGHT - STAFF_STEP * (diatonic - MIDDLE_LINE_DIATONIC[instrument]);
 }
 
-function ledgerLineCode(height) {
-  if (height <= 15) return 's3';
-  if (height <= 45) return 's2';
-  if (height <= 75) return 's1';
-  if (height <= 240) return '';
-  if (height <= 270) return 'i1';
-  if (height <= 300) return 'i2';
-  return 'i3';
+// The ledger lines a head at `height` needs: { side: 'above' | 'below', count }
+// (one to three), or null on the staff.
+function ledgerLines(height) {
+  if (height <= 15) return { side: 'above', count: 3 };
+  if (height <= 45) return { side: 'above', count: 2 };
+  if (height <= 75) return { side: 'above', count: 1 };
+  if (height <= 240) return null;
+  if (height <= 270) return { side: 'below', count: 1 };
+  if (height <= 300) return { side: 'below', count: 2 };
+  return { side: 'below', count: 3 };
 }
 
-// The head's height and ledger-line code of each spelling of `row`. Above the
+// The head's height and ledger lines of each spelling of `row`. Above the
 // third ledger line the note is drawn an octave lower under 8va, both
 // spellings alike.
 export function staffPosition(row, instrument) {
-  const octave = Number(row.pitchName.replace(/[^0-9]/g, ''));
-  let flatHeight = staffHeight(row.flatName, octave, instrument);
-  let sharpHeight = staffHeight(row.sharpName, octave, instrument);
+  let flatHeight = staffHeight(row.flatName, row.octave, instrument);
+  let sharpHeight = staffHeight(row.sharpName, row.octave, instrument);
   const octava = flatHeight < HIGHEST_STAFF_HEIGHT;
   if (octava) {
     flatHeight += OCTAVE_HEIGHT;
@@ -59,18 +62,18 @@ export function staffPosition(row, instrument) {
   return {
     flatHeight,
     sharpHeight,
-    flatLedger: ledgerLineCode(flatHeight),
-    sharpLedger: ledgerLineCode(sharpHeight),
+    flatLedger: ledgerLines(flatHeight),
+    sharpLedger: ledgerLines(sharpHeight),
     octava,
   };
 }
 
-// `sharpSide` true reads the sharp-side spelling; false or null the flat side.
-export function staffPlacement(row, sharpSide, instrument) {
-  const sharp = sharpSide === true;
+// `sharpSpelling` true reads the sharp-side spelling; false or null the flat side.
+export function staffPlacement(row, sharpSpelling, instrument) {
+  const sharp = sharpSpelling === true;
   const position = staffPosition(row, instrument);
   const height = sharp ? position.sharpHeight : position.flatHeight;
-  const ledgerCode = sharp ? position.sharpLedger : position.flatLedger;
+  const ledger = sharp ? position.sharpLedger : position.flatLedger;
   const englishName = sharp ? row.sharpName : row.flatName;
   const isFlat = englishName.includes('b');
   const isAltered = isFlat || englishName.includes('#');
@@ -79,11 +82,11 @@ export function staffPlacement(row, sharpSide, instrument) {
     alteration: isAltered
       ? { src: isFlat ? FLAT_IMAGE : SHARP_IMAGE, left: ALTERATION_LEFT, top: height - ALTERATION_RAISE }
       : null,
-    ledgerLines: ledgerCode
+    ledgerLines: ledger
       ? {
-          src: `${LEDGER_FILE_PREFIX[ledgerCode[0]]}${ledgerCode[1]}.png`,
+          src: `${LEDGER_IMAGES[ledger.side].filePrefix}${ledger.count}.png`,
           left: LEDGER_LEFT,
-          top: LEDGER_TOP[ledgerCode[0]],
+          top: LEDGER_IMAGES[ledger.side].top,
         }
       : null,
     octava: position.octava,

@@ -1,5 +1,8 @@
-// The status line: one message at a time, each replacing the last.
+// The status line, drawn from the state: one message at a time. A message
+// that names a note keeps the notation and spelling it was written in.
 import './scorePanel.css';
+import { formatNoteName } from '../music/noteNames.js';
+import { whenSliceChanges } from './whenSliceChanges.js';
 
 const CLICK_PROMPT = 'Cliquez sur le manche...';
 const QUESTION_PROMPT = 'Cliquez / trouvez sur le manche';
@@ -14,30 +17,34 @@ const STYLE_WRONG_OCTAVE = 'color: #38932b;font-size: 20px;';
 const STYLE_WRONG_NOTE = 'color: #bb5048; font-size: 20px;';
 const STYLE_FREE_NOTE = 'color: #38932b; font-size: 20px;';
 
-const statusLine = () => document.getElementById('gameStatus');
+// Each message as plain text, or as a span with its inline style and markup.
+const MESSAGES = Object.freeze({
+  clickPrompt: () => ({ text: CLICK_PROMPT }),
+  questionPrompt: () => ({ style: '', markup: QUESTION_PROMPT }),
+  outsidePlayArea: () => ({ style: STYLE_OUTSIDE, markup: OUTSIDE_PLAY_AREA }),
+  correct: () => ({ text: CORRECT }),
+  wrongOctave: () => ({ style: STYLE_WRONG_OCTAVE, markup: WRONG_OCTAVE }),
+  wrongNote: (name) => ({ style: STYLE_WRONG_NOTE, markup: `${WRONG_NOTE_BEFORE}<b>${name} </b>${WRONG_NOTE_AFTER}` }),
+  freeNote: (name) => ({ style: STYLE_FREE_NOTE, markup: ` ${name}` }),
+});
 
-function showText(text) {
-  statusLine().textContent = text;
-}
+export function createStatusLine(document) {
+  const line = document.getElementById('gameStatus');
 
-function showSpan(style, markup) {
-  const span = document.createElement('span');
-  if (style) span.setAttribute('style', style);
-  span.innerHTML = markup;
-  statusLine().replaceChildren(span);
-}
+  // `status.message` picks the message; one that names a note carries its
+  // row, notation and spelling.
+  function render({ status }) {
+    const name = status.row ? formatNoteName(status.row, status.notation, status.sharpSpelling).full : '';
+    const { text, style, markup } = MESSAGES[status.message](name);
+    if (text !== undefined) {
+      line.textContent = text;
+      return;
+    }
+    const span = document.createElement('span');
+    if (style) span.setAttribute('style', style);
+    span.innerHTML = markup;
+    line.replaceChildren(span);
+  }
 
-export const showClickPrompt = () => showText(CLICK_PROMPT);
-export const showQuestionPrompt = () => showSpan('', QUESTION_PROMPT);
-export const showOutsidePlayArea = () => showSpan(STYLE_OUTSIDE, OUTSIDE_PLAY_AREA);
-export const showCorrectAnswer = () => showText(CORRECT);
-export const showWrongOctave = () => showSpan(STYLE_WRONG_OCTAVE, WRONG_OCTAVE);
-
-// `displayName` is the answer's display name markup.
-export function showWrongNote(displayName) {
-  showSpan(STYLE_WRONG_NOTE, `${WRONG_NOTE_BEFORE}<b>${displayName} </b>${WRONG_NOTE_AFTER}`);
-}
-
-export function showFreeNote(displayName) {
-  showSpan(STYLE_FREE_NOTE, ` ${displayName}`);
+  return { render: whenSliceChanges(render) };
 }

@@ -1,65 +1,61 @@
-// The play area on its two double-thumb sliders: `minString` and `minFret`
-// show the upper bounds, `maxString` and `maxFret` the lower ones, and hidden
-// labels repeat the values. A thumb moved by hand, or a reset image clicked,
-// is handed to the intents connected by the page's entry.
+// The play area on its two double-thumb sliders, drawn from the state:
+// `minString` and `minFret` show the upper bounds, `maxString` and `maxFret`
+// the lower ones, and hidden labels repeat the values. A thumb moved by hand,
+// or a reset image clicked, is reported as an intent.
 import './playArea.css';
+import { showLock } from '../controls/lockLook.js';
+import { stringCountOf } from '../music/noteTables.js';
+import { whenSliceChanges } from '../display/whenSliceChanges.js';
 
-const PLAY_AREA_INPUT_IDS = Object.freeze(['minString', 'maxString', 'minFret', 'maxFret']);
-
-// Each pair: its name, its upper-bound input, its lower-bound input, the
-// spans of the hidden label that repeat their values, and its reset image.
-const PAIRS = Object.freeze([
-  Object.freeze({
-    name: 'strings',
+// Each range: its upper-bound input, its lower-bound input, the spans of the
+// hidden label that repeat their values, and its reset image.
+const RANGES = Object.freeze({
+  strings: Object.freeze({
     upper: 'minString',
     lower: 'maxString',
     upperLabel: 'minStringValue',
     lowerLabel: 'maxStringValue',
     reset: 'stringResetImage',
   }),
-  Object.freeze({
-    name: 'frets',
+  frets: Object.freeze({
     upper: 'minFret',
     lower: 'maxFret',
     upperLabel: 'minFretValue',
     lowerLabel: 'maxFretValue',
     reset: 'fretResetImage',
   }),
-]);
+});
+const RESET_IMAGE_LOOK = Object.freeze({ opacity: '1', cursor: 'pointer' });
 
-const input = (id) => document.getElementById(id);
+export function createPlayArea(dispatch, document) {
+  const element = (id) => document.getElementById(id);
+  const sliders = Object.values(RANGES).flatMap(({ upper, lower }) => [element(upper), element(lower)]);
 
-export function playAreaInputs() {
-  return PLAY_AREA_INPUT_IDS.map(input);
-}
-
-// `movePlayArea(range, high, low)` takes the bounds as the thumbs left them;
-// `resetRange(range)` opens one range to the whole neck.
-export function connectPlayArea({ movePlayArea, resetRange }) {
-  for (const pair of PAIRS) {
-    for (const id of [pair.upper, pair.lower]) {
-      input(id).addEventListener('input', () => {
-        movePlayArea(pair.name, parseInt(input(pair.upper).value, 10), parseInt(input(pair.lower).value, 10));
-      });
+  for (const [range, ids] of Object.entries(RANGES)) {
+    const bounds = () => ({ high: parseInt(element(ids.upper).value, 10), low: parseInt(element(ids.lower).value, 10) });
+    for (const id of [ids.upper, ids.lower]) {
+      element(id).addEventListener('input', () => dispatch({ type: 'movePlayArea', range, ...bounds() }));
     }
-    input(pair.reset).onclick = () => resetRange(pair.name);
+    element(ids.reset).addEventListener('click', () => dispatch({ type: 'resetRange', range }));
   }
-}
 
-// `playArea` holds the strings and frets in play as { low, high } ranges; the
-// string sliders reach as far as `stringCount`.
-export function showPlayArea(playArea, stringCount) {
-  for (const id of ['minString', 'maxString']) input(id).max = String(stringCount);
-  for (const pair of PAIRS) {
-    input(pair.upper).value = String(playArea[pair.name].high);
-    input(pair.lower).value = String(playArea[pair.name].low);
-    input(pair.upperLabel).textContent = input(pair.upper).value;
-    input(pair.lowerLabel).textContent = input(pair.lower).value;
+  // The string sliders reach as far as the instrument's strings; in the
+  // objective view the sliders run right to left, so low frets lie on the
+  // nut's side.
+  function render({ playArea, instrument, viewMode, locked }) {
+    for (const id of [RANGES.strings.upper, RANGES.strings.lower]) element(id).max = String(stringCountOf(instrument));
+    for (const [range, ids] of Object.entries(RANGES)) {
+      element(ids.upper).value = String(playArea[range].high);
+      element(ids.lower).value = String(playArea[range].low);
+      element(ids.upperLabel).textContent = element(ids.upper).value;
+      element(ids.lowerLabel).textContent = element(ids.lower).value;
+      showLock(element(ids.reset), locked, RESET_IMAGE_LOOK);
+    }
+    for (const slider of sliders) {
+      slider.dir = viewMode === 'objectif' ? 'rtl' : 'ltr';
+      showLock(slider, locked);
+    }
   }
-}
 
-// Right-to-left in the objective view, so low frets lie on the nut's side.
-export function setSliderDirection(viewMode) {
-  const direction = viewMode === 'objectif' ? 'rtl' : 'ltr';
-  for (const slider of playAreaInputs()) slider.dir = direction;
+  return { render: whenSliceChanges(render) };
 }

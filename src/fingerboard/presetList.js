@@ -1,22 +1,27 @@
 // The preset list: ready-made play areas for the current instrument, and
-// "Pré-sélections" (value 0) for an area set by hand. A choice is handed to
-// the intent connected by the page's entry.
+// "Pré-sélections" (value 0) for an area set by hand. A choice is reported as
+// an intent.
+import { showLock } from '../controls/lockLook.js';
+import { whenSliceChanges } from '../display/whenSliceChanges.js';
+
 const NO_PRESET_LABEL = 'Pré-sélections';
 const NO_PRESET_VALUE = '0';
 
-const presetSelect = () => document.getElementById('presetSelect');
+export function createPresetList(dispatch, document) {
+  const list = document.getElementById('presetSelect');
+  list.addEventListener('change', () => dispatch({ type: 'applyPreset', id: parseInt(list.value, 10) }));
+  let listed = null;
 
-export function connectPresetList({ applyPreset }) {
-  presetSelect().onchange = () => applyPreset(parseInt(presetSelect().value, 10));
-}
+  // `presets` are the instrument's preset records, listed anew when they change.
+  function render({ presets, presetId, locked }) {
+    if (listed !== presets) {
+      listed = presets;
+      list.replaceChildren(new Option(NO_PRESET_LABEL, NO_PRESET_VALUE));
+      for (const preset of presets) list.add(new Option(preset.label, String(preset.id)));
+    }
+    list.value = String(presetId);
+    showLock(list, locked);
+  }
 
-// `presets` are the instrument's preset records.
-export function listPresets(presets) {
-  const list = presetSelect();
-  list.replaceChildren(new Option(NO_PRESET_LABEL, NO_PRESET_VALUE));
-  for (const preset of presets) list.add(new Option(preset.label, String(preset.id)));
-}
-
-export function showPreset(presetId) {
-  presetSelect().value = String(presetId);
+  return { render: whenSliceChanges(render) };
 }

@@ -11,13 +11,13 @@ const withoutDigits = (text) => text.replace(/[0-9]/g, '');
 const digitsOf = (text) => text.replace(/[^0-9]/g, '');
 
 // `notation` is `latin`, `anglo` or `both`; empty or missing means `anglo` and
-// any other value gives both names. `sharpSide` true picks the sharp-side
+// any other value gives both names. `sharpSpelling` true picks the sharp-side
 // columns; false, null or undefined the flat-side ones.
-export function formatNoteName(row, notation, sharpSide) {
+export function formatNoteName(row, notation, sharpSpelling) {
   const choice = notation || 'anglo';
   let nameAnglo;
   let nameLat;
-  if (sharpSide === true) {
+  if (sharpSpelling === true) {
     nameAnglo = row.sharpName.replace('#', SHARP_RUN);
     nameLat = row.sharpNameLatin.replace('♯', SHARP_RUN);
   } else {
@@ -25,7 +25,7 @@ export function formatNoteName(row, notation, sharpSide) {
     nameAnglo = row.flatName.replace('b', FLAT_RUN);
     nameLat = row.flatNameLatin.replace('♭', FLAT_RUN);
   }
-  const octave = digitsOf(row.pitchName);
+  const octave = String(row.octave);
   const octaveRun = `<span class="octave">(${octave})</span>`;
   let full;
   if (choice === 'latin') full = nameLat + octaveRun;
@@ -64,9 +64,13 @@ const C0_FREQUENCY = A4_FREQUENCY * 2 ** -4.75;
 // keeps such halves going up, as intended.
 const HALF_STEP_MARGIN = 1e-9;
 
-export function pitchToFrequency(pitchName) {
-  const midi = (Number(digitsOf(pitchName)) + 1) * 12 + SEMITONES[withoutDigits(pitchName)];
+export function midiToFrequency(midi) {
   return A4_FREQUENCY * 2 ** ((midi - A4_MIDI) / 12);
+}
+
+// `pitchName` as in the note tables ("F#3"), or with a flat ("Gb3").
+export function pitchToFrequency(pitchName) {
+  return midiToFrequency((Number(digitsOf(pitchName)) + 1) * 12 + SEMITONES[withoutDigits(pitchName)]);
 }
 
 // Nearest note, halves going to the higher note. Returns null below about

@@ -11,17 +11,15 @@ export function findNoteRow(table, string, fret) {
 }
 
 export function isSamePitch(rowA, rowB) {
-  return rowA.pitchName === rowB.pitchName;
+  return rowA.midi === rowB.midi;
 }
 
-// Pitch names never use flats, so a black key compares by its sharp name and
-// the "#" stays part of the note name.
+// Enharmonic spellings share their pitch class, so C# and Db are one note name.
 export function isSameNoteNameOtherOctave(rowA, rowB) {
-  const pitchA = rowA.pitchName;
-  const pitchB = rowB.pitchName;
-  return pitchA !== pitchB && pitchA.replace(/[0-9]/g, '') === pitchB.replace(/[0-9]/g, '');
+  return rowA.midi !== rowB.midi && rowA.pitchClass === rowB.pitchClass;
 }
 
+// A white key is spelled the same way on both sides.
 export function isNaturalNote(row) {
-  return !row.sharpName.includes('#') && !row.flatName.includes('b');
+  return row.sharpName === row.flatName;
 }

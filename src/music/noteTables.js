@@ -2,6 +2,8 @@
 // the guitar and the bass in standard tuning. Rows are built once from the
 // tuning and frozen, each a record:
 //   string, fret        the position (string 1 is the highest-pitched)
+//   midi                the MIDI note number (60 is middle C, C4)
+//   pitchClass, octave  semitones above C (0 to 11), and the octave in scientific pitch notation
 //   pitchName           "F#3": letter, "#" for a black key, octave; never a flat
 //   flatName, sharpName         English names on the flat and the sharp side ("Gb", "F#")
 //   flatNameLatin, sharpNameLatin   Latin names likewise ("sol♭", "fa♯")
@@ -37,11 +39,15 @@ export function stringCountOf(instrument) {
 }
 
 function buildRow(string, fret, midi) {
-  const [pitchLetters, flatName, sharpName, flatNameLatin, sharpNameLatin] = SPELLINGS[midi % 12];
+  const pitchClass = midi % 12;
+  const [pitchLetters, flatName, sharpName, flatNameLatin, sharpNameLatin] = SPELLINGS[pitchClass];
   const octave = Math.floor(midi / 12) - 1;
   return Object.freeze({
     string,
     fret,
+    midi,
+    pitchClass,
+    octave,
     pitchName: pitchLetters + octave,
     flatName,
     sharpName,

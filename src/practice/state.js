@@ -1,42 +1,44 @@
-// The practice state shared by the whole page: one object, the only copy of
-// every setting and of the game's record. The controls show it; they never
-// hold it.
-import { LAUNCH_SENSITIVITY } from './rules/sensitivity.js';
+// The practice state at launch: every setting at its default, nothing shown.
+// The state is one plain value; `update` makes a new one for each intent.
+import { INITIAL_DETECTION } from '../audio/pitch/detectionTick.js';
+import { EMPTY_METER } from '../audio/pitch/levelMeter.js';
 import { wholeNeck } from './rules/presets.js';
+import { LAUNCH_SENSITIVITY } from './rules/sensitivity.js';
 
-const DEFAULTS = Object.freeze({
-  gameMode: 'libre', // 'libre' | 'score'
-  instrument: 'guitare', // 'guitare' | 'basse'
-  viewMode: 'tab', // 'tab' | 'objectif'
-  soundMode: false,
-  microMode: false,
-  notation: 'anglo', // 'latin' | 'anglo' | 'both'
-  sensitivity: LAUNCH_SENSITIVITY, // 1 to 100, sets the microphone's level gate
-  // The preset last applied; 0 once the area or a switch is changed by hand.
-  presetId: 0,
-  gameActive: false, // true only while a score question waits for its answer
-  currentNote: null, // note row: the question, or the note named in the free-mode header
-  currentAnswerNote: null, // note row shown in the header's answer cell
-  sharpSpelling: null, // true: sharp-side spelling; false or null: flat-side
-  lastDrawnNote: null, // previous question's row; survives games and mode changes
-  currentTurn: 0,
-  totalPoints: 0,
-});
+export const NO_PRESET_ID = 0;
 
-const freshPlayArea = () => wholeNeck(DEFAULTS.instrument);
-const freshSwitches = () => ({ includeSharp: true, includeFlat: true });
+/**
+ * @param {number} randomSeed  seeds the score game's draws (see rules/random.js)
+ * @returns {import('./contract.js').State}
+ */
+export function initialState(randomSeed) {
+  return {
+    gameMode: 'libre',
+    instrument: 'guitare',
+    viewMode: 'tab',
+    soundMode: false,
+    microMode: false,
+    notation: 'anglo',
+    accidentals: { includeSharp: true, includeFlat: true },
+    playArea: wholeNeck('guitare'),
+    presetId: NO_PRESET_ID,
+    sensitivity: LAUNCH_SENSITIVITY,
+    helpOpen: false,
 
-export const state = {
-  ...DEFAULTS,
-  playArea: freshPlayArea(),
-  accidentals: freshSwitches(),
-  scoreData: [],
-};
-
-export function resetPracticeState() {
-  Object.assign(state, DEFAULTS, {
-    playArea: freshPlayArea(),
-    accidentals: freshSwitches(),
+    questionOpen: false,
+    currentNote: null,
+    sharpSpelling: null,
+    lastDrawnNote: null,
+    currentTurn: 0,
     scoreData: [],
-  });
+    randomSeed,
+
+    header: { kind: 'placeholder' },
+    staff: { question: null, answer: null },
+    status: { message: 'clickPrompt' },
+    marks: [],
+
+    detection: INITIAL_DETECTION,
+    meter: EMPTY_METER,
+  };
 }

@@ -1,13 +1,12 @@
-// One detection tick, free of the page: from the detector's frequency and the
-// level of the window, it folds octave errors back, names the pitch, counts
-// how many ticks in a row gave that name, and on the fourth decides whether
-// the note answers. The caller applies what it returns (the meter's look and
-// the position to route) and owns the timer.
+// One detection tick of the microphone, as plain values in and out: from the
+// detector's frequency it folds octave errors back, names the pitch, counts
+// how many ticks in a row gave that name, and on the fourth hands the name on
+// as a steady pitch, unless it is the last one accepted. Whether and where a
+// steady pitch answers is the page's decision, which reports an accepted one
+// back through `acceptNote`.
 
 import { frequencyToNote } from '../../music/noteNames.js';
 import { NO_PITCH } from './detectorSettings.js';
-import { EMPTY_METER, meterAppearance } from './levelMeter.js';
-import { validateMicroNote } from './noteRouting.js';
 import { resetOctaveFilter, validateFrequency } from './octaveFilter.js';
 
 const STABILITY_THRESHOLD = 4;
@@ -16,66 +15,49 @@ const STABILITY_THRESHOLD = 4;
 // like any other name and matches no note row.
 export const UNNAMED_PITCH = '';
 
-export function createDetectionState() {
-  return {
-    lastDetectedNote: null,
-    detectionStability: 0,
-    lastValidatedNote: null,
-    lastValidFrequency: null,
-    frequencyHistory: [],
-  };
-}
+export const INITIAL_DETECTION = Object.freeze({
+  lastDetectedNote: null,
+  detectionStability: 0,
+  lastValidatedNote: null,
+  lastValidFrequency: null,
+  frequencyHistory: Object.freeze([]),
+});
 
 function pitchNameOf(frequency) {
   const note = frequencyToNote(frequency);
   return note ? note.fullName : UNNAMED_PITCH;
 }
 
-// `context` holds gameMode, gameActive, instrument, playArea and rmsThreshold
-// at the moment of the tick. Returns { frequency, pitchName, stability,
-// meter, route }: `frequency` after the octave filter (NO_PITCH when none),
-// `meter` the bar's new look or null to leave it, `route` the position to
-// hand on or null.
-export function detectionTick(state, detectedFrequency, level, context) {
-  const meterShown = context.gameMode === 'libre';
+// Returns { detection, frequency, pitchName, stability, steadyPitch }:
+// `frequency` after the octave filter (NO_PITCH when none), `pitchName` null
+// for a tick without pitch, `steadyPitch` the name to try as an answer, or null.
+export function detectionTick(detection, detectedFrequency) {
   if (!(detectedFrequency > 0)) {
-    state.lastDetectedNote = null;
-    state.detectionStability = 0;
-    state.lastValidatedNote = null;
     return {
+      detection: { ...detection, lastDetectedNote: null, detectionStability: 0, lastValidatedNote: null },
       frequency: NO_PITCH,
       pitchName: null,
       stability: 0,
-      meter: meterShown ? EMPTY_METER : null,
-      route: null,
+      steadyPitch: null,
     };
   }
-
-  const frequency = validateFrequency(state, detectedFrequency);
-  const pitchName = pitchNameOf(frequency);
-  if (pitchName === state.lastDetectedNote) {
-    state.detectionStability += 1;
+  const filtered = validateFrequency(detection, detectedFrequency);
+  const pitchName = pitchNameOf(filtered.frequency);
+  let next = filtered.detection;
+  if (pitchName === next.lastDetectedNote) {
+    next = { ...next, detectionStability: next.detectionStability + 1 };
   } else {
-    state.lastDetectedNote = pitchName;
-    state.detectionStability = 1;
     // The history only ever holds frequencies of the name being counted.
-    resetOctaveFilter(state);
+    next = resetOctaveFilter({ ...next, lastDetectedNote: pitchName, detectionStability: 1 });
   }
-  const stability = state.detectionStability;
+  const stability = next.detectionStability;
+  const steady = stability >= STABILITY_THRESHOLD && pitchName !== next.lastValidatedNote;
+  // Count afresh after every attempt, accepted or not.
+  if (steady) next = { ...next, lastDetectedNote: null, detectionStability: 0 };
+  return { detection: next, frequency: filtered.frequency, pitchName, stability, steadyPitch: steady ? pitchName : null };
+}
 
-  let route = null;
-  if (stability >= STABILITY_THRESHOLD && pitchName !== state.lastValidatedNote) {
-    route = validateMicroNote(state, pitchName, context);
-    // Count afresh after every attempt, accepted or not.
-    state.lastDetectedNote = null;
-    state.detectionStability = 0;
-  }
-
-  return {
-    frequency,
-    pitchName,
-    stability,
-    meter: meterShown ? meterAppearance(level, context.rmsThreshold) : null,
-    route,
-  };
+// A steady pitch that answered is not tried again while it is held.
+export function acceptNote(detection, pitchName) {
+  return { ...detection, lastValidatedNote: pitchName };
 }

@@ -2,7 +2,7 @@
 // frequency is compared with the median of the recent ones and accepted,
 // halved, doubled, taken as the start of a new note, or passed on untouched.
 // It works on the detection state's `lastValidFrequency` and
-// `frequencyHistory` (oldest first).
+// `frequencyHistory` (oldest first), and returns a new state each time.
 
 const FREQ_HISTORY_SIZE = 5;
 
@@ -16,22 +16,17 @@ const NEW_NOTE_RANGE = Object.freeze({ low: 0.4, high: 1.6 });
 
 const inRange = (ratio, range) => ratio > range.low && ratio < range.high;
 
-export function resetOctaveFilter(state) {
-  state.lastValidFrequency = null;
-  state.frequencyHistory = [];
+export function resetOctaveFilter(detection) {
+  return { ...detection, lastValidFrequency: null, frequencyHistory: [] };
 }
 
-function startAfresh(state, frequency) {
-  state.lastValidFrequency = frequency;
-  state.frequencyHistory = [frequency];
-  return frequency;
+function startAfresh(detection, frequency) {
+  return { detection: { ...detection, lastValidFrequency: frequency, frequencyHistory: [frequency] }, frequency };
 }
 
-function record(state, frequency) {
-  state.lastValidFrequency = frequency;
-  state.frequencyHistory.push(frequency);
-  if (state.frequencyHistory.length > FREQ_HISTORY_SIZE) state.frequencyHistory.shift();
-  return frequency;
+function record(detection, frequency) {
+  const frequencyHistory = [...detection.frequencyHistory, frequency].slice(-FREQ_HISTORY_SIZE);
+  return { detection: { ...detection, lastValidFrequency: frequency, frequencyHistory }, frequency };
 }
 
 // For an even count this is the upper of the two middle values.
@@ -40,15 +35,17 @@ function median(values) {
   return sorted[Math.floor(sorted.length / 2)];
 }
 
-export function validateFrequency(state, frequency) {
-  if (!(frequency > 0)) return frequency;
-  if (state.lastValidFrequency === null) return startAfresh(state, frequency);
-  const ratio = frequency / median(state.frequencyHistory);
-  if (inRange(ratio, ACCEPT_RANGE)) return record(state, frequency);
-  if (inRange(ratio, HEARD_OCTAVE_HIGH)) return record(state, frequency / 2);
-  if (inRange(ratio, HEARD_OCTAVE_LOW)) return record(state, frequency * 2);
-  if (ratio < NEW_NOTE_RANGE.low || ratio > NEW_NOTE_RANGE.high) return startAfresh(state, frequency);
+// Returns { detection, frequency }: the state with the filter moved on, and
+// the frequency to name.
+export function validateFrequency(detection, frequency) {
+  if (!(frequency > 0)) return { detection, frequency };
+  if (detection.lastValidFrequency === null) return startAfresh(detection, frequency);
+  const ratio = frequency / median(detection.frequencyHistory);
+  if (inRange(ratio, ACCEPT_RANGE)) return record(detection, frequency);
+  if (inRange(ratio, HEARD_OCTAVE_HIGH)) return record(detection, frequency / 2);
+  if (inRange(ratio, HEARD_OCTAVE_LOW)) return record(detection, frequency * 2);
+  if (ratio < NEW_NOTE_RANGE.low || ratio > NEW_NOTE_RANGE.high) return startAfresh(detection, frequency);
   // Too far to be the same note, too close to be a new one: let it through
   // without letting it shift the median.
-  return frequency;
+  return { detection, frequency };
 }

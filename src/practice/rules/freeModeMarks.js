@@ -2,8 +2,8 @@
 // clicked pitch (`active`) and every position of the same note name in
 // another octave (`partial`). A right score answer marks its question's pitch
 // the same way.
-import { findNoteRow, isSameNoteNameOtherOctave, isSamePitch } from '../../music/noteRows.js';
-import { isInPlayArea } from './gameRules.js';
+import { isSameNoteNameOtherOctave, isSamePitch } from '../../music/noteRows.js';
+import { isInPlayArea } from '../../music/playArea.js';
 
 // The mark of one position, or null for none.
 export function freeModeMark(clickedRow, positionRow, inPlayArea) {
@@ -13,11 +13,13 @@ export function freeModeMark(clickedRow, positionRow, inPlayArea) {
   return null;
 }
 
-// The mark of each position of `table` for `clickedRow` inside `area`, as the
-// `markOf(string, fret)` the fingerboard takes.
+// The marked positions of `table` for `clickedRow` inside `area`, as
+// { string, fret, mark } in table order.
 export function pitchMarks(table, area, clickedRow) {
-  return (string, fret) => {
-    const row = findNoteRow(table, string, fret);
-    return row && freeModeMark(clickedRow, row, isInPlayArea(area, string, fret));
-  };
+  const marks = [];
+  for (const row of table) {
+    const mark = freeModeMark(clickedRow, row, isInPlayArea(area, row.string, row.fret));
+    if (mark) marks.push({ string: row.string, fret: row.fret, mark });
+  }
+  return marks;
 }

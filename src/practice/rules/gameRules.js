@@ -8,18 +8,13 @@ import {
   isSameNoteNameOtherOctave,
   isSamePitch,
 } from '../../music/noteRows.js';
+import { isInPlayArea } from '../../music/playArea.js';
 
 export const TURNS_PER_GAME = 10;
 // After this many draws the last one stands even if it repeats the previous
 // question, so a play area of one pitch cannot loop forever.
 const MAX_DRAWS = 50;
 export const ANSWER_POINTS = Object.freeze({ correct: 1, partial: 0.5, wrong: 0 });
-
-// `playArea` holds the strings and frets in play as { low, high } ranges,
-// bounds included.
-export function isInPlayArea({ strings, frets }, string, fret) {
-  return string >= strings.low && string <= strings.high && fret >= frets.low && fret <= frets.high;
-}
 
 // Every row of the play area is a candidate with the same weight, so a pitch
 // found at several positions is asked more often. Black keys need at least
@@ -54,8 +49,8 @@ export function drawQuestion(candidates, lastDrawnNote, random) {
 export function nextQuestion(table, playArea, switches, lastDrawnNote, random) {
   const note = drawQuestion(questionCandidates(table, playArea, switches), lastDrawnNote, random);
   if (!note) return null;
-  const sharpSide = questionSpelling(note, switches.includeSharp, switches.includeFlat, random);
-  return { note, sharpSide };
+  const sharpSpelling = questionSpelling(note, switches.includeSharp, switches.includeFlat, random);
+  return { note, sharpSpelling };
 }
 
 // Pitch names are spelled with sharps only, so enharmonic spellings of the
@@ -66,38 +61,19 @@ export function classifyAnswer(questionRow, answerRow) {
   return 'wrong';
 }
 
-// `game` holds the score record fields of the practice state: scoreData,
-// currentTurn and totalPoints.
-export function clearScoreRecord(game) {
-  game.scoreData = [];
-  game.currentTurn = 0;
-  game.totalPoints = 0;
-}
-
 // Only the first answer of a turn counts: the record then holds exactly
-// currentTurn entries. Returns whether the answer was recorded.
-export function recordFirstAnswer(game, result, noteName, noteData) {
-  if (game.scoreData.length !== game.currentTurn) return false;
-  const points = ANSWER_POINTS[result];
-  game.scoreData.push({ result, noteName, noteData, points });
-  game.totalPoints += points;
-  return true;
+// `currentTurn` entries. `entry` is what the turn records.
+export function recordFirstAnswer(scoreData, currentTurn, entry) {
+  return scoreData.length === currentTurn ? [...scoreData, entry] : scoreData;
 }
 
-// Returns whether that was the last turn of the game.
-export function moveToNextTurn(game) {
-  game.currentTurn += 1;
-  return game.currentTurn >= TURNS_PER_GAME;
+export function totalPoints(scoreData) {
+  return scoreData.reduce((sum, entry) => sum + entry.points, 0);
 }
 
-// Totals are multiples of 0.5, so the shortest decimal form is "7" or "7.5".
-export function formatTotal(totalPoints) {
-  return String(totalPoints);
-}
-
-export function endGameMessageHtml(totalPoints) {
-  return (
-    `Score final: <br>${formatTotal(totalPoints)} / ${TURNS_PER_GAME}<br>` +
-    'Cliquez sur <strong>Score</strong> pour rejouer'
-  );
+// A steadily heard pitch answers at the first position of that pitch inside
+// the play area, in table order (the lowest-pitched string, so the highest
+// fret): null when the play area has none.
+export function rowOfPitchInPlayArea(table, pitchName, playArea) {
+  return table.find((row) => row.pitchName === pitchName && isInPlayArea(playArea, row.string, row.fret)) ?? null;
 }

@@ -4,13 +4,13 @@
 
 const HIDDEN = 'none';
 
+// One frozen record per case, so a view can tell an unchanged choice by identity.
+const SCORE_PANELS = Object.freeze({ containerA2: 'flex', gameStatus: 'flex', scoreTable: 'block', microSettings: HIDDEN });
+const MICROPHONE_PANELS = Object.freeze({ containerA2: 'flex', gameStatus: HIDDEN, scoreTable: HIDDEN, microSettings: 'block' });
+const FREE_PANELS = Object.freeze({ containerA2: HIDDEN, gameStatus: 'flex', scoreTable: HIDDEN, microSettings: HIDDEN });
+
 // The CSS display of each element for a mode and microphone state.
 export function panelDisplays(gameMode, microMode) {
-  if (gameMode === 'score') {
-    return { containerA2: 'flex', gameStatus: 'flex', scoreTable: 'block', microSettings: HIDDEN };
-  }
-  if (microMode) {
-    return { containerA2: 'flex', gameStatus: HIDDEN, scoreTable: HIDDEN, microSettings: 'block' };
-  }
-  return { containerA2: HIDDEN, gameStatus: 'flex', scoreTable: HIDDEN, microSettings: HIDDEN };
+  if (gameMode === 'score') return SCORE_PANELS;
+  return microMode ? MICROPHONE_PANELS : FREE_PANELS;
 }

@@ -1,0 +1,18 @@
+// What the update asks of the effects, as plain data (see contract.js). A
+// delay is a command too: `deliver` hands an intent back after `delayMs`, and
+// a later `cancel` with the same key drops it if it has not come yet.
+
+export const deliver = (key, delayMs, intent) => ({ type: 'deliver', key, delayMs, intent });
+export const cancel = (key) => ({ type: 'cancel', key });
+
+export const initAudio = () => ({ type: 'initAudio' });
+// `reportFailure` logs a resume that fails; a click's resume fails quietly.
+export const resumeOutput = (reportFailure) => ({ type: 'resumeOutput', reportFailure });
+export const playTone = (tone, row) => ({ type: 'playTone', tone, midi: row.midi });
+export const playGameSound = (sound, delayMs) => ({ type: 'playGameSound', sound, delayMs });
+
+export const startMicrophone = (detector) => ({ type: 'startMicrophone', ...detector });
+export const stopMicrophone = () => ({ type: 'stopMicrophone' });
+export const tuneDetector = (detector) => ({ type: 'tuneDetector', ...detector });
+
+export const alert = (message) => ({ type: 'alert', message });

@@ -1,0 +1,42 @@
+// What the page shows, kept in the state as plain values: the header cells,
+// the staff, the status line and the marks on the fingerboard. These helpers
+// set them; the views draw them.
+
+const PLACEHOLDER = Object.freeze({ kind: 'placeholder' });
+const HIDDEN = Object.freeze({ kind: 'hidden' });
+const NOTHING_ON_STAFF = Object.freeze({ question: null, answer: null });
+export const CLICK_PROMPT = Object.freeze({ message: 'clickPrompt' });
+
+// The header's empty look: "?" in free exploration, nothing in the score game.
+export function clearedHeader(gameMode) {
+  return gameMode === 'libre' ? PLACEHOLDER : HIDDEN;
+}
+
+// Marks, staff, header and prompt back to nothing shown; no question waits
+// any more.
+export function clearHighlights(state) {
+  return {
+    ...state,
+    marks: [],
+    staff: NOTHING_ON_STAFF,
+    header: clearedHeader(state.gameMode),
+    status: CLICK_PROMPT,
+    questionOpen: false,
+  };
+}
+
+export function clearFreeModeDisplay(state) {
+  return { ...clearHighlights(state), currentNote: null };
+}
+
+// A status message naming `row` keeps the name as written: a later change of
+// notation leaves it as it is.
+export function statusNaming(message, row, state) {
+  return { message, row, notation: state.notation, sharpSpelling: state.sharpSpelling };
+}
+
+// The score game's header: the question, with its speaker when `replay`, and
+// the answer cell back to "?".
+export function questionHeader(row, replay) {
+  return { kind: 'pair', question: { row, replay }, answer: null };
+}

@@ -1,0 +1,90 @@
+// The settings the score game locks: instrument, view, accidental switches,
+// play area and presets. A locked control sends nothing the game would take:
+// in the score game these intents change nothing.
+import { tuneDetector } from './commands.js';
+import { detectorSettings } from './detector.js';
+import { clearFreeModeDisplay } from './display.js';
+import { done } from './outcome.js';
+import {
+  clampedHighBound,
+  findPreset,
+  presetAccidentalSwitches,
+  presetPlayArea,
+  presetsFor,
+  wholeNeck,
+} from './rules/presets.js';
+import { NO_PRESET_ID } from './state.js';
+
+const ACCIDENTAL_SWITCHES = Object.freeze({ sharp: 'includeSharp', flat: 'includeFlat' });
+
+const locked = (state) => state.gameMode === 'score';
+
+// In free exploration what the last note showed goes, as it may lie outside
+// the area now.
+function afterPlayAreaChange(state) {
+  return state.gameMode === 'libre' ? clearFreeModeDisplay(state) : state;
+}
+
+// An instrument change opens the string range to the whole neck; the fret
+// range stays as it was. The preset list is the new instrument's, on none.
+export function setInstrument(state, { instrument }) {
+  if (locked(state)) return done(state);
+  const next = clearFreeModeDisplay({
+    ...state,
+    instrument,
+    playArea: { ...state.playArea, strings: wholeNeck(instrument).strings },
+    presetId: NO_PRESET_ID,
+  });
+  // A running capture is not restarted: the detector follows the instrument's limits.
+  return done(next, tuneDetector(detectorSettings(next)));
+}
+
+export function setView(state, { viewMode }) {
+  if (locked(state)) return done(state);
+  return done(clearFreeModeDisplay({ ...state, viewMode }));
+}
+
+// `kind` is 'sharp' or 'flat'; the naturals are always in.
+export function toggleAlteration(state, { kind }) {
+  const id = ACCIDENTAL_SWITCHES[kind];
+  if (locked(state) || !id) return done(state);
+  const accidentals = { ...state.accidentals, [id]: !state.accidentals[id] };
+  return done({ ...state, accidentals, presetId: NO_PRESET_ID });
+}
+
+// A slider moved by hand, with the bounds its thumbs show; `range` is
+// 'strings' or 'frets', and only the high bound is ever corrected.
+export function movePlayArea(state, { range, high, low }) {
+  if (locked(state)) return done(state);
+  const playArea = { ...state.playArea, [range]: { low, high: clampedHighBound(high, low) } };
+  return done(afterPlayAreaChange({ ...state, playArea, presetId: NO_PRESET_ID }));
+}
+
+// A reset image opens its range to the whole neck.
+export function resetRange(state, { range }) {
+  const { low, high } = wholeNeck(state.instrument)[range];
+  return movePlayArea(state, { range, high, low });
+}
+
+// An identifier missing from the list leaves everything but the choice as it was.
+export function applyPreset(state, { id }) {
+  if (locked(state)) return done(state);
+  const preset = findPreset(presetsFor(state.instrument), id);
+  if (!preset) return done({ ...state, presetId: NO_PRESET_ID });
+  const next = {
+    ...state,
+    presetId: id,
+    accidentals: presetAccidentalSwitches(preset),
+    playArea: presetPlayArea(preset),
+  };
+  return done(afterPlayAreaChange(next));
+}
+
+// The notation and the spelling of every name on screen come from the state,
+// so the header follows at once. The score cells keep the spelling they were
+// written with until now: every recorded cell takes the current one.
+export function setNotation(state, { notation }) {
+  if (state.gameMode !== 'score') return done({ ...state, notation });
+  const scoreData = state.scoreData.map((entry) => ({ ...entry, sharpSpelling: state.sharpSpelling }));
+  return done({ ...state, notation, scoreData });
+}

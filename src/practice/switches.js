@@ -1,0 +1,69 @@
+// The tones and microphone switches, the sensitivity, the header's speaker
+// and the help panel: none of them changes the mode.
+import {
+  alert,
+  initAudio,
+  playTone,
+  resumeOutput,
+  startMicrophone,
+  stopMicrophone,
+  tuneDetector,
+} from './commands.js';
+import { resetOctaveFilter } from '../audio/pitch/octaveFilter.js';
+import { detectorSettings } from './detector.js';
+import { questionHeader } from './display.js';
+import { done } from './outcome.js';
+
+// The open question is shown again, with or without its speaker; the answer
+// cell goes back to "?". Free exploration redraws nothing.
+export function toggleSound(state) {
+  const soundMode = !state.soundMode;
+  const next = { ...state, soundMode };
+  if (state.gameMode === 'score' && state.questionOpen && state.currentNote) {
+    next.header = questionHeader(state.currentNote, soundMode);
+  }
+  return soundMode ? done(next, initAudio(), resumeOutput(true)) : done(next);
+}
+
+// A stop forgets the octave filter's history; the rest of the detection
+// state lives on.
+export function toggleMicro(state) {
+  if (state.microMode) {
+    return done({ ...state, microMode: false, detection: resetOctaveFilter(state.detection) }, stopMicrophone());
+  }
+  return done({ ...state, microMode: true }, startMicrophone(detectorSettings(state)));
+}
+
+const MICROPHONE_FAILURE_MESSAGES = Object.freeze({
+  unavailable: "Impossible d'accéder au microphone. Vérifiez les autorisations.",
+});
+
+// After a failed start: the switch and the panels as if turned off, with no
+// capture to stop, and the message saying why.
+export function microphoneFailed(state, { reason }) {
+  const message = MICROPHONE_FAILURE_MESSAGES[reason] ?? MICROPHONE_FAILURE_MESSAGES.unavailable;
+  return done({ ...state, microMode: false }, alert(message));
+}
+
+export function setSensitivity(state, { sensitivity }) {
+  const next = { ...state, sensitivity };
+  return done(next, tuneDetector(detectorSettings(next)));
+}
+
+// The speaker of a header cell sounds its note again while tones are on.
+export function replayNote(state, { row }) {
+  return state.soundMode ? done(state, playTone('target', row)) : done(state);
+}
+
+export function openHelp(state) {
+  return done({ ...state, helpOpen: true });
+}
+
+export function closeHelp(state) {
+  return done({ ...state, helpOpen: false });
+}
+
+// Escape closes the help panel; with the panel closed it does nothing.
+export function escape(state) {
+  return state.helpOpen ? closeHelp(state) : done(state);
+}

@@ -1,0 +1,51 @@
+// The page's one update: every intent (a click, a slider, a key, a note the
+// microphone heard, a delay that ran out) goes through `update`, which returns
+// the next state and the commands for the effects. It reads nothing else and
+// changes nothing: no page, no timers, no audio.
+import { closeHelp, escape, microphoneFailed, openHelp, replayNote, setSensitivity, toggleMicro, toggleSound } from './switches.js';
+import { clickPosition, hearNote } from './positions.js';
+import { setMode } from './modes.js';
+import { done } from './outcome.js';
+import { firstQuestionStep, nextQuestionStep } from './scoreGame.js';
+import {
+  applyPreset,
+  movePlayArea,
+  resetRange,
+  setInstrument,
+  setNotation,
+  setView,
+  toggleAlteration,
+} from './settings.js';
+
+const HANDLERS = Object.freeze({
+  setMode,
+  firstQuestionStep,
+  nextQuestionStep,
+  clickPosition,
+  hearNote,
+  setInstrument,
+  setView,
+  setNotation,
+  toggleAlteration,
+  movePlayArea,
+  resetRange,
+  applyPreset,
+  toggleSound,
+  toggleMicro,
+  microphoneFailed,
+  setSensitivity,
+  replayNote,
+  openHelp,
+  closeHelp,
+  escape,
+});
+
+/**
+ * @param {import('./contract.js').State} state
+ * @param {import('./contract.js').Intent} intent
+ * @returns {{ state: import('./contract.js').State, commands: import('./contract.js').Command[] }}
+ */
+export function update(state, intent) {
+  const handler = Object.hasOwn(HANDLERS, intent.type) ? HANDLERS[intent.type] : null;
+  return handler ? handler(state, intent) : done(state);
+}
