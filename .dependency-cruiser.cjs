@@ -1,8 +1,10 @@
-// The page's layers (docs/architecture.md): the model, the state, the
-// controller, the effects, the views and the one entry that wires them.
+// The page's layers (docs/architecture.md): the model, the update, the views,
+// the effects and the one entry that wires them.
 const MODEL = '^src/(music|practice/rules|audio/pitch)/';
+const UPDATE = '^src/practice/(?!rules/)';
 const VIEWS = '^src/(fingerboard|display|controls)/';
-const EFFECTS = '^src/audio/(?!pitch/)';
+const EFFECTS = '^src/(audio/(?!pitch/)|runtime/)';
+const ENTRY = '^src/main\\.js$';
 
 module.exports = {
   forbidden: [
@@ -14,13 +16,6 @@ module.exports = {
       to: { circular: true },
     },
     {
-      name: 'views-only-render',
-      severity: 'error',
-      comment: 'Views render and report intents: no rules, state, controller or audio.',
-      from: { path: VIEWS },
-      to: { path: '^src/(practice|audio)/' },
-    },
-    {
       name: 'model-is-pure',
       severity: 'error',
       comment: 'The model imports only the model: nothing of the page, the state or the audio graph.',
@@ -28,18 +23,25 @@ module.exports = {
       to: { pathNot: MODEL },
     },
     {
-      name: 'controller-is-handed-views-and-effects',
+      name: 'update-is-pure',
       severity: 'error',
-      comment: 'The controller and the state reach the views and effects only through what main.js hands in.',
-      from: { path: '^src/practice/' },
-      to: { path: `${VIEWS}|${EFFECTS}|^src/main\\.js$` },
+      comment: 'The update reads the state and the model only: no view, no effect, no loop.',
+      from: { path: UPDATE },
+      to: { path: `${VIEWS}|${EFFECTS}|${ENTRY}` },
     },
     {
-      name: 'effects-stay-effects',
+      name: 'views-only-render',
       severity: 'error',
-      comment: 'Effects read the state at most; they never drive the views or the controller.',
+      comment: 'Views render their slice and report intents: no rules, state, update, effects or loop.',
+      from: { path: VIEWS },
+      to: { path: `^src/(practice|audio|runtime)/|${ENTRY}` },
+    },
+    {
+      name: 'effects-obey-commands',
+      severity: 'error',
+      comment: 'Effects carry out commands with what they are handed: no state, update, rules or views.',
       from: { path: EFFECTS },
-      to: { path: `${VIEWS}|^src/practice/(?!state\\.js$|rules/)` },
+      to: { path: `^src/practice/|${VIEWS}|${ENTRY}` },
     },
     {
       name: 'not-to-unresolvable',

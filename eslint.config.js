@@ -8,6 +8,8 @@ export default [
   {
     files: ['src/**/*.js'],
     languageOptions: { globals: globals.browser },
+    // A function that needs more than a screen does more than one thing.
+    rules: { 'max-lines-per-function': ['error', { max: 80 }] },
   },
   {
     // The end-to-end tests also send functions to run inside the page.

@@ -6,7 +6,7 @@
 // costs every lag: the worst case.
 
 import { analysisWindowLength, frequencyLimits } from '../src/audio/pitch/detectorSettings.js';
-import { seededRandom } from '../tests/unit/practice/seededRandom.js';
+import { seededRandom } from '../src/practice/rules/random.js';
 
 const WINDOW_START_SECONDS = 0.1;
 // Loss per trip round the string: the note decays as a plucked one does.

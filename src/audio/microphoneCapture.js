@@ -21,6 +21,50 @@ function stopTracks(stream) {
   for (const track of stream.getTracks()) track.stop();
 }
 
+// Lets go of everything held, whatever the state, without a log line.
+function release(capture, platform) {
+  if (capture.detectionInterval !== null) {
+    platform.clearInterval(capture.detectionInterval);
+    capture.detectionInterval = null;
+  }
+  if (capture.microphone) {
+    capture.microphone.disconnect();
+    capture.microphone = null;
+  }
+  if (capture.microSplitter) {
+    capture.microSplitter.disconnect();
+    capture.microSplitter = null;
+  }
+  for (const analyser of capture.channelAnalysers) analyser.disconnect();
+  capture.channelAnalysers = [];
+  capture.microAnalyser = null;
+  if (capture.microStream) {
+    stopTracks(capture.microStream);
+    capture.microStream = null;
+  }
+  if (capture.microAudioContext) {
+    // Not awaited; a context that is already closed refuses quietly.
+    Promise.resolve(capture.microAudioContext.close()).catch(() => {});
+    capture.microAudioContext = null;
+  }
+}
+
+// The analysers are connected to nothing further: nothing heard reaches the
+// loudspeakers.
+function buildGraph(capture, stream, windowLength) {
+  const context = capture.microAudioContext;
+  capture.microphone = context.createMediaStreamSource(stream);
+  capture.microSplitter = context.createChannelSplitter(CAPTURE_CHANNELS);
+  capture.microphone.connect(capture.microSplitter);
+  for (let channel = 0; channel < CAPTURE_CHANNELS; channel++) {
+    const analyser = context.createAnalyser();
+    analyser.fftSize = windowLength;
+    capture.microSplitter.connect(analyser, channel);
+    capture.channelAnalysers.push(analyser);
+  }
+  capture.microAnalyser = createLoudestChannel(capture.channelAnalysers);
+}
+
 // `platform` provides:
 //   createAudioContext()              a capture context at the device's own rate
 //   requestStream(constraints)        a promise of the microphone stream
@@ -46,34 +90,6 @@ export function createMicrophoneCapture(platform) {
   // another start began) keeps nothing of what it was given.
   let attempt = 0;
 
-  // Lets go of everything held, whatever the state, without a log line.
-  function release() {
-    if (capture.detectionInterval !== null) {
-      platform.clearInterval(capture.detectionInterval);
-      capture.detectionInterval = null;
-    }
-    if (capture.microphone) {
-      capture.microphone.disconnect();
-      capture.microphone = null;
-    }
-    if (capture.microSplitter) {
-      capture.microSplitter.disconnect();
-      capture.microSplitter = null;
-    }
-    for (const analyser of capture.channelAnalysers) analyser.disconnect();
-    capture.channelAnalysers = [];
-    capture.microAnalyser = null;
-    if (capture.microStream) {
-      stopTracks(capture.microStream);
-      capture.microStream = null;
-    }
-    if (capture.microAudioContext) {
-      // Not awaited; a context that is already closed refuses quietly.
-      Promise.resolve(capture.microAudioContext.close()).catch(() => {});
-      capture.microAudioContext = null;
-    }
-  }
-
   function detectionTick() {
     // A tick already due when the capture stops does nothing.
     if (capture.detectionInterval === null) return;
@@ -84,29 +100,13 @@ export function createMicrophoneCapture(platform) {
     capture.detectionInterval = platform.setInterval(detectionTick, DETECTION_INTERVAL);
   }
 
-  // The analysers are connected to nothing further: nothing heard reaches the
-  // loudspeakers.
-  function buildGraph(stream) {
-    const context = capture.microAudioContext;
-    capture.microphone = context.createMediaStreamSource(stream);
-    capture.microSplitter = context.createChannelSplitter(CAPTURE_CHANNELS);
-    capture.microphone.connect(capture.microSplitter);
-    for (let channel = 0; channel < CAPTURE_CHANNELS; channel++) {
-      const analyser = context.createAnalyser();
-      analyser.fftSize = platform.windowLength();
-      capture.microSplitter.connect(analyser, channel);
-      capture.channelAnalysers.push(analyser);
-    }
-    capture.microAnalyser = createLoudestChannel(capture.channelAnalysers);
-  }
-
   async function startMicrophone() {
     if (hasLiveTrack(capture.microStream)) {
       platform.log('Microphone déjà actif');
       return;
     }
     // A stream whose tracks have all ended leaves its timer and nodes behind.
-    release();
+    release(capture, platform);
     const ownAttempt = ++attempt;
     try {
       capture.microAudioContext = platform.createAudioContext();
@@ -116,13 +116,13 @@ export function createMicrophoneCapture(platform) {
         return;
       }
       capture.microStream = stream;
-      buildGraph(stream);
+      buildGraph(capture, stream, platform.windowLength());
       startPitchDetection();
       platform.log('Microphone activé');
     } catch (error) {
       // An overtaken start fails silently: the switch already shows off.
       if (ownAttempt !== attempt) return;
-      release();
+      release(capture, platform);
       platform.logError('Erreur microphone:', error);
       platform.failed('unavailable');
     }
@@ -130,7 +130,7 @@ export function createMicrophoneCapture(platform) {
 
   function stopMicrophone() {
     attempt += 1;
-    release();
+    release(capture, platform);
     platform.log('Microphone désactivé');
   }
 

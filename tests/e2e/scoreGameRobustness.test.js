@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import { stringCountOf } from '../../src/music/noteTables.js';
-import { seededRandom } from '../unit/practice/seededRandom.js';
+import { seededRandom } from '../../src/practice/rules/random.js';
 import { withAudioServer } from './audioServer.js';
 import { sleep, withApp } from './harness.js';
 import {

@@ -130,9 +130,7 @@ export function createFakePlatform({ sampleRate = 48000, instrument = 'guitare' 
     logError: (...parts) => platform.events.push(parts),
     windowLength: () => (platform.instrument === 'basse' ? 4096 : 2048),
     tick: (analyser, rate) => platform.ticks.push({ analyser, rate }),
-    resetOctaveFilter: () => platform.events.push('reset octave filter'),
-    alert: (message) => platform.events.push(`alert ${message}`),
-    showMicroOff: () => platform.events.push('show micro off'),
+    failed: (reason) => platform.events.push(`failed ${reason}`),
 
     // Runs every repeating timer once, as a period going by would.
     runTimers() {

@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, it, mock } from 'node:test';
 import assert from 'node:assert/strict';
-import { resetPracticeState, state } from '../../../src/practice/state.js';
+import { createGameSounds } from '../../../src/audio/gameSounds.js';
 
 // Stand-ins for the page's media element and fetch: every player made is
 // kept with the times it was played, every fetched path recorded.
@@ -8,10 +8,8 @@ let players;
 let fetchedPaths;
 let playOutcome;
 let fetchOutcome;
-// The module keeps its fetched files and its players for the life of the
-// page: each test loads a fresh copy of it.
-let playGameSound;
-let moduleCopies = 0;
+let errors;
+let sounds;
 
 class FakeAudio {
   constructor(src) {
@@ -36,11 +34,6 @@ class FakeAudio {
   }
 }
 
-function fakeFetch(path) {
-  fetchedPaths.push(path);
-  return Promise.resolve(fetchOutcome());
-}
-
 const MP3_RESPONSE = () => ({ ok: true, blob: async () => new Blob(['mp3'], { type: 'audio/mpeg' }) });
 
 // Every promise callback of the playback chain runs before the next macrotask.
@@ -50,34 +43,35 @@ function playCount() {
   return players.reduce((count, player) => count + player.plays, 0);
 }
 
-beforeEach(async () => {
-  moduleCopies += 1;
-  ({ playGameSound } = await import(`../../../src/audio/gameSounds.js?copy=${moduleCopies}`));
+const playGameSound = (sound, delayMs = 0) => sounds.playGameSound({ sound, delayMs });
+
+beforeEach(() => {
   players = [];
   fetchedPaths = [];
+  errors = [];
   playOutcome = () => Promise.resolve();
   fetchOutcome = MP3_RESPONSE;
-  globalThis.Audio = FakeAudio;
-  mock.method(globalThis, 'fetch', fakeFetch);
   mock.timers.enable({ apis: ['setTimeout'] });
-  resetPracticeState();
+  sounds = createGameSounds({
+    fetch: (path) => {
+      fetchedPaths.push(path);
+      return Promise.resolve(fetchOutcome());
+    },
+    createObjectURL: () => `blob:toquelin/${fetchedPaths.length}`,
+    createPlayer: (url) => new FakeAudio(url),
+    setTimeout: (callback, ms) => setTimeout(callback, ms),
+    logError: (...parts) => errors.push(parts),
+  });
 });
 
 afterEach(() => {
   mock.timers.reset();
-  mock.restoreAll();
-  delete globalThis.Audio;
 });
 
 describe('when a game sound plays', () => {
-  const CASES = [
-    { gameMode: 'score', soundMode: true, delay: 1000 },
-    { gameMode: 'score', soundMode: false, delay: 0 },
-  ];
-  for (const { gameMode, soundMode, delay } of CASES) {
-    it(`in score mode with tones ${soundMode ? 'on' : 'off'}: after ${delay} ms`, async () => {
-      Object.assign(state, { gameMode, soundMode });
-      playGameSound('good.mp3');
+  for (const delay of [0, 1000]) {
+    it(`after the ${delay} ms it is given, never within the call`, async () => {
+      playGameSound('good.mp3', delay);
       await settle();
       assert.equal(playCount(), 0, 'nothing plays within the call');
       if (delay > 0) {
@@ -90,34 +84,10 @@ describe('when a game sound plays', () => {
       assert.equal(playCount(), 1);
     });
   }
-
-  for (const soundMode of [true, false]) {
-    it(`never in free exploration (tones ${soundMode ? 'on' : 'off'})`, async () => {
-      Object.assign(state, { gameMode: 'libre', soundMode });
-      playGameSound('false.mp3');
-      mock.timers.tick(5000);
-      await settle();
-      assert.equal(players.length, 0);
-      assert.equal(fetchedPaths.length, 0);
-    });
-  }
-
-  it('keeps the mode and delay of the call when both change while it waits', async () => {
-    Object.assign(state, { gameMode: 'score', soundMode: true });
-    playGameSound('octav.mp3');
-    Object.assign(state, { gameMode: 'libre', soundMode: false });
-    mock.timers.tick(999);
-    await settle();
-    assert.equal(playCount(), 0);
-    mock.timers.tick(1);
-    await settle();
-    assert.equal(playCount(), 1);
-  });
 });
 
 describe('the player of a game sound', () => {
   it('plays at volume 0.2 from a blob: URL of the file under media/, fetched once', async () => {
-    state.gameMode = 'score';
     playGameSound('coda.mp3');
     playGameSound('coda.mp3');
     mock.timers.tick(0);
@@ -131,7 +101,6 @@ describe('the player of a game sound', () => {
   });
 
   it('is made again only while the same sound is still playing', async () => {
-    state.gameMode = 'score';
     const play = async (file) => {
       playGameSound(file);
       mock.timers.tick(0);
@@ -151,7 +120,6 @@ describe('the player of a game sound', () => {
   });
 
   it('that failed is dropped, and the next call makes another', async () => {
-    state.gameMode = 'score';
     playGameSound('octav.mp3');
     mock.timers.tick(0);
     await settle();
@@ -167,33 +135,29 @@ describe('the player of a game sound', () => {
   });
 
   it('logs a playback failure under "Erreur lecture son:" and lets the next call play', async () => {
-    const log = mock.method(console, 'error', () => {});
     const refusal = new Error('NotAllowedError');
     playOutcome = () => Promise.reject(refusal);
-    state.gameMode = 'score';
     playGameSound('good.mp3');
     mock.timers.tick(0);
     await settle();
-    assert.deepEqual(log.mock.calls.map((call) => call.arguments), [['Erreur lecture son:', refusal]]);
+    assert.deepEqual(errors, [['Erreur lecture son:', refusal]]);
 
     playOutcome = () => Promise.resolve();
     playGameSound('good.mp3');
     mock.timers.tick(0);
     await settle();
-    assert.equal(log.mock.callCount(), 1);
+    assert.equal(errors.length, 1);
     assert.equal(playCount(), 2);
     assert.equal(players.length, 1, 'a refused player is not busy');
   });
 
   it('logs a file that cannot be fetched, and fetches it again at the next call', async () => {
-    const log = mock.method(console, 'error', () => {});
     fetchOutcome = () => ({ ok: false, status: 404 });
-    state.gameMode = 'score';
     playGameSound('false.mp3');
     mock.timers.tick(0);
     await settle();
-    assert.equal(log.mock.callCount(), 1);
-    assert.equal(log.mock.calls[0].arguments[0], 'Erreur lecture son:');
+    assert.equal(errors.length, 1);
+    assert.equal(errors[0][0], 'Erreur lecture son:');
     assert.equal(players.length, 0);
 
     fetchOutcome = MP3_RESPONSE;

@@ -1,12 +1,9 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import {
-  MICROPHONE_FAILURE_MESSAGE,
-  createMicrophoneCapture,
-} from '../../../src/audio/microphoneCapture.js';
+import { createMicrophoneCapture } from '../../../src/audio/microphoneCapture.js';
 import { FakeStream, createFakePlatform, settle } from './fakeCapturePlatform.js';
 
-const FAILURE_ALERT = `alert ${MICROPHONE_FAILURE_MESSAGE}`;
+const FAILURE = 'failed unavailable';
 
 function setUp(options) {
   const platform = createFakePlatform(options);
@@ -98,7 +95,7 @@ describe('starting the microphone', () => {
 });
 
 describe('stopping the microphone', () => {
-  it('releases timer, source, splitter, analysers, tracks and context in that order, then resets the octave filter', async () => {
+  it('releases timer, source, splitter, analysers, tracks and context in that order', async () => {
     const capture = setUp();
     const { platform } = capture;
     const stream = await listen(capture, new FakeStream(2));
@@ -114,7 +111,6 @@ describe('stopping the microphone', () => {
       'disconnect analyser',
       'disconnect analyser',
       'close context',
-      'reset octave filter',
       'Microphone désactivé',
     ]);
     assert.ok(stream.released, 'every track stopped');
@@ -126,14 +122,14 @@ describe('stopping the microphone', () => {
   it('is harmless without a start and when called twice', async () => {
     const idle = setUp();
     idle.stopMicrophone();
-    assert.deepEqual(idle.platform.events, ['reset octave filter', 'Microphone désactivé']);
+    assert.deepEqual(idle.platform.events, ['Microphone désactivé']);
 
     const capture = setUp();
     await listen(capture);
     capture.stopMicrophone();
     capture.platform.events.length = 0;
     capture.stopMicrophone();
-    assert.deepEqual(capture.platform.events, ['reset octave filter', 'Microphone désactivé']);
+    assert.deepEqual(capture.platform.events, ['Microphone désactivé']);
   });
 
   it('lets a later start listen again', async () => {
@@ -183,7 +179,7 @@ describe('a start that fails', () => {
   ];
 
   for (const { name, error, prepare, fail } of FAILURES) {
-    it(`(${name}) logs the error, alerts, shows the switch off, keeps nothing, and a later start works`, async () => {
+    it(`(${name}) logs the error, reports the failure, keeps nothing, and a later start works`, async () => {
       const capture = setUp();
       const { platform } = capture;
       prepare?.(platform);
@@ -196,7 +192,7 @@ describe('a start that fails', () => {
       if (error) assert.equal(logged[1], error);
       else assert.ok(logged[1] instanceof Error);
       const afterLog = platform.events.slice(platform.events.indexOf(logged) + 1);
-      assert.deepEqual(afterLog, [FAILURE_ALERT, 'show micro off'], 'the switch goes off once the alert is dismissed');
+      assert.deepEqual(afterLog, [FAILURE]);
       assert.equal(platform.timers.size, 0, 'no detection runs');
       assert.ok(!platform.events.includes('Microphone activé'));
       if (granted) assert.ok(granted.released, 'the granted stream is stopped');
@@ -226,7 +222,7 @@ describe('switching off while a start still waits for the platform', () => {
     assert.equal(platform.timers.size, 0, 'no detection runs');
     assert.equal(platform.contexts[0].source, null, 'no node is built');
     assert.ok(!platform.events.includes('Microphone activé'));
-    assert.ok(!platform.events.includes(FAILURE_ALERT));
+    assert.ok(!platform.events.includes(FAILURE));
   });
 
   it('ignores a refusal that comes after the switch went off', async () => {
@@ -235,8 +231,7 @@ describe('switching off while a start still waits for the platform', () => {
     capture.stopMicrophone();
     capture.platform.lastRequest().refuse(new DOMException('Permission denied', 'NotAllowedError'));
     await settle();
-    assert.ok(!capture.platform.events.includes(FAILURE_ALERT));
-    assert.ok(!capture.platform.events.includes('show micro off'));
+    assert.ok(!capture.platform.events.includes(FAILURE));
   });
 
   for (const order of [

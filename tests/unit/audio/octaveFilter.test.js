@@ -2,10 +2,15 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { resetOctaveFilter, validateFrequency } from '../../../src/audio/pitch/octaveFilter.js';
 
+const EMPTY = Object.freeze({ lastValidFrequency: null, frequencyHistory: Object.freeze([]) });
+
+// The filter after each of `frequencies`, each recorded as it is.
 function filterHolding(...frequencies) {
-  const state = { lastValidFrequency: null, frequencyHistory: [] };
+  let state = EMPTY;
   for (const frequency of frequencies) {
-    assert.equal(validateFrequency(state, frequency), frequency, `recording ${frequency}`);
+    const filtered = validateFrequency(state, frequency);
+    assert.equal(filtered.frequency, frequency, `recording ${frequency}`);
+    state = filtered.detection;
   }
   assert.deepEqual(state.frequencyHistory, frequencies);
   return state;
@@ -20,10 +25,10 @@ test('holding 100, 110 and 120 Hz (median 110): accept, pass, start afresh, fold
     { heard: 55, returned: 110, history: [100, 110, 120, 110], last: 110 },
   ];
   for (const { heard, returned, history, last } of cases) {
-    const state = filterHolding(100, 110, 120);
-    assert.equal(validateFrequency(state, heard), returned, `${heard} Hz`);
-    assert.deepEqual(state.frequencyHistory, history, `${heard} Hz`);
-    assert.equal(state.lastValidFrequency, last, `${heard} Hz`);
+    const { detection, frequency } = validateFrequency(filterHolding(100, 110, 120), heard);
+    assert.equal(frequency, returned, `${heard} Hz`);
+    assert.deepEqual(detection.frequencyHistory, history, `${heard} Hz`);
+    assert.equal(detection.lastValidFrequency, last, `${heard} Hz`);
   }
 });
 
@@ -49,38 +54,36 @@ test('every window bound is excluded', () => {
     { heard: 39, returned: 39, history: [39] },
   ];
   for (const { heard, returned, history } of cases) {
-    const state = filterHolding(100);
-    assert.equal(validateFrequency(state, heard), returned, `${heard} Hz`);
-    assert.deepEqual(state.frequencyHistory, history ?? [100], `${heard} Hz`);
-    assert.equal(state.lastValidFrequency, history ? history.at(-1) : 100, `${heard} Hz`);
+    const { detection, frequency } = validateFrequency(filterHolding(100), heard);
+    assert.equal(frequency, returned, `${heard} Hz`);
+    assert.deepEqual(detection.frequencyHistory, history ?? [100], `${heard} Hz`);
+    assert.equal(detection.lastValidFrequency, history ? history.at(-1) : 100, `${heard} Hz`);
   }
 });
 
 test('an even history takes the upper middle value as its median', () => {
   // 179 Hz is 1.49 times the upper middle value 120 (kept) but 1.63 times
   // the lower one and 1.56 times their mean.
-  const state = filterHolding(130, 100, 120, 110);
-  assert.equal(validateFrequency(state, 179), 179);
-  assert.deepEqual(state.frequencyHistory, [130, 100, 120, 110, 179]);
+  const { detection, frequency } = validateFrequency(filterHolding(130, 100, 120, 110), 179);
+  assert.equal(frequency, 179);
+  assert.deepEqual(detection.frequencyHistory, [130, 100, 120, 110, 179]);
 });
 
 test('the history keeps the five most recent values, oldest first', () => {
-  const state = filterHolding(100, 104, 98, 102, 96);
-  validateFrequency(state, 101);
-  assert.deepEqual(state.frequencyHistory, [104, 98, 102, 96, 101]);
-  validateFrequency(state, 206); // folded to 103
-  assert.deepEqual(state.frequencyHistory, [98, 102, 96, 101, 103]);
+  const once = validateFrequency(filterHolding(100, 104, 98, 102, 96), 101).detection;
+  assert.deepEqual(once.frequencyHistory, [104, 98, 102, 96, 101]);
+  const twice = validateFrequency(once, 206).detection; // folded to 103
+  assert.deepEqual(twice.frequencyHistory, [98, 102, 96, 101, 103]);
+  assert.deepEqual(once.frequencyHistory, [104, 98, 102, 96, 101], 'the state before is left as it was');
 });
 
 test('an empty filter takes the first frequency as it is; no pitch passes untouched', () => {
-  const state = { lastValidFrequency: null, frequencyHistory: [] };
-  assert.equal(validateFrequency(state, -1), -1);
-  assert.deepEqual(state, { lastValidFrequency: null, frequencyHistory: [] });
-  assert.equal(validateFrequency(state, 440), 440);
-  assert.equal(validateFrequency(state, 0), 0);
-  assert.deepEqual(state, { lastValidFrequency: 440, frequencyHistory: [440] });
-  resetOctaveFilter(state);
+  assert.deepEqual(validateFrequency(EMPTY, -1), { detection: EMPTY, frequency: -1 });
+  const holding = validateFrequency(EMPTY, 440).detection;
+  assert.deepEqual(validateFrequency(holding, 0), { detection: holding, frequency: 0 });
+  assert.deepEqual(holding, { lastValidFrequency: 440, frequencyHistory: [440] });
   // After a reset nothing is folded: an octave below is taken as it is.
-  assert.equal(validateFrequency(state, 220), 220);
-  assert.deepEqual(state.frequencyHistory, [220]);
+  const afterReset = validateFrequency(resetOctaveFilter(holding), 220);
+  assert.equal(afterReset.frequency, 220);
+  assert.deepEqual(afterReset.detection.frequencyHistory, [220]);
 });

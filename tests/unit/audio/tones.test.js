@@ -1,41 +1,45 @@
-import { afterEach, beforeEach, describe, it, mock } from 'node:test';
+import { beforeEach, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { answerToneSchedule, targetToneSchedule } from '../../../src/audio/toneSchedule.js';
-import { resetPracticeState, state } from '../../../src/practice/state.js';
+import { createTones } from '../../../src/audio/tones.js';
 import { FakeAudioContext } from './fakeAudioContext.js';
 
-// The output context lives as long as its module: each test loads its own copy.
-let instance = 0;
-const loadTones = () => import(`../../../src/audio/tones.js?instance=${(instance += 1)}`);
 const settle = () => new Promise((resolve) => setImmediate(resolve));
+const A2 = 45;
+const E2 = 40;
 
 beforeEach(() => {
   FakeAudioContext.created = [];
-  globalThis.AudioContext = FakeAudioContext;
-  resetPracticeState();
 });
 
-afterEach(() => {
-  mock.restoreAll();
-  delete globalThis.AudioContext;
-});
+// Tones on a fake platform, with the errors they log.
+function loadTones(AudioContextClass = FakeAudioContext) {
+  const errors = [];
+  const tones = createTones({
+    createAudioContext: (options) => new AudioContextClass(options),
+    logError: (...parts) => errors.push(parts),
+  });
+  return Object.assign(tones, { errors });
+}
 
 // A running output whose clock reads `now`, after initAudio.
-async function runningOutput(now = 4) {
-  const tones = await loadTones();
+function runningOutput(now = 4) {
+  const tones = loadTones();
   tones.initAudio();
   const context = FakeAudioContext.created[0];
   context.state = 'running';
   context.currentTime = now;
-  state.soundMode = true;
   return { tones, context };
 }
+
+const playTargetNote = (tones, midi) => tones.playTone({ tone: 'target', midi });
+const playAnswerNote = (tones, midi) => tones.playTone({ tone: 'answer', midi });
 
 const ofKind = (context, kind) => context.nodes.filter((node) => node.kind === kind);
 
 describe('output context', () => {
-  it('is created once, interactive at 44100 Hz, behind a master gain of 0.5, and resumed', async () => {
-    const tones = await loadTones();
+  it('is created once, interactive at 44100 Hz, behind a master gain of 0.5, and resumed', () => {
+    const tones = loadTones();
     tones.initAudio();
     tones.initAudio();
     assert.equal(FakeAudioContext.created.length, 1);
@@ -47,16 +51,17 @@ describe('output context', () => {
     assert.equal(context.resumeCount, 1);
   });
 
-  it('falls back to the device rate when 44100 Hz is refused', async () => {
+  it('falls back to the device rate when 44100 Hz is refused', () => {
     const attempts = [];
-    globalThis.AudioContext = class extends FakeAudioContext {
-      constructor(options) {
-        attempts.push(options);
-        if (options.sampleRate) throw Object.assign(new Error('rate'), { name: 'NotSupportedError' });
-        super(options);
-      }
-    };
-    const tones = await loadTones();
+    const tones = loadTones(
+      class extends FakeAudioContext {
+        constructor(options) {
+          attempts.push(options);
+          if (options.sampleRate) throw Object.assign(new Error('rate'), { name: 'NotSupportedError' });
+          super(options);
+        }
+      },
+    );
     tones.initAudio();
     assert.deepEqual(attempts, [
       { latencyHint: 'interactive', sampleRate: 44100 },
@@ -66,28 +71,29 @@ describe('output context', () => {
 });
 
 describe('tones are dropped silently', () => {
-  it('before the output context exists', async () => {
-    const tones = await loadTones();
-    state.soundMode = true;
-    tones.playTargetNote('A2');
-    tones.playAnswerNote('A2');
+  it('before the output context exists', () => {
+    const tones = loadTones();
+    playTargetNote(tones, A2);
+    playAnswerNote(tones, A2);
     assert.equal(FakeAudioContext.created.length, 0);
   });
+});
 
-  it('when tones are off, though the context exists', async () => {
-    const { tones, context } = await runningOutput();
-    state.soundMode = false;
-    const nodesBefore = context.nodes.length;
-    tones.playTargetNote('A2');
-    tones.playAnswerNote('A2');
-    assert.equal(context.nodes.length, nodesBefore);
+describe('two outputs made apart', () => {
+  it('keep a context each: nothing is shared between them', () => {
+    const first = runningOutput();
+    const second = loadTones();
+    second.initAudio();
+    assert.equal(FakeAudioContext.created.length, 2);
+    playTargetNote(first.tones, A2);
+    assert.equal(FakeAudioContext.created[1].nodes.length, 1, 'only its master gain');
   });
 });
 
 describe('tone graphs', () => {
   it('question tone: a triangle at the pitch through its envelope into the master gain', async () => {
-    const { tones, context } = await runningOutput(4);
-    tones.playTargetNote('A2');
+    const { tones, context } = runningOutput(4);
+    playTargetNote(tones, A2);
     const [oscillator] = ofKind(context, 'oscillator');
     const [master, envelope] = ofKind(context, 'gain');
     const expected = targetToneSchedule(4, 110);
@@ -101,8 +107,8 @@ describe('tone graphs', () => {
   });
 
   it('answer tone: triangle and quiet octave sine through the low-pass, then the envelope', async () => {
-    const { tones, context } = await runningOutput(7);
-    tones.playAnswerNote('A2');
+    const { tones, context } = runningOutput(7);
+    playAnswerNote(tones, A2);
     const [triangle, sine] = ofKind(context, 'oscillator');
     const [filter] = ofKind(context, 'filter');
     const [master, envelope, partialGain] = ofKind(context, 'gain');
@@ -132,13 +138,13 @@ describe('tone graphs', () => {
 
 describe('resuming a suspended output', () => {
   it('a tone waits for the resume, then schedules itself on the clock of that moment', async () => {
-    const { tones, context } = await runningOutput(1);
+    const { tones, context } = runningOutput(1);
     context.state = 'suspended';
     let finishResume;
     context.resumeAnswer = new Promise((resolve) => {
       finishResume = resolve;
     });
-    tones.playTargetNote('E2');
+    playTargetNote(tones, E2);
     await settle();
     assert.equal(ofKind(context, 'oscillator').length, 0, 'nothing is scheduled before the resume');
 
@@ -152,38 +158,36 @@ describe('resuming a suspended output', () => {
   });
 
   it('a tone whose resume fails is dropped without a trace', async () => {
-    const { tones, context } = await runningOutput();
+    const { tones, context } = runningOutput();
     context.state = 'suspended';
     context.resumeAnswer = Promise.reject(new Error('blocked'));
-    const log = mock.method(console, 'error', () => {});
-    tones.playAnswerNote('E2');
+    playAnswerNote(tones, E2);
     await settle();
     assert.equal(ofKind(context, 'oscillator').length, 0);
-    assert.equal(log.mock.callCount(), 0);
+    assert.deepEqual(tones.errors, []);
   });
 
   it('the sound switch logs a failed resume as "Erreur resume audio:"; a click does not', async () => {
-    const { tones, context } = await runningOutput();
+    const { tones, context } = runningOutput();
     const failure = new Error('blocked');
     context.state = 'suspended';
     context.resumeAnswer = Promise.reject(failure);
-    const log = mock.method(console, 'error', () => {});
 
-    tones.resumeOnPositionClick();
+    tones.resumeOutput({ reportFailure: false });
     await settle();
-    assert.equal(log.mock.callCount(), 0);
+    assert.deepEqual(tones.errors, []);
 
-    tones.resumeOnSoundSwitch();
+    tones.resumeOutput({ reportFailure: true });
     await settle();
-    assert.deepEqual(log.mock.calls.map((call) => call.arguments), [['Erreur resume audio:', failure]]);
+    assert.deepEqual(tones.errors, [['Erreur resume audio:', failure]]);
     assert.equal(context.resumeCount, 3, 'initAudio, the click and the switch each asked once');
   });
 
   it('neither resume point asks a running output to resume', async () => {
-    const { tones, context } = await runningOutput();
+    const { tones, context } = runningOutput();
     const before = context.resumeCount;
-    tones.resumeOnPositionClick();
-    tones.resumeOnSoundSwitch();
+    tones.resumeOutput({ reportFailure: false });
+    tones.resumeOutput({ reportFailure: true });
     assert.equal(context.resumeCount, before);
   });
 });

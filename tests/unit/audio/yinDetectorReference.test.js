@@ -8,7 +8,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createPitchDetector } from '../../../src/audio/pitch/yinDetector.js';
 import { FREQUENCY_LIMITS, REJECTION_LEVEL, YIN_THRESHOLD } from '../../../src/audio/pitch/detectorSettings.js';
-import { seededRandom } from '../practice/seededRandom.js';
+import { seededRandom } from '../../../src/practice/rules/random.js';
 
 function referencePeriod(samples, sampleRate, limits) {
   const minPeriod = Math.floor(sampleRate / limits.highest);

@@ -15,65 +15,65 @@ const LEDGER = (file, top) => ({ src: `media/${file}.png`, left: 105, top });
 const CASES = [
   {
     name: 'guitar E2: lowest head, three ledger lines below',
-    table: GUITAR, string: 6, fret: 0, sharpSide: true,
+    table: GUITAR, string: 6, fret: 0, sharpSpelling: true,
     head: HEAD(330), alteration: null, ledgerLines: LEDGER('ligne_inf3', 240), octava: false,
   },
   {
     name: 'guitar C#3 sharp-side: on the first ledger line below',
-    table: GUITAR, string: 6, fret: 9, sharpSide: true,
+    table: GUITAR, string: 6, fret: 9, sharpSpelling: true,
     head: HEAD(255), alteration: SHARP(240), ledgerLines: LEDGER('ligne_inf1', 240), octava: false,
   },
   {
     name: 'guitar Db3 flat-side: one step higher, no ledger line',
-    table: GUITAR, string: 5, fret: 4, sharpSide: false,
+    table: GUITAR, string: 5, fret: 4, sharpSpelling: false,
     head: HEAD(240), alteration: FLAT(225), ledgerLines: null, octava: false,
   },
   {
     name: 'an unset spelling reads as the flat side',
-    table: GUITAR, string: 5, fret: 4, sharpSide: null,
+    table: GUITAR, string: 5, fret: 4, sharpSpelling: null,
     head: HEAD(240), alteration: FLAT(225), ledgerLines: null, octava: false,
   },
   {
     name: 'guitar Ab4 flat-side: first ledger line above',
-    table: GUITAR, string: 3, fret: 13, sharpSide: false,
+    table: GUITAR, string: 3, fret: 13, sharpSpelling: false,
     head: HEAD(75), alteration: FLAT(60), ledgerLines: LEDGER('ligne_sup1', 0), octava: false,
   },
   {
     name: 'guitar E5: highest note without octava',
-    table: GUITAR, string: 1, fret: 12, sharpSide: true,
+    table: GUITAR, string: 1, fret: 12, sharpSpelling: true,
     head: HEAD(15), alteration: null, ledgerLines: LEDGER('ligne_sup3', 0), octava: false,
   },
   {
     name: 'guitar F5: drawn on the top line under the octava sign',
-    table: GUITAR, string: 1, fret: 13, sharpSide: true,
+    table: GUITAR, string: 1, fret: 13, sharpSpelling: true,
     head: HEAD(105), alteration: null, ledgerLines: null, octava: true,
   },
   {
     name: 'guitar A#5 sharp-side: octava with one ledger line',
-    table: GUITAR, string: 1, fret: 18, sharpSide: true,
+    table: GUITAR, string: 1, fret: 18, sharpSpelling: true,
     head: HEAD(75), alteration: SHARP(60), ledgerLines: LEDGER('ligne_sup1', 0), octava: true,
   },
   {
     name: 'guitar Eb5 flat-side: three ledger lines above',
-    table: GUITAR, string: 2, fret: 16, sharpSide: false,
+    table: GUITAR, string: 2, fret: 16, sharpSpelling: false,
     head: HEAD(15), alteration: FLAT(0), ledgerLines: LEDGER('ligne_sup3', 0), octava: false,
   },
   {
     name: 'bass E1 on the bass clef',
-    table: BASS, string: 4, fret: 0, sharpSide: true,
+    table: BASS, string: 4, fret: 0, sharpSpelling: true,
     head: HEAD(255), alteration: null, ledgerLines: LEDGER('ligne_inf1', 240), octava: false,
   },
   {
     name: 'bass G#3: octava row without ledger lines',
-    table: BASS, string: 2, fret: 18, sharpSide: true,
+    table: BASS, string: 2, fret: 18, sharpSpelling: true,
     head: HEAD(120), alteration: SHARP(105), ledgerLines: null, octava: true,
   },
 ];
 
 test('staff placement of telling notes', () => {
-  for (const { name, table, string, fret, sharpSide, ...expected } of CASES) {
+  for (const { name, table, string, fret, sharpSpelling, ...expected } of CASES) {
     const row = findNoteRow(table, string, fret);
-    assert.deepEqual(staffPlacement(row, sharpSide, INSTRUMENT_OF.get(table)), expected, name);
+    assert.deepEqual(staffPlacement(row, sharpSpelling, INSTRUMENT_OF.get(table)), expected, name);
   }
 });
 
@@ -85,8 +85,8 @@ test('every row puts its ledger lines under its head', () => {
   const LINES_ABOVE = [89, 59, 29];
   for (const table of [GUITAR, BASS]) {
     for (const row of table) {
-      for (const sharpSide of [true, false]) {
-        const { head, ledgerLines } = staffPlacement(row, sharpSide, INSTRUMENT_OF.get(table));
+      for (const sharpSpelling of [true, false]) {
+        const { head, ledgerLines } = staffPlacement(row, sharpSpelling, INSTRUMENT_OF.get(table));
         const centre = head.top + 15;
         if (!ledgerLines) {
           assert.ok(centre >= 105 && centre <= 255, `${row[2]} without lines at ${centre}`);

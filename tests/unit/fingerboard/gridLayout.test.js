@@ -2,7 +2,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { FRET_WIDTHS } from '../../../src/fingerboard/fretWidths.js';
 import { fretOrder, positionAt, stringOrder } from '../../../src/fingerboard/gridLayout.js';
-import { isInPlayArea } from '../../../src/practice/rules/gameRules.js';
+import { isInPlayArea } from '../../../src/music/playArea.js';
 
 const LAYOUTS = [
   { instrument: 'guitare', viewMode: 'tab', topLeft: [1, 0], bottomRight: [6, 18], topRight: [1, 18] },

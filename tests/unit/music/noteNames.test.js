@@ -24,26 +24,26 @@ const octaveRun = (digits) => `<span class="octave">(${digits})</span>`;
 
 test('display names in the three notations and both spellings', () => {
   const cases = [
-    { row: F_SHARP_3, notation: 'latin', sharpSide: true, full: `fa${SHARP}${octaveRun(3)}` },
-    { row: F_SHARP_3, notation: 'anglo', sharpSide: true, full: `F${SHARP}${octaveRun(3)}` },
-    { row: F_SHARP_3, notation: 'both', sharpSide: true, full: `F${SHARP} - fa${SHARP}${octaveRun(3)}` },
-    { row: F_SHARP_3, notation: 'anglo', sharpSide: false, full: `G${FLAT}${octaveRun(3)}` },
-    { row: B_FLAT_2, notation: 'latin', sharpSide: false, full: `si${FLAT}${octaveRun(2)}` },
-    { row: B_FLAT_2, notation: 'anglo', sharpSide: false, full: `B${FLAT}${octaveRun(2)}` },
-    { row: B_FLAT_2, notation: 'both', sharpSide: false, full: `B${FLAT} - si${FLAT}${octaveRun(2)}` },
-    { row: C_SHARP_3, notation: 'both', sharpSide: false, full: `D${FLAT} - ré${FLAT}${octaveRun(3)}` },
+    { row: F_SHARP_3, notation: 'latin', sharpSpelling: true, full: `fa${SHARP}${octaveRun(3)}` },
+    { row: F_SHARP_3, notation: 'anglo', sharpSpelling: true, full: `F${SHARP}${octaveRun(3)}` },
+    { row: F_SHARP_3, notation: 'both', sharpSpelling: true, full: `F${SHARP} - fa${SHARP}${octaveRun(3)}` },
+    { row: F_SHARP_3, notation: 'anglo', sharpSpelling: false, full: `G${FLAT}${octaveRun(3)}` },
+    { row: B_FLAT_2, notation: 'latin', sharpSpelling: false, full: `si${FLAT}${octaveRun(2)}` },
+    { row: B_FLAT_2, notation: 'anglo', sharpSpelling: false, full: `B${FLAT}${octaveRun(2)}` },
+    { row: B_FLAT_2, notation: 'both', sharpSpelling: false, full: `B${FLAT} - si${FLAT}${octaveRun(2)}` },
+    { row: C_SHARP_3, notation: 'both', sharpSpelling: false, full: `D${FLAT} - ré${FLAT}${octaveRun(3)}` },
     // Unset or empty notation reads as English; any other value gives both.
-    { row: F_SHARP_3, notation: undefined, sharpSide: true, full: `F${SHARP}${octaveRun(3)}` },
-    { row: F_SHARP_3, notation: '', sharpSide: true, full: `F${SHARP}${octaveRun(3)}` },
-    { row: E_2, notation: 'autre', sharpSide: true, full: `E - mi${octaveRun(2)}` },
+    { row: F_SHARP_3, notation: undefined, sharpSpelling: true, full: `F${SHARP}${octaveRun(3)}` },
+    { row: F_SHARP_3, notation: '', sharpSpelling: true, full: `F${SHARP}${octaveRun(3)}` },
+    { row: E_2, notation: 'autre', sharpSpelling: true, full: `E - mi${octaveRun(2)}` },
     // An unset spelling choice reads as the flat side.
-    { row: F_SHARP_3, notation: 'anglo', sharpSide: null, full: `G${FLAT}${octaveRun(3)}` },
-    { row: F_SHARP_3, notation: 'anglo', sharpSide: undefined, full: `G${FLAT}${octaveRun(3)}` },
+    { row: F_SHARP_3, notation: 'anglo', sharpSpelling: null, full: `G${FLAT}${octaveRun(3)}` },
+    { row: F_SHARP_3, notation: 'anglo', sharpSpelling: undefined, full: `G${FLAT}${octaveRun(3)}` },
     // The letter B is not a flat sign.
-    { row: B_2, notation: 'both', sharpSide: false, full: `B - si${octaveRun(2)}` },
+    { row: B_2, notation: 'both', sharpSpelling: false, full: `B - si${octaveRun(2)}` },
   ];
-  for (const { row, notation, sharpSide, full } of cases) {
-    assert.equal(formatNoteName(row, notation, sharpSide).full, full, `${row.pitchName} ${notation} ${sharpSide}`);
+  for (const { row, notation, sharpSpelling, full } of cases) {
+    assert.equal(formatNoteName(row, notation, sharpSpelling).full, full, `${row.pitchName} ${notation} ${sharpSpelling}`);
   }
 });
 

@@ -10,12 +10,16 @@ import * as notes from '../../../src/music/noteTables.js';
 const [COL_CORDE, COL_CASE, COL_NOTE_SYNTH, COL_NOM1, COL_NOM2, COL_NOM1_LAT, COL_NOM2_LAT] = [0, 1, 2, 3, 4, 5, 6];
 const [COL_PLACE_PORTEE1, COL_PLACE_PORTEE2, COL_LIGNE_SUPPLEMENT1, COL_LIGNE_SUPPLEMENT2, COL_OCTAVA] = [7, 8, 9, 10, 11];
 
+// The reference list writes ledger lines as a code: "i1" for one below, "s3"
+// for three above, empty for none.
+const ledgerCode = (ledger) => (ledger ? `${ledger.side === 'below' ? 'i' : 's'}${ledger.count}` : '');
+
 function asColumns(table, instrument) {
   return table.map((row) => {
     const staff = staffPosition(row, instrument);
     return [
       row.string, row.fret, row.pitchName, row.flatName, row.sharpName, row.flatNameLatin, row.sharpNameLatin,
-      staff.flatHeight, staff.sharpHeight, staff.flatLedger, staff.sharpLedger, staff.octava ? 1 : 0,
+      staff.flatHeight, staff.sharpHeight, ledgerCode(staff.flatLedger), ledgerCode(staff.sharpLedger), staff.octava ? 1 : 0,
     ];
   });
 }
@@ -204,8 +208,25 @@ test('the tables cannot be changed', () => {
 });
 
 test('a row names its fields and holds nothing else', () => {
-  const fields = ['string', 'fret', 'pitchName', 'flatName', 'sharpName', 'flatNameLatin', 'sharpNameLatin'];
+  const fields = [
+    'string', 'fret', 'midi', 'pitchClass', 'octave', 'pitchName', 'flatName', 'sharpName', 'flatNameLatin', 'sharpNameLatin',
+  ];
   for (const table of [notes.FRETBOARD_NOTES, notes.FRETBOARD_BASSE_NOTES]) {
     for (const row of table) assert.deepEqual(Object.keys(row), fields);
   }
+});
+
+test('a row\'s numbers agree with its pitch name and its place on the neck', () => {
+  const SHARP_NAMES = ['C', 'C#', 'D', 'D#', 'E', 'F', 'F#', 'G', 'G#', 'A', 'A#', 'B'];
+  for (const table of [notes.FRETBOARD_NOTES, notes.FRETBOARD_BASSE_NOTES]) {
+    for (const row of table) {
+      const where = `${row.string}/${row.fret}`;
+      assert.equal(row.pitchName, SHARP_NAMES[row.pitchClass] + row.octave, where);
+      assert.equal(row.midi, (row.octave + 1) * 12 + row.pitchClass, where);
+      const open = table.find((other) => other.string === row.string && other.fret === 0);
+      assert.equal(row.midi - open.midi, row.fret, where);
+    }
+  }
+  // Middle C is MIDI 60, C4: on the guitar's string 2, fret 1.
+  assert.equal(notes.FRETBOARD_NOTES.find((row) => row.string === 2 && row.fret === 1).midi, 60);
 });

@@ -9,11 +9,9 @@ const WHOLE_BASS = { strings: { low: 1, high: 4 }, frets: { low: 0, high: 18 } }
 
 // Every marked position of the fingerboard, as "string/fret" lists per mark.
 function marksFor(table, [string, fret], area) {
-  const markOf = pitchMarks(table, area, findNoteRow(table, string, fret));
   const marks = { active: [], partial: [] };
-  for (const { string: s, fret: f } of table) {
-    const mark = markOf(s, f);
-    if (mark) marks[mark].push(`${s}/${f}`);
+  for (const { string: s, fret: f, mark } of pitchMarks(table, area, findNoteRow(table, string, fret))) {
+    marks[mark].push(`${s}/${f}`);
   }
   for (const list of Object.values(marks)) list.sort();
   return marks;

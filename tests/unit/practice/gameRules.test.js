@@ -2,19 +2,17 @@ import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   classifyAnswer,
-  clearScoreRecord,
   drawQuestion,
-  endGameMessageHtml,
-  formatTotal,
-  isInPlayArea,
-  moveToNextTurn,
   nextQuestion,
   questionCandidates,
   recordFirstAnswer,
+  rowOfPitchInPlayArea,
+  totalPoints,
 } from '../../../src/practice/rules/gameRules.js';
+import { seededRandom } from '../../../src/practice/rules/random.js';
 import { findNoteRow } from '../../../src/music/noteRows.js';
+import { isInPlayArea } from '../../../src/music/playArea.js';
 import { FRETBOARD_BASSE_NOTES, FRETBOARD_NOTES } from '../../../src/music/noteTables.js';
-import { seededRandom } from './seededRandom.js';
 
 const GUITAR_NECK = { strings: { low: 1, high: 6 }, frets: { low: 0, high: 18 } };
 const BASS_NECK = { strings: { low: 1, high: 4 }, frets: { low: 0, high: 18 } };
@@ -146,7 +144,7 @@ describe('drawing questions', () => {
   it('replays the same questions and spellings from the same seed', () => {
     const series = () =>
       questionSeries(FRETBOARD_NOTES, GUITAR_NECK, BOTH_ON, 300, seededRandom(23)).map(
-        ({ note, sharpSide }) => `${pitch(note)}/${sharpSide}`,
+        ({ note, sharpSpelling }) => `${pitch(note)}/${sharpSpelling}`,
       );
     assert.deepEqual(series(), series());
   });
@@ -188,7 +186,7 @@ describe('question spelling', () => {
 
   function sharpShare(switches, seed) {
     const questions = questionSeries(FRETBOARD_NOTES, F_SHARP_2, switches, 4000, seededRandom(seed));
-    return questions.filter((question) => question.sharpSide).length / questions.length;
+    return questions.filter((question) => question.sharpSpelling).length / questions.length;
   }
 
   it('both switches on: about half sharp, half flat', () => {
@@ -208,7 +206,7 @@ describe('question spelling', () => {
 
   it('a natural question takes the flat side, so altered answers are named with flats', () => {
     const questions = questionSeries(FRETBOARD_NOTES, GUITAR_NECK, BOTH_OFF, 500, seededRandom(19));
-    assert.ok(questions.every((question) => question.sharpSide === false));
+    assert.ok(questions.every((question) => question.sharpSpelling === false));
   });
 });
 
@@ -231,37 +229,29 @@ describe('classifying an answer', () => {
 
 describe('score record', () => {
   const QUESTION = guitarRow(5, 0);
+  const entry = (result, points) => ({ result, noteData: QUESTION, points, sharpSpelling: false });
 
   // Plays a game in which the turn n gets the answers listed at index n.
   function playGame(answersPerTurn) {
-    const game = { scoreData: ['left over'], currentTurn: 4, totalPoints: 3 };
-    clearScoreRecord(game);
-    let over = false;
-    for (const answers of answersPerTurn) {
-      assert.equal(over, false, 'no turn after the last');
-      for (const result of answers) recordFirstAnswer(game, result, 'A(2)', QUESTION);
-      over = moveToNextTurn(game);
-    }
-    return { game, over };
+    let scoreData = [];
+    answersPerTurn.forEach((answers, turn) => {
+      for (const result of answers) {
+        scoreData = recordFirstAnswer(scoreData, turn, entry(result, { correct: 1, partial: 0.5, wrong: 0 }[result]));
+      }
+    });
+    return scoreData;
   }
 
-  it('keeps only the first answer of a turn', () => {
-    const { game } = playGame([['wrong', 'partial', 'correct']]);
-    assert.deepEqual(game.scoreData, [
-      { result: 'wrong', noteName: 'A(2)', noteData: QUESTION, points: 0 },
-    ]);
-    assert.equal(game.totalPoints, 0);
-  });
-
-  it('records nothing more once the turn has its entry', () => {
-    const game = { scoreData: [], currentTurn: 0, totalPoints: 0 };
-    assert.equal(recordFirstAnswer(game, 'partial', 'A(2)', QUESTION), true);
-    assert.equal(recordFirstAnswer(game, 'correct', 'A(2)', QUESTION), false);
-    assert.equal(game.totalPoints, 0.5);
+  it('keeps only the first answer of a turn, and leaves the record it was given as it was', () => {
+    const before = [];
+    const after = recordFirstAnswer(before, 0, entry('wrong', 0));
+    assert.deepEqual(recordFirstAnswer(after, 0, entry('correct', 1)), [entry('wrong', 0)]);
+    assert.deepEqual(before, []);
+    assert.deepEqual(playGame([['wrong', 'partial', 'correct']]), [entry('wrong', 0)]);
   });
 
   const GAMES = [
-    ['ten partial first answers', Array(10).fill(['partial', 'correct']), 5, '5'],
+    ['ten partial first answers', Array(10).fill(['partial', 'correct']), 5],
     [
       'seven correct, one partial, two wrong',
       [
@@ -271,31 +261,32 @@ describe('score record', () => {
         ['wrong', 'wrong', 'correct'],
       ],
       7.5,
-      '7.5',
     ],
-    ['ten correct', Array(10).fill(['correct']), 10, '10'],
-    ['ten wrong', Array(10).fill(['wrong', 'correct']), 0, '0'],
+    ['ten correct', Array(10).fill(['correct']), 10],
+    ['ten wrong', Array(10).fill(['wrong', 'correct']), 0],
   ];
-  for (const [label, turns, total, printed] of GAMES) {
-    it(`${label}: the game ends after ten turns with ${printed}`, () => {
-      const { game, over } = playGame(turns);
-      assert.equal(over, true);
-      assert.equal(game.currentTurn, 10);
-      assert.equal(game.scoreData.length, 10);
-      assert.equal(game.totalPoints, total);
-      assert.equal(formatTotal(game.totalPoints), printed);
+  for (const [label, turns, total] of GAMES) {
+    it(`${label}: ten entries worth ${total}`, () => {
+      const scoreData = playGame(turns);
+      assert.equal(scoreData.length, 10);
+      assert.equal(totalPoints(scoreData), total);
     });
   }
+});
 
-  it('is not over before the tenth turn', () => {
-    const { over } = playGame(Array(9).fill(['correct']));
-    assert.equal(over, false);
-  });
-
-  it('writes the end message with the total on its own line', () => {
-    assert.equal(
-      endGameMessageHtml(7.5),
-      'Score final: <br>7.5 / 10<br>Cliquez sur <strong>Score</strong> pour rejouer',
-    );
+describe('where a heard pitch answers', () => {
+  it('at the first row of the pitch in table order inside the play area, or nowhere', () => {
+    const cases = [
+      ['E4', GUITAR_NECK, [4, 14]],
+      ['E4', { strings: { low: 1, high: 2 }, frets: { low: 0, high: 18 } }, [2, 5]],
+      ['E4', { strings: { low: 1, high: 6 }, frets: { low: 0, high: 4 } }, [1, 0]],
+      ['A2', { strings: { low: 1, high: 3 }, frets: { low: 0, high: 18 } }, null],
+      ['B5', GUITAR_NECK, null],
+      ['', GUITAR_NECK, null],
+    ];
+    for (const [pitchName, area, position] of cases) {
+      const row = rowOfPitchInPlayArea(FRETBOARD_NOTES, pitchName, area);
+      assert.deepEqual(row && [row.string, row.fret], position, `${pitchName}`);
+    }
   });
 });

@@ -1,22 +1,19 @@
-// Thousands of random user events against the controller with a fake clock,
-// checking after every one that the game's state holds together.
+// A long random walk through the page's intents, checking after each one
+// that the score game holds together: at most one step pending, only first
+// answers recorded, the end message exactly at the end.
 import { it } from 'node:test';
 import assert from 'node:assert/strict';
 import { findNoteRow, noteTableFor } from '../../../src/music/noteRows.js';
 import { HIGHEST_FRET } from '../../../src/music/noteTables.js';
-import { ANSWER_POINTS, TURNS_PER_GAME, isInPlayArea } from '../../../src/practice/rules/gameRules.js';
-import { createController } from '../../../src/practice/controller.js';
-import { cancelPendingStep, hasPendingStep } from '../../../src/practice/pendingStep.js';
-import { state } from '../../../src/practice/state.js';
-import { installFakeClock } from './fakeClock.js';
-import { answerKind, createRecordingPage } from './recordingPage.js';
-import { seededRandom } from './seededRandom.js';
+import { isInPlayArea } from '../../../src/music/playArea.js';
+import { TURNS_PER_GAME, classifyAnswer } from '../../../src/practice/rules/gameRules.js';
+import { seededRandom } from '../../../src/practice/rules/random.js';
+import { viewSlices } from '../../../src/practice/slices.js';
+import { createSession } from './session.js';
 
 const SEEDS = [1, 2, 3, 4, 5];
 const EVENTS_PER_SEED = 2500;
 
-const pitch = (row) => row.pitchName;
-const stringCount = () => (state.instrument === 'basse' ? 4 : 6);
 
 function randomInt(random, low, high) {
   return low + Math.floor(random() * (high - low + 1));
@@ -28,13 +25,13 @@ function pick(random, items) {
 
 // A play area chosen at random, small ones often, so that single positions,
 // black keys alone (no candidate with both switches off) and pairs come up.
-function randomPlayArea(random) {
+function randomPlayArea(random, stringCount) {
   if (random() < 0.4) {
-    const string = randomInt(random, 1, stringCount());
+    const string = randomInt(random, 1, stringCount);
     const fret = randomInt(random, 0, HIGHEST_FRET);
     return { strings: { low: string, high: string }, frets: { low: fret, high: fret } };
   }
-  const strings = [randomInt(random, 1, stringCount()), randomInt(random, 1, stringCount())];
+  const strings = [randomInt(random, 1, stringCount), randomInt(random, 1, stringCount)];
   const frets = [randomInt(random, 0, HIGHEST_FRET), randomInt(random, 0, HIGHEST_FRET)];
   return {
     strings: { low: Math.min(...strings), high: Math.max(...strings) },
@@ -42,50 +39,60 @@ function randomPlayArea(random) {
   };
 }
 
+// A microphone note of `row`'s pitch, held for the four ticks it takes to
+// answer and one more (its first tick may still be folded onto the octave of
+// the note before), then a tick of silence so the next one counts afresh.
+function hearRow(session, row) {
+  const frequency = 440 * 2 ** ((row.midi - 69) / 12);
+  for (let tick = 0; tick < 5; tick++) session.send({ type: 'hearNote', frequency, level: 0.06 });
+  session.send({ type: 'hearNote', frequency: -1, level: 0 });
+}
+
 function runEvents(seed, count) {
   const random = seededRandom(seed);
-  cancelPendingStep();
-  const clock = installFakeClock();
-  const { page, views, effects } = createRecordingPage();
-  const game = createController({ views, effects, random: seededRandom(seed + 1) });
-  game.start();
+  const session = createSession({ seed: seed + 1 });
+  const game = (intent) => session.send(intent);
+  const current = () => session.state;
   // The result each turn's first answer inside the play area should have left.
   let expectedFirsts = [];
   const recent = [];
 
-  const table = () => noteTableFor(state.instrument);
+  const table = () => noteTableFor(current().instrument);
+  const stringCount = () => (current().instrument === 'basse' ? 4 : 6);
 
-  // A position chosen by a click or by the microphone; only a question's
-  // first answer inside the play area counts.
-  function answerAt(string, fret, choose = game.choosePosition) {
+  // Whether a position chosen now is a question's first answer inside the
+  // play area, which alone counts.
+  function expectAnswerAt(string, fret) {
+    const state = current();
     const row = findNoteRow(table(), string, fret);
     const counts =
-      state.gameActive &&
-      row &&
-      isInPlayArea(state.playArea, string, fret) &&
-      expectedFirsts.length === state.currentTurn;
-    if (counts) expectedFirsts.push(answerKind(state.currentNote, row));
-    choose(string, fret);
+      state.questionOpen && row && isInPlayArea(state.playArea, string, fret) && expectedFirsts.length === state.currentTurn;
+    if (counts) expectedFirsts.push(classifyAnswer(state.currentNote, row));
   }
 
-  const click = (string, fret) => answerAt(string, fret, game.clickPosition);
+  function click(string, fret) {
+    expectAnswerAt(string, fret);
+    game({ type: 'clickPosition', string, fret });
+  }
+
+  // The microphone answers at the first position of the pitch in the play area.
+  function playNote(string, fret) {
+    const row = findNoteRow(table(), string, fret);
+    const answered = table().find((r) => r.midi === row.midi && isInPlayArea(current().playArea, r.string, r.fret));
+    if (answered && (current().gameMode === 'libre' || current().questionOpen)) expectAnswerAt(answered.string, answered.fret);
+    hearRow(session, row);
+  }
 
   function press(mode) {
-    game.setMode(mode);
+    game({ type: 'setMode', mode });
     expectedFirsts = [];
   }
 
   const randomPosition = () => [randomInt(random, 1, stringCount()), randomInt(random, 0, HIGHEST_FRET)];
-  const toggleView = () => inFreeMode(() => game.setView(state.viewMode === 'tab' ? 'objectif' : 'tab'));
-
-  // Settings that are locked during a game; reached only in free exploration.
-  function inFreeMode(change) {
-    if (state.gameMode === 'libre') change();
-  }
+  const toggleView = () => game({ type: 'setView', viewMode: current().viewMode === 'tab' ? 'objectif' : 'tab' });
 
   function setPlayArea(area) {
-    game.movePlayArea('strings', area.strings.high, area.strings.low);
-    game.movePlayArea('frets', area.frets.high, area.frets.low);
+    for (const range of ['strings', 'frets']) game({ type: 'movePlayArea', range, high: area[range].high, low: area[range].low });
   }
 
   // Weights as [in free exploration, in score mode]: in free mode the user
@@ -97,12 +104,12 @@ function runEvents(seed, count) {
       [0, 20],
       'answer as one who knows',
       () => {
-        if (!state.gameActive) return;
+        const state = current();
+        if (!state.questionOpen) return;
         const kind = pick(random, ['correct', 'correct', 'correct', 'partial', 'wrong']);
         const rows = table().filter(
           (row) =>
-            isInPlayArea(state.playArea, row.string, row.fret) &&
-            answerKind(state.currentNote, row) === kind,
+            isInPlayArea(state.playArea, row.string, row.fret) && classifyAnswer(state.currentNote, row) === kind,
         );
         if (rows.length > 0) {
           const row = pick(random, rows);
@@ -110,25 +117,27 @@ function runEvents(seed, count) {
         }
       },
     ],
-    [[1, 2], 'late microphone note', () => answerAt(...randomPosition())],
+    [[1, 2], 'microphone note', () => playNote(...randomPosition())],
     [[2, 0.5], 'Libre', () => press('libre')],
     [[4, 0.7], 'Score', () => press('score')],
-    [[2, 2], 'tones', () => game.toggleSound()],
-    [[3, 1], 'sharps', () => inFreeMode(() => game.toggleAlteration('sharp'))],
-    [[3, 1], 'flats', () => inFreeMode(() => game.toggleAlteration('flat'))],
+    [[2, 2], 'tones', () => game({ type: 'toggleSound' })],
+    [[1, 1], 'notation', () => game({ type: 'setNotation', notation: pick(random, ['latin', 'anglo', 'both']) })],
+    // Locked during a game: the update must refuse them there.
+    [[3, 1], 'sharps', () => game({ type: 'toggleAlteration', kind: 'sharp' })],
+    [[3, 1], 'flats', () => game({ type: 'toggleAlteration', kind: 'flat' })],
     [
       [1, 0.5],
       'instrument',
-      () => inFreeMode(() => game.setInstrument(state.instrument === 'guitare' ? 'basse' : 'guitare')),
+      () => game({ type: 'setInstrument', instrument: current().instrument === 'guitare' ? 'basse' : 'guitare' }),
     ],
     [[1, 0.5], 'view', toggleView],
-    [[4, 1], 'play area', () => inFreeMode(() => setPlayArea(randomPlayArea(random)))],
-    [[3, 5], 'a moment', () => clock.advance(randomInt(random, 0, 150))],
-    [[1, 10], 'about two seconds', () => clock.advance(randomInt(random, 1900, 2100))],
+    [[4, 1], 'play area', () => setPlayArea(randomPlayArea(random, stringCount()))],
+    [[3, 5], 'a moment', () => session.advance(randomInt(random, 0, 150))],
+    [[1, 10], 'about two seconds', () => session.advance(randomInt(random, 1900, 2100))],
   ];
 
   function nextEvent() {
-    const column = state.gameMode === 'libre' ? 0 : 1;
+    const column = current().gameMode === 'libre' ? 0 : 1;
     const total = EVENTS.reduce((sum, [weights]) => sum + weights[column], 0);
     let roll = random() * total;
     for (const event of EVENTS) {
@@ -139,17 +148,17 @@ function runEvents(seed, count) {
   }
 
   function checkInvariants() {
+    const state = current();
     const where = () => `seed ${seed}, after: ${recent.join(' > ')}`;
-    const waiting = clock.waitingCount();
+    const waiting = session.waitingCount();
     assert.ok(waiting <= 1, `${waiting} steps pending (${where()})`);
-    assert.equal(waiting, hasPendingStep() ? 1 : 0, where());
     if (state.gameMode === 'libre') {
-      assert.equal(state.gameActive, false, where());
+      assert.equal(state.questionOpen, false, where());
       assert.equal(waiting, 0, where());
     }
-    if (state.gameActive) {
+    if (state.questionOpen) {
       assert.equal(state.gameMode, 'score', where());
-      assert.equal(page.question, state.currentNote, `an open question is shown (${where()})`);
+      assert.equal(state.staff.question.row, state.currentNote, `an open question is shown (${where()})`);
       assert.equal(waiting, 0, where());
     }
     assert.ok(state.currentTurn >= 0 && state.currentTurn <= TURNS_PER_GAME, where());
@@ -161,33 +170,20 @@ function runEvents(seed, count) {
       expectedFirsts,
       `only first answers are recorded (${where()})`,
     );
-    const recordedCells = page.cells.filter((cell) => cell.state in ANSWER_POINTS);
-    assert.deepEqual(
-      recordedCells,
-      state.scoreData.map((entry) => ({ content: pitch(entry.noteData), state: entry.result })),
-      where(),
-    );
-    const sum = state.scoreData.reduce((total, entry) => total + entry.points, 0);
-    assert.equal(state.totalPoints, sum, where());
-    assert.equal(page.endMessage !== null, state.currentTurn === TURNS_PER_GAME, where());
+    assert.equal(viewSlices(state).endMessage.shown, state.currentTurn === TURNS_PER_GAME, where());
   }
 
   const seen = { games: 0, alerts: 0 };
-  try {
-    for (let step = 0; step < count; step++) {
-      const [, name, act] = nextEvent();
-      recent.push(name);
-      if (recent.length > 8) recent.shift();
-      const endedBefore = page.endMessage !== null;
-      act();
-      if (!endedBefore && page.endMessage !== null) seen.games += 1;
-      checkInvariants();
-    }
-    seen.alerts = page.alerts;
-  } finally {
-    cancelPendingStep();
-    clock.uninstall();
+  for (let step = 0; step < count; step++) {
+    const [, name, act] = nextEvent();
+    recent.push(name);
+    if (recent.length > 8) recent.shift();
+    const endedBefore = current().currentTurn === TURNS_PER_GAME;
+    act();
+    if (!endedBefore && current().currentTurn === TURNS_PER_GAME) seen.games += 1;
+    checkInvariants();
   }
+  seen.alerts = session.log.filter((command) => command.type === 'alert').length;
   return seen;
 }
 

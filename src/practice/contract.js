@@ -1,0 +1,112 @@
+// The page's contract, written once: the state, the intents that change it and
+// the commands the update hands to the effects. It holds types only.
+
+/**
+ * A note table's row: one position of the neck (music/noteTables.js).
+ * @typedef {object} NoteRow
+ * @property {number} string        1 is the highest-pitched string
+ * @property {number} fret          0 (open) to 18
+ * @property {number} midi          MIDI note number; 60 is C4
+ * @property {number} pitchClass    semitones above C, 0 to 11
+ * @property {number} octave        scientific pitch notation
+ * @property {string} pitchName     "F#3": never a flat
+ * @property {string} flatName      "Gb"
+ * @property {string} sharpName     "F#"
+ * @property {string} flatNameLatin  "sol♭"
+ * @property {string} sharpNameLatin "fa♯"
+ */
+
+/**
+ * @typedef {{ low: number, high: number }} Range   bounds included
+ * @typedef {{ strings: Range, frets: Range }} PlayArea
+ * @typedef {'correct' | 'partial' | 'wrong'} AnswerResult
+ * @typedef {{ string: number, fret: number, mark: 'active' | 'partial' | 'wrong' }} Mark
+ */
+
+/**
+ * What the header shows: "?" in free exploration ('placeholder'), nothing in
+ * the score game between questions ('hidden'), the free-exploration note, or a
+ * question and its latest answer. `replay`: drawn with the speaker that sounds
+ * the note again.
+ * @typedef {{ kind: 'placeholder' } | { kind: 'hidden' }
+ *   | { kind: 'note', row: NoteRow, replay: boolean }
+ *   | { kind: 'pair', question: { row: NoteRow, replay: boolean },
+ *       answer: { row: NoteRow, result: AnswerResult } | null }} Header
+ */
+
+/**
+ * The status line's message; one that names a note keeps the notation and
+ * spelling it was written in.
+ * @typedef {{ message: 'clickPrompt' | 'questionPrompt' | 'outsidePlayArea' | 'correct' | 'wrongOctave' }
+ *   | { message: 'wrongNote' | 'freeNote', row: NoteRow, notation: string, sharpSpelling: boolean | null }} Status
+ */
+
+/**
+ * One turn's first answer. `sharpSpelling` is the spelling its cell names the
+ * question in: the question's own, until a notation change gives every cell
+ * the spelling of the moment.
+ * @typedef {{ result: AnswerResult, noteData: NoteRow, points: number, sharpSpelling: boolean | null }} ScoreEntry
+ */
+
+/**
+ * @typedef {object} State
+ * @property {'libre' | 'score'} gameMode
+ * @property {'guitare' | 'basse'} instrument
+ * @property {'tab' | 'objectif'} viewMode
+ * @property {boolean} soundMode           tones on
+ * @property {boolean} microMode           microphone on
+ * @property {'latin' | 'anglo' | 'both'} notation
+ * @property {{ includeSharp: boolean, includeFlat: boolean }} accidentals
+ * @property {PlayArea} playArea
+ * @property {number} presetId             0: none, or set by hand
+ * @property {number} sensitivity          1 to 100
+ * @property {boolean} helpOpen
+ * @property {boolean} questionOpen        a score question waits for its answer
+ * @property {NoteRow | null} currentNote  the question, or the free-exploration note
+ * @property {boolean | null} sharpSpelling the spelling of the note shown: true sharp, else flat
+ * @property {NoteRow | null} lastDrawnNote the previous question, kept across games
+ * @property {number} currentTurn          0 to 9; 10 once the game is over
+ * @property {ScoreEntry[]} scoreData
+ * @property {number} randomSeed           the score game's draws continue from it
+ * @property {Header} header
+ * @property {{ question: { row: NoteRow, sharpSpelling: boolean | null } | null,
+ *   answer: { row: NoteRow, sharpSpelling: boolean | null, result: AnswerResult } | null }} staff
+ * @property {Status} status
+ * @property {Mark[]} marks
+ * @property {object} detection            the microphone's counting (audio/pitch/detectionTick.js)
+ * @property {{ widthPercent: number, colour: string }} meter
+ */
+
+/**
+ * Everything that can happen to the page.
+ * @typedef {{ type: 'setMode', mode: 'libre' | 'score' }
+ *   | { type: 'firstQuestionStep' } | { type: 'nextQuestionStep' }
+ *   | { type: 'clickPosition', string: number, fret: number }
+ *   | { type: 'hearNote', frequency: number, level: number }
+ *   | { type: 'setInstrument', instrument: 'guitare' | 'basse' }
+ *   | { type: 'setView', viewMode: 'tab' | 'objectif' }
+ *   | { type: 'setNotation', notation: 'latin' | 'anglo' | 'both' }
+ *   | { type: 'toggleAlteration', kind: 'sharp' | 'flat' }
+ *   | { type: 'movePlayArea', range: 'strings' | 'frets', high: number, low: number }
+ *   | { type: 'resetRange', range: 'strings' | 'frets' }
+ *   | { type: 'applyPreset', id: number }
+ *   | { type: 'toggleSound' } | { type: 'toggleMicro' }
+ *   | { type: 'microphoneFailed', reason: string }
+ *   | { type: 'setSensitivity', sensitivity: number }
+ *   | { type: 'replayNote', row: NoteRow }
+ *   | { type: 'openHelp' } | { type: 'closeHelp' } | { type: 'escape' }} Intent
+ */
+
+/**
+ * What the effects carry out, in order.
+ * @typedef {{ type: 'deliver', key: string, delayMs: number, intent: Intent }
+ *   | { type: 'cancel', key: string }
+ *   | { type: 'initAudio' } | { type: 'resumeOutput', reportFailure: boolean }
+ *   | { type: 'playTone', tone: 'target' | 'answer', midi: number }
+ *   | { type: 'playGameSound', sound: string, delayMs: number }
+ *   | { type: 'startMicrophone' | 'tuneDetector', instrument: string, rmsThreshold: number }
+ *   | { type: 'stopMicrophone' }
+ *   | { type: 'alert', message: string }} Command
+ */
+
+export {};

@@ -1,0 +1,69 @@
+// Just enough of a document for the views' render: elements found by id with
+// their class, inline style, content and click action. Markup is kept as
+// written; text content is the markup without its tags.
+import { register } from 'node:module';
+
+// The page bundles its style sheets; here they load as empty modules.
+register(
+  'data:text/javascript,' +
+    encodeURIComponent(`export async function load(url, context, next) {
+  if (url.endsWith('.css')) return { format: 'module', source: '', shortCircuit: true };
+  return next(url, context);
+}`),
+);
+
+function fakeElement(id) {
+  const element = {
+    id,
+    style: {},
+    dataset: {},
+    className: '',
+    innerHTML: '',
+    onclick: null,
+    listeners: [],
+    children: [],
+    get textContent() {
+      return element.innerHTML.replace(/<[^>]*>/g, '');
+    },
+    set textContent(text) {
+      element.innerHTML = String(text);
+    },
+    classList: {
+      contains: (name) => element.className.split(' ').includes(name),
+      toggle: (name, on) => {
+        const names = element.className.split(' ').filter((each) => each && each !== name);
+        element.className = (on ? [...names, name] : names).join(' ');
+      },
+    },
+    attributes: {},
+    setAttribute(name, value) {
+      element.attributes[name] = value;
+    },
+    addEventListener(type, listener) {
+      element.listeners.push({ type, listener });
+    },
+    replaceChildren(...children) {
+      element.children = children;
+      element.innerHTML = children.map((child) => child.outerHTML).join('');
+    },
+    get outerHTML() {
+      const attributes = Object.entries(element.attributes).map(([name, value]) => ` ${name}="${value}"`);
+      return `<span${attributes.join('')}>${element.innerHTML}</span>`;
+    },
+  };
+  return element;
+}
+
+export function createFakeDocument() {
+  const elements = new Map();
+  const byId = (id) => {
+    if (!elements.has(id)) elements.set(id, fakeElement(id));
+    return elements.get(id);
+  };
+  return {
+    getElementById: byId,
+    querySelector: (selector) => byId(selector),
+    createElement: () => fakeElement(null),
+    addEventListener() {},
+  };
+}

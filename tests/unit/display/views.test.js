@@ -1,0 +1,114 @@
+// The views' render on a stand-in document: what a slice of the state draws,
+// and that drawing the same slice again does nothing.
+import { describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { createFakeDocument } from './fakeDocument.js';
+import { findNoteRow, noteTableFor } from '../../../src/music/noteRows.js';
+
+const { createHeader } = await import('../../../src/display/header.js');
+const { createStatusLine } = await import('../../../src/display/statusLine.js');
+const { createScoreTable } = await import('../../../src/display/scoreTable.js');
+const { createEndMessage } = await import('../../../src/display/endMessage.js');
+
+const SPEAKER_ICON = '<span class="speaker-icon"></span>';
+const A2 = findNoteRow(noteTableFor('guitare'), 6, 5);
+const C_SHARP_3 = findNoteRow(noteTableFor('guitare'), 5, 4);
+
+function headerOn(document) {
+  const intents = [];
+  return { header: createHeader((intent) => intents.push(intent), document), intents };
+}
+
+describe('a header cell keeps what it was drawn with', () => {
+  const cases = [
+    ['free exploration', (replay) => ({ kind: 'note', row: A2, replay }), 'headerSingle'],
+    ['score question', (replay) => ({ kind: 'pair', question: { row: A2, replay }, answer: null }), 'headerQuestion'],
+  ];
+  for (const [label, headerWith, id] of cases) {
+    for (const replay of [false, true]) {
+      it(`${label} drawn with tones ${replay ? 'on' : 'off'}, then renamed in Latin`, () => {
+        const document = createFakeDocument();
+        const { header, intents } = headerOn(document);
+        const shown = headerWith(replay);
+        header.render({ header: shown, notation: 'anglo', sharpSpelling: true });
+        header.render({ header: shown, notation: 'latin', sharpSpelling: true });
+        const cell = document.getElementById(id);
+        assert.match(cell.innerHTML, /^la/);
+        assert.equal(cell.innerHTML.endsWith(SPEAKER_ICON), replay);
+        assert.equal(cell.classList.contains('clickable'), replay);
+        assert.equal(cell.onclick !== null, replay);
+        cell.onclick?.();
+        assert.deepEqual(intents, replay ? [{ type: 'replayNote', row: A2 }] : []);
+      });
+    }
+  }
+
+  it('shows the answer cell "?" until an answer, which a right one makes blink', () => {
+    const document = createFakeDocument();
+    const { header } = headerOn(document);
+    const question = { row: A2, replay: false };
+    const answer = document.getElementById('headerAnswer');
+    header.render({ header: { kind: 'pair', question, answer: null }, notation: 'anglo', sharpSpelling: false });
+    assert.deepEqual([answer.textContent, answer.className], ['?', 'header-cell answer-empty']);
+    header.render({ header: { kind: 'pair', question, answer: { row: A2, result: 'correct' } }, notation: 'anglo', sharpSpelling: false });
+    assert.equal(answer.className, 'header-cell answer-correct blink');
+    header.render({ header: { kind: 'hidden' }, notation: 'anglo', sharpSpelling: false });
+    assert.deepEqual(
+      ['headerSingle', 'headerTable', 'headerAnswer'].map((id) => document.getElementById(id).style.display),
+      ['none', 'none', 'none'],
+    );
+  });
+});
+
+describe('rendering the same slice again', () => {
+  it('leaves the page alone', () => {
+    const document = createFakeDocument();
+    const { header } = headerOn(document);
+    const slice = { header: { kind: 'note', row: A2, replay: false }, notation: 'anglo', sharpSpelling: true };
+    header.render(slice);
+    const cell = document.getElementById('headerSingle');
+    cell.innerHTML = 'touched';
+    header.render({ ...slice });
+    assert.equal(cell.innerHTML, 'touched');
+  });
+});
+
+describe('the status line', () => {
+  it('keeps a wrong note in the notation and spelling it was written in', () => {
+    const document = createFakeDocument();
+    const line = createStatusLine(document);
+    line.render({ status: { message: 'wrongNote', row: C_SHARP_3, notation: 'anglo', sharpSpelling: false } });
+    assert.equal(document.getElementById('gameStatus').textContent, "Ce n'est pas D♭(3) ... insistez !");
+    line.render({ status: { message: 'clickPrompt' } });
+    assert.equal(document.getElementById('gameStatus').textContent, 'Cliquez sur le manche...');
+  });
+});
+
+describe('the score table', () => {
+  it('names each recorded turn in its own spelling, pulses the open one, empties the rest', () => {
+    const document = createFakeDocument();
+    createScoreTable(document).render({
+      scoreData: [{ result: 'wrong', noteData: C_SHARP_3, points: 0, sharpSpelling: true }],
+      openTurn: 1,
+      openRow: C_SHARP_3,
+      sharpSpelling: false,
+      notation: 'anglo',
+    });
+    const cell = (turn) => document.getElementById(`cell-${turn}`);
+    assert.deepEqual([cell(0).textContent, cell(0).className], ['C♯(3)', 'score-cell wrong']);
+    assert.deepEqual([cell(1).textContent, cell(1).className], ['D♭(3)', 'score-cell pulse-target']);
+    assert.deepEqual([cell(2).textContent, cell(2).className], ['', 'score-cell']);
+  });
+});
+
+describe('the end message', () => {
+  for (const [total, printed] of [[7.5, '7.5'], [5, '5'], [10, '10'], [0, '0']]) {
+    it(`prints ${total} as ${printed}`, () => {
+      const document = createFakeDocument();
+      createEndMessage(document).render({ shown: true, total, turns: 10 });
+      const message = document.getElementById('endGameMessage');
+      assert.equal(message.innerHTML, `Score final: <br>${printed} / 10<br>Cliquez sur <strong>Score</strong> pour rejouer`);
+      assert.equal(message.style.display, 'block');
+    });
+  }
+});

@@ -1,0 +1,61 @@
+// The page without a page: intents go through `update` and the state is read
+// back. Delayed intents wait on a clock that moves only when the test says;
+// every other command is logged in order, so a test can read the tones,
+// sounds and alerts it asked for.
+import { initialState } from '../../../src/practice/state.js';
+import { update } from '../../../src/practice/update.js';
+
+export function createSession({ seed = 7 } = {}) {
+  let state = initialState(seed);
+  let now = 0;
+  const waiting = new Map(); // key -> { due, intent }
+  const log = [];
+
+  function send(intent) {
+    const outcome = update(state, intent);
+    state = outcome.state;
+    for (const command of outcome.commands) {
+      if (command.type === 'deliver') waiting.set(command.key, { due: now + command.delayMs, intent: command.intent });
+      else if (command.type === 'cancel') waiting.delete(command.key);
+      else log.push(command);
+    }
+    return outcome;
+  }
+
+  function nextDue(until) {
+    let found = null;
+    for (const [key, entry] of waiting) {
+      if (entry.due <= until && (!found || entry.due < found.entry.due)) found = { key, entry };
+    }
+    return found;
+  }
+
+  // Delivers every intent due within `ms`, in order, including those they arm.
+  function advance(ms) {
+    const until = now + ms;
+    for (let due = nextDue(until); due; due = nextDue(until)) {
+      waiting.delete(due.key);
+      now = due.entry.due;
+      send(due.entry.intent);
+    }
+    now = until;
+  }
+
+  return {
+    get state() {
+      return state;
+    },
+    send,
+    advance,
+    log,
+    waitingCount: () => waiting.size,
+  };
+}
+
+// A short, readable form of the logged commands: "answer tone A2", "sound good.mp3 after 0".
+export function describeCommand(command) {
+  if (command.type === 'playTone') return `${command.tone} tone ${command.midi}`;
+  if (command.type === 'playGameSound') return `sound ${command.sound} after ${command.delayMs}`;
+  if (command.type === 'alert') return `alert ${command.message}`;
+  return command.type;
+}
