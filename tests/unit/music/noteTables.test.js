@@ -209,3 +209,16 @@ test('a row names its fields and holds nothing else', () => {
     for (const row of table) assert.deepEqual(Object.keys(row), fields);
   }
 });
+
+test('string counts come only for the two instruments, not for names every object has', () => {
+  const cases = [
+    ['guitare', 6],
+    ['basse', 4],
+    ['violon', undefined],
+    ['constructor', undefined],
+    ['hasOwnProperty', undefined],
+    ['toString', undefined],
+    ['__proto__', undefined],
+  ];
+  for (const [instrument, count] of cases) assert.equal(notes.stringCountOf(instrument), count, instrument);
+});
