@@ -4,7 +4,7 @@
 // driven step by step away from the page.
 
 import { CAPTURE_CHANNELS, createLoudestChannel } from './loudestChannel.js';
-import { DETECTION_INTERVAL } from './pitch/detectorSettings.js';
+import { DETECTION_INTERVAL, LOWEST_SAMPLE_RATE, windowLengthAtRate } from './pitch/detectorSettings.js';
 
 // The player's instrument is what we want to hear, so no automatic gain may
 // lift or flatten its level; the other two keep the room out.
@@ -15,6 +15,18 @@ const MICROPHONE_CONSTRAINTS = Object.freeze({
 
 export const MICROPHONE_FAILURE_MESSAGE =
   "Impossible d'accéder au microphone. Vérifiez les autorisations.";
+
+const hertz = (rate) => `${rate.toLocaleString('fr-FR')}\u00a0Hz`;
+
+// A capture context too slow for the detector to tell the highest notes apart.
+class SampleRateTooLow extends Error {
+  constructor(sampleRate) {
+    super(`sample rate ${sampleRate} Hz, under ${LOWEST_SAMPLE_RATE} Hz`);
+    this.alertMessage =
+      `Impossible d'utiliser le microphone. La fréquence d'échantillonnage de l'appareil (${hertz(sampleRate)}) ` +
+      `est trop basse. Il faut au moins ${hertz(LOWEST_SAMPLE_RATE)}.`;
+  }
+}
 
 function hasLiveTrack(stream) {
   return stream !== null && stream.getTracks().some((track) => track.readyState === 'live');
@@ -29,7 +41,8 @@ function stopTracks(stream) {
 //   requestStream(constraints)        a promise of the microphone stream
 //   setInterval(callback, ms), clearInterval(handle)
 //   log(...parts), logError(...parts) the developer log
-//   windowLength()                    the analysis window for the current instrument
+//   windowLength()                    the current instrument's window at 44.1 and 48 kHz,
+//                                     scaled here to the capture context's rate
 //   tick(analyser, sampleRate)        one detection tick
 //   resetOctaveFilter()
 //   alert(message)                    the modal message box; returns once dismissed
@@ -98,7 +111,7 @@ export function createMicrophoneCapture(platform) {
     capture.microphone.connect(capture.microSplitter);
     for (let channel = 0; channel < CAPTURE_CHANNELS; channel++) {
       const analyser = context.createAnalyser();
-      analyser.fftSize = platform.windowLength();
+      analyser.fftSize = windowLengthAtRate(platform.windowLength(), context.sampleRate);
       capture.microSplitter.connect(analyser, channel);
       capture.channelAnalysers.push(analyser);
     }
@@ -115,6 +128,9 @@ export function createMicrophoneCapture(platform) {
     const ownAttempt = ++attempt;
     try {
       capture.microAudioContext = platform.createAudioContext();
+      // Refused before the microphone is asked for.
+      const { sampleRate } = capture.microAudioContext;
+      if (sampleRate < LOWEST_SAMPLE_RATE) throw new SampleRateTooLow(sampleRate);
       const stream = await platform.requestStream(MICROPHONE_CONSTRAINTS);
       if (ownAttempt !== attempt) {
         stopTracks(stream);
@@ -129,7 +145,7 @@ export function createMicrophoneCapture(platform) {
       if (ownAttempt !== attempt) return;
       release();
       platform.logError('Erreur microphone:', error);
-      platform.alert(MICROPHONE_FAILURE_MESSAGE);
+      platform.alert(error instanceof SampleRateTooLow ? error.alertMessage : MICROPHONE_FAILURE_MESSAGE);
       platform.showMicroOff();
     }
   }
