@@ -42,9 +42,9 @@ export function analysisWindowLength(instrument) {
 }
 
 // A window of about the same duration at any rate: the length times the
-// power of two nearest rate / 48000, so 44.1 and 48 kHz keep theirs exactly.
-// Fixed in samples, the longest periods would not fit at 192 kHz (E1 lasts
-// 4660 samples there), and the lags searched grow with the rate.
+// power of two nearest rate / 48000 (by ratio), so 44.1 and 48 kHz keep
+// theirs exactly. Fixed in samples, the longest periods would not fit at
+// 192 kHz: E1 lasts 4660 samples there, E2 2330.
 export function windowLengthAtRate(windowLength, sampleRate) {
   const scale = 2 ** Math.round(Math.log2(sampleRate / REFERENCE_RATE));
   return Math.min(windowLength * scale, LONGEST_WINDOW_LENGTH);
