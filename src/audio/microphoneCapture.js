@@ -21,7 +21,7 @@ const hertz = (rate) => `${rate.toLocaleString('fr-FR')}\u00a0Hz`;
 // A capture context too slow for the detector to tell the highest notes apart.
 class SampleRateTooLow extends Error {
   constructor(sampleRate) {
-    super(`sample rate ${sampleRate} Hz, under ${LOWEST_SAMPLE_RATE} Hz`);
+    super(`fréquence d'échantillonnage de ${sampleRate} Hz, sous les ${LOWEST_SAMPLE_RATE} Hz nécessaires`);
     this.alertMessage =
       `Impossible d'utiliser le microphone. La fréquence d'échantillonnage de l'appareil (${hertz(sampleRate)}) ` +
       `est trop basse. Il faut au moins ${hertz(LOWEST_SAMPLE_RATE)}.`;
