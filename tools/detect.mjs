@@ -4,18 +4,18 @@
 //
 //   node tools/detect.mjs [options] <file.wav>
 
-import { readFile } from 'node:fs/promises';
 import { parseArgs } from 'node:util';
 import { sensitivityToThreshold, LAUNCH_SENSITIVITY } from '../src/practice/rules/sensitivity.js';
-import { analysisWindowLength } from '../src/audio/pitch/detectorSettings.js';
+import { DETECTION_INTERVAL, LOWEST_SAMPLE_RATE } from '../src/audio/pitch/detectorSettings.js';
 import { HIGHEST_FRET, stringCountOf } from '../src/music/noteTables.js';
-import { runOfflineDetection } from './detect/offlineDetection.mjs';
-import { WavError, parseWav } from './detect/wavFile.mjs';
+import { offlineWindowLength, runOfflineDetection } from './detect/offlineDetection.mjs';
+import { WavError, openFileSource, openWav } from './detect/wavFile.mjs';
 
 const USAGE = `usage: node tools/detect.mjs [options] <file.wav>
 
 Replays the microphone's pitch detection over a recording (PCM 8/16/24/32-bit
-or float 32/64-bit, any number of channels, analysed at the file's rate).
+or float 32/64-bit, any number of channels, analysed at the file's rate, which
+must be at least ${LOWEST_SAMPLE_RATE} Hz; the window scales with the rate).
 
 options:
   --instrument guitare|basse  window length and frequency limits (default guitare)
@@ -88,42 +88,69 @@ function formatTick({ time, detected, frequency, pitchName, stability, route }) 
   return columns.join('  ');
 }
 
-async function loadRecording(file) {
-  let bytes;
+// Opens the recording and checks that there is something the detector can
+// analyse at its rate. The caller closes the source.
+function openRecording(file, source) {
+  const recording = openWav(source);
+  const { sampleRate, frameCount } = recording;
+  if (sampleRate < LOWEST_SAMPLE_RATE) {
+    throw new InputError(
+      `${file}: ${sampleRate} Hz is too low a rate: the detector needs at least ${LOWEST_SAMPLE_RATE} Hz ` +
+        'to tell the highest notes from their neighbours',
+    );
+  }
+  if (frameCount === 0) throw new InputError(`${file}: the recording holds no samples`);
+  const duration = frameCount / sampleRate;
+  if (duration < DETECTION_INTERVAL / 1000) {
+    throw new InputError(`${file}: ${duration.toFixed(3)} s is shorter than one ${DETECTION_INTERVAL} ms tick`);
+  }
+  return recording;
+}
+
+function openSource(file) {
   try {
-    bytes = await readFile(file);
+    return openFileSource(file);
   } catch (error) {
     throw new InputError(`cannot read ${file}: ${error.message}`);
   }
-  try {
-    return parseWav(bytes);
-  } catch (error) {
-    if (error instanceof WavError) throw new InputError(`${file}: ${error.message}`);
-    throw error;
+}
+
+// Prints the header line, then one line per tick as the recording is read.
+function replay(file, source, { instrument, rmsThreshold, playArea }) {
+  const { sampleRate, channels, frameCount, blocks } = openRecording(file, source);
+  const channelText = channels === 1 ? '1 channel' : `${channels} channels`;
+  console.log(
+    `# ${file}: ${sampleRate} Hz, ${channelText}, ${(frameCount / sampleRate).toFixed(3)} s; ` +
+      `${instrument}, window ${offlineWindowLength(instrument, sampleRate)}, threshold ${rmsThreshold}, ` +
+      `strings ${playArea.strings.low}-${playArea.strings.high}, frets ${playArea.frets.low}-${playArea.frets.high}`,
+  );
+  console.log(' time_s  detected_hz  frequency_hz  pitch  stability  routed');
+  for (const tick of runOfflineDetection(blocks(), frameCount, sampleRate, { instrument, rmsThreshold, playArea })) {
+    console.log(formatTick(tick));
   }
 }
 
-async function main() {
+function main() {
   const options = readOptions(process.argv.slice(2));
   if (options.help) {
     console.log(USAGE);
     return;
   }
-  const { file, instrument, rmsThreshold, playArea } = options;
-  const { sampleRate, channels, samples } = await loadRecording(file);
-  const channelText = channels === 1 ? '1 channel' : `${channels} channels`;
-  console.log(
-    `# ${file}: ${sampleRate} Hz, ${channelText}, ${(samples.length / sampleRate).toFixed(3)} s; ` +
-      `${instrument}, window ${analysisWindowLength(instrument)}, threshold ${rmsThreshold}, ` +
-      `strings ${playArea.strings.low}-${playArea.strings.high}, frets ${playArea.frets.low}-${playArea.frets.high}`,
-  );
-  console.log(' time_s  detected_hz  frequency_hz  pitch  stability  routed');
-  for (const tick of runOfflineDetection(samples, sampleRate, { instrument, playArea, rmsThreshold })) {
-    console.log(formatTick(tick));
+  const { file } = options;
+  const source = openSource(file);
+  try {
+    replay(file, source, options);
+  } catch (error) {
+    if (error instanceof WavError) throw new InputError(`${file}: ${error.message}`);
+    throw error;
+  } finally {
+    source.close();
   }
 }
 
-main().catch((error) => {
+try {
+  main();
+} catch (error) {
   if (error instanceof UsageError) {
     console.error(`${error.message}\n\n${USAGE}`);
     process.exitCode = 2;
@@ -133,4 +160,4 @@ main().catch((error) => {
   } else {
     throw error;
   }
-});
+}

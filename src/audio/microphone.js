@@ -18,7 +18,7 @@ export function createMicrophone(platform) {
     windowLength: () => analysisWindowLength(settings.instrument),
     tick: (analyser, sampleRate) =>
       platform.dispatch({ type: 'hearNote', ...detection.listen(analyser, sampleRate, settings) }),
-    failed: (reason) => platform.dispatch({ type: 'microphoneFailed', reason }),
+    failed: (failure) => platform.dispatch({ type: 'microphoneFailed', ...failure }),
   });
 
   // `instrument` and `rmsThreshold` as the state gives them.

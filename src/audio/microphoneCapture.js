@@ -4,7 +4,7 @@
 // driven step by step away from the page.
 
 import { CAPTURE_CHANNELS, createLoudestChannel } from './loudestChannel.js';
-import { DETECTION_INTERVAL } from './pitch/detectorSettings.js';
+import { DETECTION_INTERVAL, LOWEST_SAMPLE_RATE, windowLengthAtRate } from './pitch/detectorSettings.js';
 
 // The player's instrument is what we want to hear, so no automatic gain may
 // lift or flatten its level; the other two keep the room out.
@@ -12,6 +12,20 @@ const MICROPHONE_CONSTRAINTS = Object.freeze({
   audio: Object.freeze({ echoCancellation: true, noiseSuppression: true, autoGainControl: false }),
   video: false,
 });
+
+// A capture context too slow for the detector to tell the highest notes apart.
+class SampleRateTooLow extends Error {
+  constructor(sampleRate) {
+    super(`fréquence d'échantillonnage de ${sampleRate} Hz, sous les ${LOWEST_SAMPLE_RATE} Hz nécessaires`);
+    this.sampleRate = sampleRate;
+  }
+}
+
+// What the page is told of a failed start.
+function failureOf(error) {
+  if (error instanceof SampleRateTooLow) return { reason: 'sampleRateTooLow', sampleRate: error.sampleRate };
+  return { reason: 'unavailable' };
+}
 
 function hasLiveTrack(stream) {
   return stream !== null && stream.getTracks().some((track) => track.readyState === 'live');
@@ -70,9 +84,10 @@ function buildGraph(capture, stream, windowLength) {
 //   requestStream(constraints)        a promise of the microphone stream
 //   setInterval(callback, ms), clearInterval(handle)
 //   log(...parts), logError(...parts) the developer log
-//   windowLength()                    the analysis window for the current instrument
+//   windowLength()                    the current instrument's window at 44.1 and 48 kHz,
+//                                     scaled here to the capture context's rate
 //   tick(analyser, sampleRate)        one detection tick
-//   failed(reason)                    a start that failed, for the page to say why
+//   failed({ reason, sampleRate })    a start that failed, for the page to say why
 export function createMicrophoneCapture(platform) {
   const capture = {
     microAudioContext: null,
@@ -110,13 +125,16 @@ export function createMicrophoneCapture(platform) {
     const ownAttempt = ++attempt;
     try {
       capture.microAudioContext = platform.createAudioContext();
+      // Refused before the microphone is asked for.
+      const { sampleRate } = capture.microAudioContext;
+      if (sampleRate < LOWEST_SAMPLE_RATE) throw new SampleRateTooLow(sampleRate);
       const stream = await platform.requestStream(MICROPHONE_CONSTRAINTS);
       if (ownAttempt !== attempt) {
         stopTracks(stream);
         return;
       }
       capture.microStream = stream;
-      buildGraph(capture, stream, platform.windowLength());
+      buildGraph(capture, stream, windowLengthAtRate(platform.windowLength(), sampleRate));
       startPitchDetection();
       platform.log('Microphone activé');
     } catch (error) {
@@ -124,7 +142,7 @@ export function createMicrophoneCapture(platform) {
       if (ownAttempt !== attempt) return;
       release(capture, platform);
       platform.logError('Erreur microphone:', error);
-      platform.failed('unavailable');
+      platform.failed(failureOf(error));
     }
   }
 

@@ -33,9 +33,10 @@ const OPEN_STRINGS = Object.freeze({
   basse: Object.freeze([43, 38, 33, 28]),
 });
 
-// Undefined for anything but `guitare` and `basse`.
+// Undefined for anything but `guitare` and `basse`: only the table's own
+// keys count, not the names every object inherits ("constructor", "toString").
 export function stringCountOf(instrument) {
-  return OPEN_STRINGS[instrument]?.length;
+  return Object.hasOwn(OPEN_STRINGS, instrument) ? OPEN_STRINGS[instrument].length : undefined;
 }
 
 function buildRow(string, fret, midi) {

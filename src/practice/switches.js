@@ -9,6 +9,7 @@ import {
   stopMicrophone,
   tuneDetector,
 } from './commands.js';
+import { LOWEST_SAMPLE_RATE } from '../audio/pitch/detectorSettings.js';
 import { resetOctaveFilter } from '../audio/pitch/octaveFilter.js';
 import { detectorSettings } from './detector.js';
 import { questionHeader } from './display.js';
@@ -34,15 +35,23 @@ export function toggleMicro(state) {
   return done({ ...state, microMode: true }, startMicrophone(detectorSettings(state)));
 }
 
+const hertz = (rate) => `${rate.toLocaleString('fr-FR')}\u00a0Hz`;
+
+// Each reason a start can fail for, and what the user is told.
 const MICROPHONE_FAILURE_MESSAGES = Object.freeze({
-  unavailable: "Impossible d'accéder au microphone. Vérifiez les autorisations.",
+  unavailable: () => "Impossible d'accéder au microphone. Vérifiez les autorisations.",
+  sampleRateTooLow: ({ sampleRate }) =>
+    `Impossible d'utiliser le microphone. La fréquence d'échantillonnage de l'appareil (${hertz(sampleRate)}) ` +
+    `est trop basse. Il faut au moins ${hertz(LOWEST_SAMPLE_RATE)}.`,
 });
 
 // After a failed start: the switch and the panels as if turned off, with no
 // capture to stop, and the message saying why.
-export function microphoneFailed(state, { reason }) {
-  const message = MICROPHONE_FAILURE_MESSAGES[reason] ?? MICROPHONE_FAILURE_MESSAGES.unavailable;
-  return done({ ...state, microMode: false }, alert(message));
+export function microphoneFailed(state, failure) {
+  const describe = Object.hasOwn(MICROPHONE_FAILURE_MESSAGES, failure.reason)
+    ? MICROPHONE_FAILURE_MESSAGES[failure.reason]
+    : MICROPHONE_FAILURE_MESSAGES.unavailable;
+  return done({ ...state, microMode: false }, alert(describe(failure)));
 }
 
 export function setSensitivity(state, { sensitivity }) {

@@ -2,44 +2,90 @@
 // audio, the most recent window (silence before the start, as in a fresh
 // analyser) goes through the detector and the detection tick, and a steady
 // pitch answers where it would in free exploration: its first position
-// inside the play area.
+// inside the play area. The samples come in blocks and only the latest
+// window is kept.
 
-import { acceptNote, INITIAL_DETECTION, detectionTick } from '../../src/audio/pitch/detectionTick.js';
+import { INITIAL_DETECTION, acceptNote, detectionTick } from '../../src/audio/pitch/detectionTick.js';
 import {
   DETECTION_INTERVAL,
   analysisWindowLength,
   frequencyLimits,
+  windowLengthAtRate,
 } from '../../src/audio/pitch/detectorSettings.js';
 import { createPitchDetector } from '../../src/audio/pitch/yinDetector.js';
 import { noteTableFor } from '../../src/music/noteRows.js';
 import { rowOfPitchInPlayArea } from '../../src/practice/rules/gameRules.js';
 
-// `settings`: instrument, playArea (strings and frets as { low, high }) and
-// rmsThreshold. Returns one record per tick: time in seconds, the detector's
-// frequency, and what the tick made of it (`route` the position answered).
-export function runOfflineDetection(samples, sampleRate, settings) {
+// The capture's window for `instrument` at `sampleRate`.
+export function offlineWindowLength(instrument, sampleRate) {
+  return windowLengthAtRate(analysisWindowLength(instrument), sampleRate);
+}
+
+// The latest `length` samples, kept in a ring; zeros until filled.
+function createRecentSamples(length) {
+  const ring = new Float32Array(length);
+  let count = 0;
+  return {
+    get count() {
+      return count;
+    },
+    append(samples) {
+      let fresh = samples;
+      let position = count;
+      count += samples.length;
+      if (fresh.length > length) {
+        position += fresh.length - length;
+        fresh = fresh.subarray(fresh.length - length);
+      }
+      const at = position % length;
+      const first = Math.min(fresh.length, length - at);
+      ring.set(fresh.subarray(0, first), at);
+      ring.set(fresh.subarray(first), 0);
+    },
+    // Oldest first.
+    copyInto(window) {
+      const at = count % length;
+      window.set(ring.subarray(at), 0);
+      window.set(ring.subarray(0, at), length - at);
+    },
+  };
+}
+
+// `blocks` yields the recording's samples in order as Float32Arrays, and
+// `frameCount` is their total. `settings`: instrument, playArea (the four
+// slider values) and rmsThreshold. Yields one record per tick: time in
+// seconds, the detector's frequency, and what the tick made of it (`route`
+// the position answered).
+export function* runOfflineDetection(blocks, frameCount, sampleRate, settings) {
   const { instrument, playArea, rmsThreshold } = settings;
-  const windowLength = analysisWindowLength(instrument);
+  const windowLength = offlineWindowLength(instrument, sampleRate);
   const limits = frequencyLimits(instrument);
   const table = noteTableFor(instrument);
   const detector = createPitchDetector();
   let detection = INITIAL_DETECTION;
+  const recent = createRecentSamples(windowLength);
   const window = new Float32Array(windowLength);
-  const ticks = [];
-  const duration = samples.length / sampleRate;
-  for (let tick = 1; (tick * DETECTION_INTERVAL) / 1000 <= duration; tick++) {
-    const time = (tick * DETECTION_INTERVAL) / 1000;
-    const end = Math.round(time * sampleRate);
-    const start = end - windowLength;
-    window.fill(0);
-    window.set(samples.subarray(Math.max(start, 0), end), Math.max(-start, 0));
-    const detected = detector.detectPitch(window, sampleRate, limits, rmsThreshold);
-    const outcome = detectionTick(detection, detected);
-    detection = outcome.detection;
-    const row = outcome.steadyPitch === null ? null : rowOfPitchInPlayArea(table, outcome.steadyPitch, playArea);
-    if (row) detection = acceptNote(detection, outcome.steadyPitch);
-    const route = row && { string: row.string, fret: row.fret, pitchName: row.pitchName };
-    ticks.push({ time, detected, frequency: outcome.frequency, pitchName: outcome.pitchName, stability: outcome.stability, route });
+  const duration = frameCount / sampleRate;
+  let tick = 1;
+  const timeOf = (each) => (each * DETECTION_INTERVAL) / 1000;
+  for (const block of blocks) {
+    let used = 0;
+    while (timeOf(tick) <= duration) {
+      const time = timeOf(tick);
+      const end = Math.round(time * sampleRate);
+      const take = Math.min(end - recent.count, block.length - used);
+      recent.append(block.subarray(used, used + take));
+      used += take;
+      if (recent.count < end) break;
+      recent.copyInto(window);
+      const detected = detector.detectPitch(window, sampleRate, limits, rmsThreshold);
+      const outcome = detectionTick(detection, detected);
+      detection = outcome.detection;
+      const row = outcome.steadyPitch === null ? null : rowOfPitchInPlayArea(table, outcome.steadyPitch, playArea);
+      if (row) detection = acceptNote(detection, outcome.steadyPitch);
+      const route = row && { string: row.string, fret: row.fret, pitchName: row.pitchName };
+      yield { time, detected, frequency: outcome.frequency, pitchName: outcome.pitchName, stability: outcome.stability, route };
+      tick += 1;
+    }
   }
-  return ticks;
 }

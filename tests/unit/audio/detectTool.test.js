@@ -1,7 +1,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, truncateSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -18,6 +18,41 @@ function sox(...args) {
 
 function detect(...args) {
   return spawnSync(process.execPath, [TOOL, ...args], { cwd: folder, encoding: 'utf8' });
+}
+
+// A silent recording of `dataBytes` bytes that takes no room on disk: 64-bit
+// float stereo at 192000 Hz, so that many bytes make few samples and ticks.
+function writeSparseRecording(name, dataBytes) {
+  const header = Buffer.alloc(44);
+  header.write('RIFF', 0, 'latin1');
+  header.writeUInt32LE(36 + dataBytes, 4);
+  header.write('WAVEfmt ', 8, 'latin1');
+  header.writeUInt32LE(16, 16);
+  header.writeUInt16LE(3, 20);
+  header.writeUInt16LE(2, 22);
+  header.writeUInt32LE(192000, 24);
+  header.writeUInt32LE(192000 * 16, 28);
+  header.writeUInt16LE(16, 32);
+  header.writeUInt16LE(64, 34);
+  header.write('data', 36, 'latin1');
+  header.writeUInt32LE(dataBytes, 40);
+  const file = path.join(folder, name);
+  writeFileSync(file, header);
+  truncateSync(file, 44 + dataBytes);
+  return file;
+}
+
+// The tool's peak resident memory in bytes over a whole run on `file`.
+function peakMemoryOfRun(file) {
+  const report = path.join(folder, 'peak-memory.mjs');
+  writeFileSync(report, "process.on('exit', () => process.stderr.write(`peak ${process.resourceUsage().maxRSS}\\n`));\n");
+  const result = spawnSync(process.execPath, ['--import', report, TOOL, file], {
+    cwd: folder,
+    encoding: 'utf8',
+    stdio: ['ignore', 'ignore', 'pipe'],
+  });
+  assert.equal(result.status, 0, result.stderr);
+  return Number(/^peak (\d+)$/m.exec(result.stderr)[1]) * 1024;
 }
 
 // "0.240 A2 -> string 6 fret 5" for every tick that routes a position.
@@ -41,6 +76,18 @@ before(() => {
   sox('-n', '-r', '48000', '-c', '1', '-b', '32', 'gap.wav', 'trim', '0', '0.3');
   sox('a2-short.wav', 'gap.wav', 'c3.wav', 'gap.wav', 'a2-short.wav', 'phrase.wav');
   sox('-n', '-r', '8000', '-c', '1', '-e', 'a-law', 'alaw.wav', 'synth', '0.2', 'sine', '440');
+  sox('-n', '-r', '192000', '-c', '1', '-b', '24', 'e2-192k.wav', 'synth', '1', 'pluck', '82.41');
+  sox('-n', '-r', '192000', '-c', '1', '-b', '24', 'e1-192k.wav', 'synth', '0.5', 'pluck', '41.2');
+  sox('-n', '-r', '8000', '-c', '1', '-b', '16', 'a5-8k.wav', 'synth', '0.5', 'pluck', '880');
+  sox('-n', '-r', '11025', '-c', '1', '-b', '16', 'a5-11k.wav', 'synth', '0.5', 'pluck', '880');
+  sox('-n', '-r', '16000', '-c', '1', '-b', '16', 'a5-16k.wav', 'synth', '0.5', 'pluck', '880');
+  sox('-n', '-r', '48000', '-c', '1', '-b', '16', 'empty.wav', 'trim', '0', '0');
+  sox('-n', '-r', '48000', '-c', '1', '-b', '16', 'short.wav', 'synth', '0.05', 'pluck', '110');
+  // A header that promises a second of sound, and nothing after it.
+  const bare = readFileSync(path.join(folder, 'empty.wav'));
+  bare.writeUInt32LE(96000, bare.length - 4);
+  writeFileSync(path.join(folder, 'bare.wav'), bare);
+  mkdirSync(path.join(folder, 'folder.wav'));
   writeFileSync(path.join(folder, 'notes.txt'), 'not a recording\n');
 });
 
@@ -69,6 +116,9 @@ test('recordings of each format, instrument and play area route the expected pos
     { name: 'E4 outside frets 0 to 4 of strings 3 to 6', args: ['--strings', '3-6', '--frets', '0-4', 'e4.wav'], routes: [] },
     { name: 'float bass E1', args: ['--instrument', 'basse', 'e1.wav'], routes: ['E1 -> string 4 fret 0'] },
     { name: 'E1 is below the guitar', args: ['e1.wav'], routes: [] },
+    { name: 'E2 at 192000 Hz, longer than the 48 kHz window', args: ['e2-192k.wav'], routes: ['E2 -> string 6 fret 0'] },
+    { name: 'bass E1 at 192000 Hz', args: ['--instrument', 'basse', 'e1-192k.wav'], routes: ['E1 -> string 4 fret 0'] },
+    { name: 'A5 at the lowest rate accepted', args: ['a5-16k.wav'], routes: ['A5 -> string 1 fret 17'] },
     {
       name: 'A2, C3, A2 with gaps',
       args: ['phrase.wav'],
@@ -86,6 +136,11 @@ test('bad options and unreadable files end with a reason and a failure status', 
   const cases = [
     { args: [], status: 2, reason: /give exactly one WAV file[\s\S]*usage: node tools\/detect.mjs/ },
     { args: ['--instrument', 'violon', 'a2.wav'], status: 2, reason: /--instrument is guitare or basse/ },
+    // Names every object has: only the instruments' own count.
+    { args: ['--instrument', 'constructor', 'a2.wav'], status: 2, reason: /--instrument is guitare or basse/ },
+    { args: ['--instrument', 'hasOwnProperty', 'a2.wav'], status: 2, reason: /--instrument is guitare or basse/ },
+    { args: ['--instrument', 'toString', 'a2.wav'], status: 2, reason: /--instrument is guitare or basse/ },
+    { args: ['--instrument', '__proto__', 'a2.wav'], status: 2, reason: /--instrument is guitare or basse/ },
     { args: ['--sensitivity', '0', 'a2.wav'], status: 2, reason: /--sensitivity is a whole number from 1 to 100/ },
     { args: ['--instrument', 'basse', '--strings', '1-6', 'a2.wav'], status: 2, reason: /--strings takes a range/ },
     { args: ['--frets', '3', 'a2.wav'], status: 2, reason: /--frets takes a range/ },
@@ -93,6 +148,17 @@ test('bad options and unreadable files end with a reason and a failure status', 
     { args: ['missing.wav'], status: 1, reason: /cannot read missing.wav: ENOENT/ },
     { args: ['notes.txt'], status: 1, reason: /notes.txt: not a RIFF\/WAVE file/ },
     { args: ['alaw.wav'], status: 1, reason: /alaw.wav: unsupported encoding: format 6, 8 bits/ },
+    { args: ['folder.wav'], status: 1, reason: /cannot read folder.wav: not a regular file/ },
+    { args: ['empty.wav'], status: 1, reason: /empty.wav: the recording holds no samples/ },
+    { args: ['bare.wav'], status: 1, reason: /bare.wav: the recording holds no samples/ },
+    { args: ['short.wav'], status: 1, reason: /short.wav: 0.050 s is shorter than one 60 ms tick/ },
+    // Whole lags are too coarse there for the highest notes: A5 would come out as A4.
+    {
+      args: ['a5-8k.wav'],
+      status: 1,
+      reason: /a5-8k.wav: 8000 Hz is too low a rate: the detector needs at least 16000 Hz/,
+    },
+    { args: ['a5-11k.wav'], status: 1, reason: /a5-11k.wav: 11025 Hz is too low a rate/ },
   ];
   for (const { args, status, reason } of cases) {
     const result = detect(...args);
@@ -103,4 +169,19 @@ test('bad options and unreadable files end with a reason and a failure status', 
   const help = detect('--help');
   assert.equal(help.status, 0);
   assert.match(help.stdout, /^usage: node tools\/detect.mjs \[options\] <file.wav>/);
+});
+
+test('memory does not grow with the length of the recording, read a block at a time', () => {
+  const MEBIBYTE = 2 ** 20;
+  const shortBytes = 16 * MEBIBYTE;
+  const longBytes = 256 * MEBIBYTE;
+  const shortPeak = peakMemoryOfRun(writeSparseRecording('short-silence.wav', shortBytes));
+  const longPeak = peakMemoryOfRun(writeSparseRecording('long-silence.wav', longBytes));
+  // Holding the recording whole would cost more than one byte per byte of file.
+  const growthPerByte = (longPeak - shortPeak) / (longBytes - shortBytes);
+  assert.ok(
+    growthPerByte < 0.02,
+    `peak ${(shortPeak / MEBIBYTE).toFixed(1)} MiB for ${shortBytes / MEBIBYTE} MiB of recording, ` +
+      `${(longPeak / MEBIBYTE).toFixed(1)} MiB for ${longBytes / MEBIBYTE} MiB: ${growthPerByte.toFixed(3)} byte per byte`,
+  );
 });

@@ -71,7 +71,18 @@ class FakeCaptureContext {
 
   createAnalyser() {
     const analyser = new FakeNode('analyser', this.platform.events);
-    analyser.fftSize = 2048;
+    // As on the platform, a window that is not a power of two from 32 to
+    // 32768 samples is refused.
+    let fftSize = 2048;
+    Object.defineProperty(analyser, 'fftSize', {
+      get: () => fftSize,
+      set: (value) => {
+        if (!(Number.isInteger(Math.log2(value)) && value >= 32 && value <= 32768)) {
+          throw new DOMException(`fftSize ${value}`, 'IndexSizeError');
+        }
+        fftSize = value;
+      },
+    });
     // What the channel holds: every sample at this value.
     analyser.level = 0;
     analyser.getFloatTimeDomainData = (samples) => samples.fill(analyser.level);
@@ -130,7 +141,8 @@ export function createFakePlatform({ sampleRate = 48000, instrument = 'guitare' 
     logError: (...parts) => platform.events.push(parts),
     windowLength: () => (platform.instrument === 'basse' ? 4096 : 2048),
     tick: (analyser, rate) => platform.ticks.push({ analyser, rate }),
-    failed: (reason) => platform.events.push(`failed ${reason}`),
+    failed: ({ reason, sampleRate }) =>
+      platform.events.push(['failed', reason, sampleRate].filter((part) => part !== undefined).join(' ')),
 
     // Runs every repeating timer once, as a period going by would.
     runTimers() {

@@ -53,6 +53,28 @@ describe('a steady note through the live ticks', () => {
 });
 
 describe('a start that fails', () => {
+  // French numbers group their thousands with a narrow no-break space.
+  const TOO_LOW = [
+    [8000, '8\u202f000\u00a0Hz'],
+    [11025, '11\u202f025\u00a0Hz'],
+    [15999, '15\u202f999\u00a0Hz'],
+  ];
+  for (const [sampleRate, printed] of TOO_LOW) {
+    it(`at ${sampleRate} Hz says the device's rate is too low`, async () => {
+      const session = createSession();
+      const platform = createFakePlatform({ sampleRate });
+      const microphone = createMicrophone({ ...platform, dispatch: (intent) => session.send(intent) });
+      microphone.startMicrophone(session.send({ type: 'toggleMicro' }).commands[0]);
+      await settle();
+      assert.equal(session.state.microMode, false);
+      assert.equal(
+        describeCommand(session.log.at(-1)),
+        "alert Impossible d'utiliser le microphone. La fréquence d'échantillonnage de l'appareil " +
+          `(${printed}) est trop basse. Il faut au moins 16\u202f000\u00a0Hz.`,
+      );
+    });
+  }
+
   it('turns the switch back off and says why', async () => {
     const session = createSession();
     const platform = createFakePlatform();

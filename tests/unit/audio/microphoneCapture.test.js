@@ -62,6 +62,33 @@ describe('starting the microphone', () => {
     });
   }
 
+  it("scales the window to the context's rate by the power of two nearest rate / 48000, within the analyser's 32768", async () => {
+    const cases = [
+      { sampleRate: 16000, guitare: 512, basse: 1024 },
+      { sampleRate: 22050, guitare: 1024, basse: 2048 },
+      { sampleRate: 32000, guitare: 1024, basse: 2048 },
+      { sampleRate: 48000, guitare: 2048, basse: 4096 },
+      { sampleRate: 88200, guitare: 4096, basse: 8192 },
+      { sampleRate: 96000, guitare: 4096, basse: 8192 },
+      { sampleRate: 192000, guitare: 8192, basse: 16384 },
+      { sampleRate: 384000, guitare: 16384, basse: 32768 },
+      { sampleRate: 768000, guitare: 32768, basse: 32768 },
+    ];
+    for (const { sampleRate, ...windows } of cases) {
+      for (const instrument of ['guitare', 'basse']) {
+        const capture = setUp({ instrument, sampleRate });
+        await listen(capture);
+        const { platform } = capture;
+        assert.deepEqual(
+          platform.contexts[0].analysers.map((analyser) => analyser.fftSize),
+          [windows[instrument], windows[instrument]],
+          `${sampleRate} Hz, ${instrument}`,
+        );
+        assert.ok(platform.events.includes('Microphone activé'), `${sampleRate} Hz, ${instrument}`);
+      }
+    }
+  });
+
   it('keeps the window it started with when the instrument changes while listening', async () => {
     const capture = setUp({ instrument: 'guitare' });
     await listen(capture);
@@ -203,6 +230,30 @@ describe('a start that fails', () => {
       await listen(capture);
       assert.equal(platform.timers.size, 1, 'a later start listens');
       assert.ok(platform.events.includes('Microphone activé'));
+    });
+  }
+});
+
+describe('a device whose rate is too low for the highest notes', () => {
+  for (const sampleRate of [8000, 11025, 15999]) {
+    it(`(${sampleRate} Hz) is refused before the microphone is asked for, with its own reason`, async () => {
+      const capture = setUp({ sampleRate });
+      const { platform } = capture;
+      capture.startMicrophone();
+      await settle();
+
+      assert.equal(platform.requests.length, 0, 'the microphone is not asked for');
+      const logged = platform.events.find(Array.isArray);
+      assert.equal(logged[0], 'Erreur microphone:');
+      assert.match(logged[1].message, new RegExp(`${sampleRate} Hz`));
+      const afterLog = platform.events.slice(platform.events.indexOf(logged) + 1);
+      assert.deepEqual(afterLog, [`failed sampleRateTooLow ${sampleRate}`]);
+      assert.equal(platform.timers.size, 0);
+      assert.equal(platform.contexts[0].state, 'closed');
+
+      platform.sampleRate = 16000;
+      await listen(capture);
+      assert.equal(platform.timers.size, 1, 'a later start at a rate high enough listens');
     });
   }
 });

@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { WavError, parseWav } from '../../../tools/detect/wavFile.mjs';
+import { WavError, openWav } from '../../../tools/detect/wavFile.mjs';
 
 const PCM = 1;
 const FLOAT = 3;
@@ -36,6 +36,23 @@ function riff(...chunks) {
   header.write('RIFF', 0, 'latin1');
   header.writeUInt32LE(body.length, 4);
   return Buffer.concat([header, body]);
+}
+
+// Bytes in memory read through the same interface as a file.
+function bufferSource(bytes) {
+  return {
+    size: bytes.length,
+    read: (buffer, offset, length, position) => bytes.copy(buffer, offset, position, position + length),
+  };
+}
+
+// The whole recording, read block by block.
+function parseWav(bytes) {
+  const { sampleRate, channels, frameCount, blocks } = openWav(bufferSource(bytes));
+  const samples = [];
+  for (const block of blocks()) samples.push(...block);
+  assert.equal(samples.length, frameCount);
+  return { sampleRate, channels, samples: Float32Array.from(samples) };
 }
 
 // Little-endian sample bytes, one writer per encoding.
@@ -96,4 +113,23 @@ test('malformed and unsupported files are refused with a reason', () => {
   for (const { name, bytes, reason } of cases) {
     assert.throws(() => parseWav(bytes), (error) => error instanceof WavError && reason.test(error.message), name);
   }
+});
+
+test('a recording longer than one block comes whole and in order, a block at a time', () => {
+  const frameCount = 200003;
+  const values = Array.from({ length: 2 * frameCount }, (_, index) => ((Math.floor(index / 2) * 7919) % 65536) - 32768);
+  const bytes = riff(chunk('fmt ', fmtBody({ format: PCM, channels: 2, bitsPerSample: 16 })), chunk('data', encode.i16(values)));
+  const recording = openWav(bufferSource(bytes));
+  assert.equal(recording.frameCount, frameCount);
+  let blockCount = 0;
+  let frame = 0;
+  for (const block of recording.blocks()) {
+    blockCount += 1;
+    for (const sample of block) {
+      assert.equal(sample, values[2 * frame] / 32768, `frame ${frame}`);
+      frame += 1;
+    }
+  }
+  assert.equal(frame, frameCount);
+  assert.ok(blockCount > 1, 'read in blocks, not at once');
 });

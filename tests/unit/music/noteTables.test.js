@@ -230,3 +230,16 @@ test('a row\'s numbers agree with its pitch name and its place on the neck', () 
   // Middle C is MIDI 60, C4: on the guitar's string 2, fret 1.
   assert.equal(notes.FRETBOARD_NOTES.find((row) => row.string === 2 && row.fret === 1).midi, 60);
 });
+
+test('string counts come only for the two instruments, not for names every object has', () => {
+  const cases = [
+    ['guitare', 6],
+    ['basse', 4],
+    ['violon', undefined],
+    ['constructor', undefined],
+    ['hasOwnProperty', undefined],
+    ['toString', undefined],
+    ['__proto__', undefined],
+  ];
+  for (const [instrument, count] of cases) assert.equal(notes.stringCountOf(instrument), count, instrument);
+});
