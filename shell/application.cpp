@@ -8,7 +8,7 @@
 #include <string>
 
 #include "addresses.h"
-#include "asset_response.h"
+#include "asset_store.h"
 #include "diagnostics.h"
 #include "menu_handler.h"
 #include "owned.h"
@@ -147,8 +147,9 @@ bool Shell::setUpMenu() {
 
 std::string Shell::createHelpWindow() {
   // A window without its document would only show an error page.
-  const AssetResponse helpPage = respondToRequest(HELP_PAGE_PATH, "");
-  if (helpPage.status != 200) return helpPage.diagnostic;
+  if (!hasAsset(HELP_PAGE_PATH)) {
+    return "Ressource absente du magasin : " + std::string(HELP_PAGE_PATH);
+  }
 
   helpWindow_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   GtkWindow* window = GTK_WINDOW(helpWindow_);

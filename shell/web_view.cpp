@@ -151,11 +151,10 @@ WebKitWebView* createAppView(WebKitWebContext* context, bool controlledByAutomat
   const Owned<WebKitSettings> settings = createSettings();
   Owned<WebKitWebsitePolicies> policies(
       webkit_website_policies_new_with_policies("autoplay", WEBKIT_AUTOPLAY_ALLOW, nullptr));
-  Owned<WebKitUserContentManager> content(webkit_user_content_manager_new());
-  auto* view = WEBKIT_WEB_VIEW(
-      g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings", settings.get(),
-                   "website-policies", policies.get(), "user-content-manager", content.get(),
-                   "is-controlled-by-automation", controlledByAutomation ? TRUE : FALSE, nullptr));
+  auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context,
+                                            "settings", settings.get(), "website-policies",
+                                            policies.get(), "is-controlled-by-automation",
+                                            controlledByAutomation ? TRUE : FALSE, nullptr));
   g_signal_connect(view, "decide-policy", G_CALLBACK(onDecidePolicy), nullptr);
   g_signal_connect(view, "permission-request", G_CALLBACK(onPermissionRequest), nullptr);
   g_signal_connect(view, "create", G_CALLBACK(refuseNewView), nullptr);
