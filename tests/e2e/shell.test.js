@@ -279,6 +279,45 @@ describe('link diversion', () => {
     });
   });
 
+  test('a click made by a page script opens nothing; the same link clicked by the user does', TIMEOUT, async () => {
+    await withApp(async (driver, app) => {
+      await waitForTitle(driver);
+      // One click at a time: a navigation started before the last one was decided cancels it.
+      for (const dispatched of [false, true]) {
+        for (const href of ['https://www.example.com/script', 'http://127.0.0.1:8080/script']) {
+          for (const target of ['', '_blank']) {
+            await driver.executeScript(
+              (href, target, dispatched) => {
+                const link = document.createElement('a');
+                link.href = href;
+                link.target = target;
+                document.body.append(link);
+                if (dispatched) {
+                  link.dispatchEvent(new MouseEvent('click', { bubbles: true, cancelable: true, button: 0, view: window }));
+                } else {
+                  link.click();
+                }
+                link.remove();
+              },
+              href,
+              target,
+              dispatched,
+            );
+            await sleep(300);
+          }
+        }
+      }
+      await sleep(SETTLE_MS);
+      assert.deepEqual(await app.home.openedAddresses(), []);
+      assert.equal(await driver.getCurrentUrl(), 'toquelin://app/index.html');
+
+      const plain = await addLink(driver, { href: 'https://www.example.com/plain' });
+      await plain.click();
+      assert.deepEqual(await waitForOpened(app.home), ['https://www.example.com/plain']);
+      assert.equal(await driver.getCurrentUrl(), 'toquelin://app/index.html');
+    });
+  });
+
   test('page scripts cannot reach the open-address handler', TIMEOUT, async () => {
     await withApp(async (driver) => {
       await waitForTitle(driver);
