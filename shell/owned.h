@@ -64,6 +64,11 @@ struct Release<GError> {
 };
 
 template <>
+struct Release<GChecksum> {
+  void operator()(GChecksum* checksum) const { g_checksum_free(checksum); }
+};
+
+template <>
 struct Release<GBytes> {
   void operator()(GBytes* bytes) const { g_bytes_unref(bytes); }
 };

@@ -1,7 +1,9 @@
 // The desktop shell, driven as a user would: window, menu keys, help window, quitting,
 // links handed to the system, and what the web view refuses.
 import assert from 'node:assert/strict';
+import { once } from 'node:events';
 import { readFile, readdir } from 'node:fs/promises';
+import net from 'node:net';
 import path from 'node:path';
 import { describe, test } from 'node:test';
 
@@ -342,6 +344,53 @@ describe('web view', () => {
       assert.deepEqual(await app.home.openedAddresses(), []);
       assert.deepEqual(await findWindows(app.display, HELP_TITLE), []);
     });
+  });
+
+  test('reaches no network: requests to a local server never arrive', TIMEOUT, async () => {
+    const arrivals = [];
+    const server = net.createServer((socket) => {
+      arrivals.push(socket.remoteAddress);
+      socket.destroy();
+    });
+    server.listen(0, '127.0.0.1');
+    await once(server, 'listening');
+    const base = `127.0.0.1:${server.address().port}`;
+    let attempts = null;
+    try {
+      await withApp(async (driver) => {
+        await waitForTitle(driver);
+        attempts = await driver.executeAsyncScript((base, done) => {
+          const outcome = (promise) =>
+            promise.then(
+              () => 'answered',
+              (error) => error.name,
+            );
+          (async () => {
+            const socket = (() => {
+              try {
+                new WebSocket(`ws://${base}/socket`);
+                return 'opened';
+              } catch (error) {
+                return error.name;
+              }
+            })();
+            const picture = new Image();
+            picture.src = `http://${base}/picture.png`;
+            navigator.sendBeacon(`http://${base}/beacon`, 'x');
+            done({
+              fetch: await outcome(fetch(`http://${base}/cors`)),
+              fetchNoCors: await outcome(fetch(`http://${base}/no-cors`, { mode: 'no-cors' })),
+              socket,
+            });
+          })().catch((error) => done({ error: String(error) }));
+        }, base);
+        await sleep(SETTLE_MS);
+      });
+      assert.deepEqual(arrivals, []);
+      assert.deepEqual(attempts, { fetch: 'TypeError', fetchNoCors: 'TypeError', socket: 'SecurityError' });
+    } finally {
+      server.close();
+    }
   });
 
   test('serves byte ranges and fails missing paths as network errors', TIMEOUT, async () => {
