@@ -12,6 +12,7 @@
 #include "diagnostics.h"
 #include "menu_handler.h"
 #include "owned.h"
+#include "recovering_page.h"
 #include "show_when_loaded.h"
 #include "web_view.h"
 #include "window_icons.h"
@@ -29,6 +30,15 @@ constexpr int MAIN_VIEW_HEIGHT = 700;
 constexpr int HELP_VIEW_WIDTH = 900;
 constexpr int HELP_VIEW_HEIGHT = 700;
 constexpr const char* MENU_ACTION = "menu";
+// In the window's place when its page keeps ending (see page_recovery.h).
+constexpr const char* MAIN_CRASH_TITLE = "La page de Toquelin s'est arrêtée";
+constexpr const char* MAIN_CRASH_TEXT =
+    "Elle s'est de nouveau arrêtée juste après avoir été rechargée. Rechargez-la pour "
+    "réessayer, ou quittez Toquelin.";
+constexpr const char* HELP_CRASH_TITLE = "Le guide d'utilisation s'est arrêté";
+constexpr const char* HELP_CRASH_TEXT =
+    "Il s'est de nouveau arrêté juste après avoir été rechargé. Rechargez-le pour réessayer, "
+    "ou fermez cette fenêtre.";
 // WebKitWebDriver's "browserName" capability must name this.
 constexpr const char* AUTOMATION_NAME = "toquelin";
 
@@ -93,7 +103,10 @@ void Shell::createMainWindow() {
   gtk_window_set_position(window, GTK_WIN_POS_CENTER);
   mainView_ = createAppView(context_.get(), options_.automation);
   gtk_widget_set_size_request(GTK_WIDGET(mainView_), MAIN_VIEW_WIDTH, MAIN_VIEW_HEIGHT);
-  gtk_container_add(GTK_CONTAINER(mainWindow_), GTK_WIDGET(mainView_));
+  gtk_container_add(
+      GTK_CONTAINER(mainWindow_),
+      recoveringPage(mainView_, "main", appUri(MAIN_PAGE_PATH),
+                     {MAIN_CRASH_TITLE, MAIN_CRASH_TEXT, "_Quitter", [this] { quit(0); }}));
   if (options_.automation) g_signal_connect(mainView_, "close", G_CALLBACK(onViewClosed), this);
 #ifdef TOQUELIN_REPORT_PAGE_LOAD
   // Only in the benchmark's build: marks the moment the start-up time is measured to.
@@ -160,7 +173,10 @@ std::string Shell::createHelpWindow() {
   gtk_window_set_position(window, GTK_WIN_POS_CENTER);
   g_signal_connect(helpWindow_, "destroy", G_CALLBACK(onHelpWindowDestroyed), this);
   WebKitWebView* view = createAppView(context_.get(), false);
-  gtk_container_add(GTK_CONTAINER(helpWindow_), GTK_WIDGET(view));
+  gtk_container_add(GTK_CONTAINER(helpWindow_),
+                    recoveringPage(view, "help", appUri(HELP_PAGE_PATH),
+                                   {HELP_CRASH_TITLE, HELP_CRASH_TEXT, "_Fermer",
+                                    [this] { gtk_widget_destroy(helpWindow_); }}));
   webkit_web_view_load_uri(view, appUri(HELP_PAGE_PATH).c_str());
   showWhenLoaded(helpWindow_, view, "help");
   return {};

@@ -2,7 +2,7 @@
 // links handed to the system, and what the web view refuses.
 import assert from 'node:assert/strict';
 import { once } from 'node:events';
-import { readFile, readdir } from 'node:fs/promises';
+import { readdir } from 'node:fs/promises';
 import net from 'node:net';
 import path from 'node:path';
 import { describe, test } from 'node:test';
@@ -22,6 +22,7 @@ import {
   waitFor,
   waitForTitle,
   waitForWindows,
+  webProcessesOf,
   windowGeometry,
   withApp,
 } from './harness.js';
@@ -100,18 +101,6 @@ describe('main window', () => {
   });
 });
 
-// The web process the application started, once it exists.
-async function webProcessOf(appPid) {
-  for (const name of await readdir('/proc')) {
-    if (!/^\d+$/.test(name)) continue;
-    const stat = await readFile(`/proc/${name}/stat`, 'utf8').catch(() => '');
-    const comm = stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')'));
-    const parent = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
-    if (parent === appPid && comm.startsWith('WebKitWebProces')) return Number(name);
-  }
-  return null;
-}
-
 describe('window shown without its page', () => {
   test('a stalled web process still gets the window on screen, with a line saying why', TIMEOUT, async () => {
     const app = await launchApp();
@@ -119,7 +108,7 @@ describe('window shown without its page', () => {
     try {
       // Looked for without pause: it must be stopped before it has loaded the page.
       const deadline = Date.now() + 10000;
-      while (!(webProcess = await webProcessOf(app.child.pid)) && Date.now() < deadline);
+      while (!webProcess && Date.now() < deadline) [webProcess] = await webProcessesOf(app.child.pid);
       assert.ok(webProcess, 'no web process started');
       process.kill(webProcess, 'SIGSTOP');
       await waitForWindows(app.display, MAIN_TITLE, 1, 15000);
