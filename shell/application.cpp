@@ -15,7 +15,9 @@
 #include "recovering_page.h"
 #include "show_when_loaded.h"
 #include "web_view.h"
+#include "window_fit.h"
 #include "window_icons.h"
+#include "work_area.h"
 
 namespace toquelin {
 namespace {
@@ -42,6 +44,17 @@ constexpr const char* HELP_CRASH_TEXT =
 // WebKitWebDriver's "browserName" capability must name this.
 constexpr const char* AUTOMATION_NAME = "toquelin";
 
+// The height of the menu bar the main window shows above its view, measured on one made
+// from the same menu: the window makes its own only once realized, too late to choose its
+// size by.
+int menuBarHeight(GMenuModel* menu) {
+  const Owned<GtkWidget> bar(GTK_WIDGET(g_object_ref_sink(gtk_menu_bar_new_from_model(menu))));
+  gtk_widget_show_all(bar.get());
+  int height = 0;
+  gtk_widget_get_preferred_height(bar.get(), nullptr, &height);
+  return height;
+}
+
 class Shell final : public MenuHost {
  public:
   Shell(GtkApplication* application, const LaunchOptions& options)
@@ -64,6 +77,7 @@ class Shell final : public MenuHost {
  private:
   void createMainWindow();
   bool setUpMenu();
+  void fitMainWindowToScreen();
   void enableAutomation();
 
   static void onMenuAction(GSimpleAction*, GVariant* parameter, gpointer self);
@@ -91,6 +105,7 @@ void Shell::start() {
     quit(1);
     return;
   }
+  fitMainWindowToScreen();
   showWhenLoaded(mainWindow_, mainView_, "main");
 }
 
@@ -158,6 +173,19 @@ bool Shell::setUpMenu() {
   return true;
 }
 
+// On a screen too small for it, a small one or a dense one scaled 2×, the window opens
+// smaller and its page is zoomed to match, so that all of it shows.
+void Shell::fitMainWindowToScreen() {
+  const Size frame{FRAME_ALLOWANCE.width, menuBarHeight(gtk_application_get_menubar(application_)) +
+                                              FRAME_ALLOWANCE.height};
+  const Size workArea = workAreaForNewWindow();
+  const WindowFit fit = fitWindow({MAIN_VIEW_WIDTH, MAIN_VIEW_HEIGHT}, frame, workArea);
+  if (fit.zoom == 1.0) return;
+  gtk_widget_set_size_request(GTK_WIDGET(mainView_), fit.view.width, fit.view.height);
+  webkit_web_view_set_zoom_level(mainView_, fit.zoom);
+  writeLine(std::cout, fitDiagnostic("main", fit, workArea));
+}
+
 std::string Shell::createHelpWindow() {
   // A window without its document would only show an error page.
   if (!hasAsset(HELP_PAGE_PATH)) {
@@ -169,7 +197,9 @@ std::string Shell::createHelpWindow() {
   gtk_window_set_application(window, application_);
   gtk_window_set_title(window, HELP_TITLE);
   gtk_window_set_role(window, "help");
-  gtk_window_set_default_size(window, HELP_VIEW_WIDTH, HELP_VIEW_HEIGHT);
+  const Size size = fitResizableWindow({HELP_VIEW_WIDTH, HELP_VIEW_HEIGHT}, FRAME_ALLOWANCE,
+                                       workAreaForNewWindow());
+  gtk_window_set_default_size(window, size.width, size.height);
   gtk_window_set_position(window, GTK_WIN_POS_CENTER);
   g_signal_connect(helpWindow_, "destroy", G_CALLBACK(onHelpWindowDestroyed), this);
   WebKitWebView* view = createAppView(context_.get(), false);

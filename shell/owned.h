@@ -32,6 +32,8 @@ inline constexpr bool IS_OWNED_GOBJECT<GSimpleAction> = true;
 template <>
 inline constexpr bool IS_OWNED_GOBJECT<GtkApplication> = true;
 template <>
+inline constexpr bool IS_OWNED_GOBJECT<GtkWidget> = true;  // a widget outside any window
+template <>
 inline constexpr bool IS_OWNED_GOBJECT<WebKitSettings> = true;
 template <>
 inline constexpr bool IS_OWNED_GOBJECT<WebKitURISchemeResponse> = true;

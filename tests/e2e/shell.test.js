@@ -89,6 +89,32 @@ describe('main window', () => {
     });
   });
 
+  test('on a screen scaled 2× that it would overflow, opens smaller with the whole page zoomed to fit', TIMEOUT, async () => {
+    await withApp(
+      async (driver, app) => {
+        const [window] = await waitForWindows(app.display, MAIN_TITLE);
+        // Device pixels: 960 × 540 logical ones, where the window would need 1200 × 727.
+        const geometry = await windowGeometry(app.display, window);
+        const screen = await screenSize(app.display);
+        assert.ok(geometry.width <= screen.width && geometry.height <= screen.height, JSON.stringify(geometry));
+        assert.equal(geometry.x, Math.floor((screen.width - geometry.width) / 2));
+        assert.equal(geometry.y, Math.floor((screen.height - geometry.height) / 2));
+        const hints = await sizeHints(app.display, window);
+        assert.deepEqual(hints.minimum, hints.maximum, 'minimum and maximum sizes differ');
+
+        await waitForTitle(driver);
+        const page = await driver.executeScript(() => ({
+          viewport: [window.innerWidth, window.innerHeight],
+          scrolls: [document.documentElement.scrollWidth, document.documentElement.scrollHeight],
+        }));
+        // Laid out at its own size, and nothing out of sight to scroll to.
+        assert.deepEqual(page.viewport, [1200, 700]);
+        assert.ok(page.scrolls[0] <= 1200 && page.scrolls[1] <= 700, `scrolls over ${page.scrolls}`);
+      },
+      { env: { GDK_SCALE: '2' } },
+    );
+  });
+
   test('has no page-zoom keys', TIMEOUT, async () => {
     await withApp(async (driver, app) => {
       const [window] = await waitForWindows(app.display, MAIN_TITLE);
