@@ -144,6 +144,21 @@ describe('a web process that dies', () => {
       assert.equal(app.child.exitCode, null, 'closing the help window ended the program');
       assert.deepEqual(await webProcessesOf(app.child.pid), mainProcesses);
       await waitForCapture(app.display, mainRegion, looksLike(mainAtLaunch), 'the main page as it was');
+      // Closing the window ends its web process without a word.
+      assert.equal(
+        app.stdout(),
+        [
+          'Création du menu...',
+          'Menu créé avec succès',
+          'Menu cliqué : guide',
+          "Ouverture de l'aide...",
+          'Création de la fenêtre help...',
+          'Fenêtre help créée avec succès',
+          reloaded('help'),
+          givenUp('help'),
+          '',
+        ].join('\n'),
+      );
     } finally {
       await app.stop();
     }

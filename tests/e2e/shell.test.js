@@ -202,6 +202,8 @@ describe('menu keys', () => {
       const [second] = await waitForWindows(app.display, HELP_TITLE);
       assert.notEqual(second, first);
       assert.equal(app.stdout().split('Création de la fenêtre help...').length - 1, 2);
+      // The closed window's web process ended with it, and nothing was reloaded.
+      assert.doesNotMatch(app.stdout(), /Page de la fenêtre/);
     } finally {
       await app.stop();
     }
