@@ -5,6 +5,7 @@
 
 #include "addresses.h"
 #include "asset_response.h"
+#include "content_policy.h"
 #include "diagnostics.h"
 #include "owned.h"
 #include "webkit_versions.h"
@@ -23,6 +24,8 @@ std::string rangeHeaderOf(WebKitURISchemeRequest* request) {
   const char* range = headers ? soup_message_headers_get_one(headers, "Range") : nullptr;
   return range ? range : "";
 }
+
+bool isPage(const AssetResponse& answer) { return answer.contentType.starts_with("text/html"); }
 
 Owned<GBytes> bytesOf(std::string&& body) {
   auto* kept = new std::string(std::move(body));
@@ -46,6 +49,10 @@ void serveRequest(WebKitURISchemeRequest* request, gpointer) {
     return;
   }
   if (!answer.diagnostic.empty()) writeLine(std::cerr, answer.diagnostic);
+  // A page's policy allows the inline elements it holds; any other answer allows none, so
+  // that nothing served in part or in error runs as a page.
+  const bool wholePage = answer.status == 200 && isPage(answer);
+  const std::string policy = contentSecurityPolicy(wholePage ? answer.body : std::string_view());
 
   const gint64 length = static_cast<gint64>(answer.body.size());
   const Owned<GBytes> bytes = bytesOf(std::move(answer.body));
@@ -54,6 +61,7 @@ void serveRequest(WebKitURISchemeRequest* request, gpointer) {
   webkit_uri_scheme_response_set_status(response.get(), static_cast<guint>(answer.status), nullptr);
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
   soup_message_headers_append(headers, "Accept-Ranges", "bytes");
+  soup_message_headers_append(headers, "Content-Security-Policy", policy.c_str());
   if (!answer.contentRange.empty()) {
     soup_message_headers_append(headers, "Content-Range", answer.contentRange.c_str());
   }

@@ -8,13 +8,16 @@
 #include <string>
 
 #include "addresses.h"
-#include "asset_response.h"
+#include "asset_store.h"
 #include "diagnostics.h"
 #include "menu_handler.h"
 #include "owned.h"
+#include "recovering_page.h"
 #include "show_when_loaded.h"
 #include "web_view.h"
+#include "window_fit.h"
 #include "window_icons.h"
+#include "work_area.h"
 
 namespace toquelin {
 namespace {
@@ -29,8 +32,28 @@ constexpr int MAIN_VIEW_HEIGHT = 700;
 constexpr int HELP_VIEW_WIDTH = 900;
 constexpr int HELP_VIEW_HEIGHT = 700;
 constexpr const char* MENU_ACTION = "menu";
+// In the window's place when its page keeps ending (see page_recovery.h).
+constexpr const char* MAIN_CRASH_TITLE = "La page de Toquelin s'est arrêtée";
+constexpr const char* MAIN_CRASH_TEXT =
+    "Elle s'est de nouveau arrêtée juste après avoir été rechargée. Rechargez-la pour "
+    "réessayer, ou quittez Toquelin.";
+constexpr const char* HELP_CRASH_TITLE = "Le guide d'utilisation s'est arrêté";
+constexpr const char* HELP_CRASH_TEXT =
+    "Il s'est de nouveau arrêté juste après avoir été rechargé. Rechargez-le pour réessayer, "
+    "ou fermez cette fenêtre.";
 // WebKitWebDriver's "browserName" capability must name this.
 constexpr const char* AUTOMATION_NAME = "toquelin";
+
+// The height of the menu bar the main window shows above its view, measured on one made
+// from the same menu: the window makes its own only once realized, too late to choose its
+// size by.
+int menuBarHeight(GMenuModel* menu) {
+  const Owned<GtkWidget> bar(GTK_WIDGET(g_object_ref_sink(gtk_menu_bar_new_from_model(menu))));
+  gtk_widget_show_all(bar.get());
+  int height = 0;
+  gtk_widget_get_preferred_height(bar.get(), nullptr, &height);
+  return height;
+}
 
 class Shell final : public MenuHost {
  public:
@@ -54,6 +77,7 @@ class Shell final : public MenuHost {
  private:
   void createMainWindow();
   bool setUpMenu();
+  void fitMainWindowToScreen();
   void enableAutomation();
 
   static void onMenuAction(GSimpleAction*, GVariant* parameter, gpointer self);
@@ -81,6 +105,7 @@ void Shell::start() {
     quit(1);
     return;
   }
+  fitMainWindowToScreen();
   showWhenLoaded(mainWindow_, mainView_, "main");
 }
 
@@ -93,7 +118,10 @@ void Shell::createMainWindow() {
   gtk_window_set_position(window, GTK_WIN_POS_CENTER);
   mainView_ = createAppView(context_.get(), options_.automation);
   gtk_widget_set_size_request(GTK_WIDGET(mainView_), MAIN_VIEW_WIDTH, MAIN_VIEW_HEIGHT);
-  gtk_container_add(GTK_CONTAINER(mainWindow_), GTK_WIDGET(mainView_));
+  gtk_container_add(
+      GTK_CONTAINER(mainWindow_),
+      recoveringPage(mainView_, "main", appUri(MAIN_PAGE_PATH),
+                     {MAIN_CRASH_TITLE, MAIN_CRASH_TEXT, "_Quitter", [this] { quit(0); }}));
   if (options_.automation) g_signal_connect(mainView_, "close", G_CALLBACK(onViewClosed), this);
 #ifdef TOQUELIN_REPORT_PAGE_LOAD
   // Only in the benchmark's build: marks the moment the start-up time is measured to.
@@ -145,21 +173,40 @@ bool Shell::setUpMenu() {
   return true;
 }
 
+// On a screen too small for it, a small one or a dense one scaled 2×, the window opens
+// smaller and its page is zoomed to match, so that all of it shows.
+void Shell::fitMainWindowToScreen() {
+  const Size frame{FRAME_ALLOWANCE.width, menuBarHeight(gtk_application_get_menubar(application_)) +
+                                              FRAME_ALLOWANCE.height};
+  const Size workArea = workAreaForNewWindow();
+  const WindowFit fit = fitWindow({MAIN_VIEW_WIDTH, MAIN_VIEW_HEIGHT}, frame, workArea);
+  if (fit.zoom == 1.0) return;
+  gtk_widget_set_size_request(GTK_WIDGET(mainView_), fit.view.width, fit.view.height);
+  webkit_web_view_set_zoom_level(mainView_, fit.zoom);
+  writeLine(std::cout, fitDiagnostic("main", fit, workArea));
+}
+
 std::string Shell::createHelpWindow() {
   // A window without its document would only show an error page.
-  const AssetResponse helpPage = respondToRequest(HELP_PAGE_PATH, "");
-  if (helpPage.status != 200) return helpPage.diagnostic;
+  if (!hasAsset(HELP_PAGE_PATH)) {
+    return "Ressource absente du magasin : " + std::string(HELP_PAGE_PATH);
+  }
 
   helpWindow_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   GtkWindow* window = GTK_WINDOW(helpWindow_);
   gtk_window_set_application(window, application_);
   gtk_window_set_title(window, HELP_TITLE);
   gtk_window_set_role(window, "help");
-  gtk_window_set_default_size(window, HELP_VIEW_WIDTH, HELP_VIEW_HEIGHT);
+  const Size size = fitResizableWindow({HELP_VIEW_WIDTH, HELP_VIEW_HEIGHT}, FRAME_ALLOWANCE,
+                                       workAreaForNewWindow());
+  gtk_window_set_default_size(window, size.width, size.height);
   gtk_window_set_position(window, GTK_WIN_POS_CENTER);
   g_signal_connect(helpWindow_, "destroy", G_CALLBACK(onHelpWindowDestroyed), this);
   WebKitWebView* view = createAppView(context_.get(), false);
-  gtk_container_add(GTK_CONTAINER(helpWindow_), GTK_WIDGET(view));
+  gtk_container_add(GTK_CONTAINER(helpWindow_),
+                    recoveringPage(view, "help", appUri(HELP_PAGE_PATH),
+                                   {HELP_CRASH_TITLE, HELP_CRASH_TEXT, "_Fermer",
+                                    [this] { gtk_widget_destroy(helpWindow_); }}));
   webkit_web_view_load_uri(view, appUri(HELP_PAGE_PATH).c_str());
   showWhenLoaded(helpWindow_, view, "help");
   return {};

@@ -40,12 +40,21 @@ std::optional<std::string> decode(const unsigned char* stream, std::size_t size)
   }
 }
 
-}  // namespace
-
-AssetLookup loadAsset(std::span<const PackedAsset> assets, std::string_view key) {
+const PackedAsset* find(std::span<const PackedAsset> assets, std::string_view key) {
   const auto found = std::find_if(assets.begin(), assets.end(),
                                   [key](const PackedAsset& asset) { return asset.key == key; });
-  if (found == assets.end()) return {AssetStatus::NotFound, {}};
+  return found == assets.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+bool hasAsset(std::span<const PackedAsset> assets, std::string_view key) {
+  return find(assets, key) != nullptr;
+}
+
+AssetLookup loadAsset(std::span<const PackedAsset> assets, std::string_view key) {
+  const PackedAsset* found = find(assets, key);
+  if (!found) return {AssetStatus::NotFound, {}};
   auto bytes = decode(found->stream, found->streamSize);
   if (!bytes) return {AssetStatus::CorruptStream, {}};
   return {AssetStatus::Found, std::move(*bytes)};

@@ -16,6 +16,12 @@ struct AssetLookup {
   std::string bytes;  // the decoded file when status is Found
 };
 
+// Whether `key` is in `assets` (exact match), without decoding its stream.
+bool hasAsset(std::span<const PackedAsset> assets, std::string_view key);
+
+// The same, over the table built into this executable.
+bool hasAsset(std::string_view key);
+
 // Finds `key` in `assets` (exact match) and decodes its stream whole.
 AssetLookup loadAsset(std::span<const PackedAsset> assets, std::string_view key);
 

@@ -4,6 +4,8 @@
 
 namespace toquelin {
 
+bool hasAsset(std::string_view key) { return hasAsset(packedAssets(), key); }
+
 AssetLookup loadAsset(std::string_view key) { return loadAsset(packedAssets(), key); }
 
 AssetResponse respondToRequest(std::string_view path, std::string_view rangeHeader) {

@@ -1,17 +1,50 @@
 // One owning pointer for every GLib, GObject and WebKit reference the shell holds, so no
-// reference is ever released by hand: Owned<T> calls T's own release function.
+// reference is ever released by hand: Owned<T> calls T's own release function, and a type
+// that has none here (a boxed or plain C structure) does not compile.
 #pragma once
 
-#include <glib-object.h>
+#include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
 #include <memory>
 
 namespace toquelin {
 
-// GObjects and everything derived from them.
+// Defined only for the types the shell owns, each with its release function.
 template <typename T>
-struct Release {
+struct Release;
+
+// The GObject classes the shell owns. C gives no way to tell a GObject from another
+// structure at compile time, so each class is named: g_object_unref on anything else would
+// corrupt memory.
+template <typename T>
+inline constexpr bool IS_OWNED_GOBJECT = false;
+template <>
+inline constexpr bool IS_OWNED_GOBJECT<GdkPixbuf> = true;
+template <>
+inline constexpr bool IS_OWNED_GOBJECT<GInputStream> = true;
+template <>
+inline constexpr bool IS_OWNED_GOBJECT<GMenu> = true;
+template <>
+inline constexpr bool IS_OWNED_GOBJECT<GMenuItem> = true;
+template <>
+inline constexpr bool IS_OWNED_GOBJECT<GSimpleAction> = true;
+template <>
+inline constexpr bool IS_OWNED_GOBJECT<GtkApplication> = true;
+template <>
+inline constexpr bool IS_OWNED_GOBJECT<GtkWidget> = true;  // a widget outside any window
+template <>
+inline constexpr bool IS_OWNED_GOBJECT<WebKitSettings> = true;
+template <>
+inline constexpr bool IS_OWNED_GOBJECT<WebKitURISchemeResponse> = true;
+template <>
+inline constexpr bool IS_OWNED_GOBJECT<WebKitWebContext> = true;
+template <>
+inline constexpr bool IS_OWNED_GOBJECT<WebKitWebsitePolicies> = true;
+
+template <typename T>
+requires IS_OWNED_GOBJECT<T>
+struct Release<T> {
   void operator()(T* object) const { g_object_unref(object); }
 };
 
@@ -33,6 +66,11 @@ struct Release<GError> {
 };
 
 template <>
+struct Release<GChecksum> {
+  void operator()(GChecksum* checksum) const { g_checksum_free(checksum); }
+};
+
+template <>
 struct Release<GBytes> {
   void operator()(GBytes* bytes) const { g_bytes_unref(bytes); }
 };
@@ -42,14 +80,12 @@ struct Release<WebKitApplicationInfo> {
   void operator()(WebKitApplicationInfo* info) const { webkit_application_info_unref(info); }
 };
 
-#if WEBKIT_CHECK_VERSION(2, 42, 0)
-template <>
-struct Release<WebKitFeatureList> {
-  void operator()(WebKitFeatureList* features) const { webkit_feature_list_unref(features); }
-};
-#endif
-
 template <typename T>
+concept Releasable = requires(T* object) {
+  Release<T>{}(object);
+};
+
+template <Releasable T>
 using Owned = std::unique_ptr<T, Release<T>>;
 
 }  // namespace toquelin

@@ -4,17 +4,20 @@
 
 namespace toquelin {
 
-NavigationVerdict decideNavigation(std::string_view uri, bool userInitiated) {
+NavigationVerdict decideNavigation(const NavigationRequest& request) {
+  const std::string_view uri = request.uri;
   if (isAppUri(uri)) return NavigationVerdict::Allow;
   // The help panel empties its frame by loading a blank document. WebKitGTK does not
   // tell which frame a navigation targets, so the blank document is allowed in all.
   if (uri == "about:blank" || uri == "about:srcdoc") return NavigationVerdict::Allow;
-  if (userInitiated && isOpenableExternalAddress(uri)) return NavigationVerdict::OpenExternally;
+  const bool clickedByUser = request.linkClicked && request.userGesture;
+  if (clickedByUser && isOpenableExternalAddress(uri)) return NavigationVerdict::OpenExternally;
   return NavigationVerdict::Refuse;
 }
 
 NavigationVerdict decideNewWindow(const NewWindowRequest& request) {
-  const bool primaryClick = request.linkClicked && request.button == 1 && !request.altOrMeta;
+  const bool primaryClick =
+      request.linkClicked && request.userGesture && request.button == 1 && !request.altOrMeta;
   if (primaryClick && isOpenableExternalAddress(request.uri)) {
     return NavigationVerdict::OpenExternally;
   }

@@ -9,12 +9,6 @@
 namespace toquelin {
 namespace {
 
-bool isUserInitiated(WebKitNavigationAction* action) {
-  return webkit_navigation_action_is_user_gesture(action) ||
-         webkit_navigation_action_get_navigation_type(action) ==
-             WEBKIT_NAVIGATION_TYPE_LINK_CLICKED;
-}
-
 WebKitNavigationAction* navigationOf(WebKitPolicyDecision* decision) {
   return webkit_navigation_policy_decision_get_navigation_action(
       WEBKIT_NAVIGATION_POLICY_DECISION(decision));
@@ -40,9 +34,21 @@ void apply(NavigationVerdict verdict, WebKitPolicyDecision* decision, const char
   }
 }
 
+// A script's link.click() or dispatched click event is a link click too, but without the
+// user's gesture (checked with WebKitGTK 2.50).
+bool isLinkClick(WebKitNavigationAction* action) {
+  return webkit_navigation_action_get_navigation_type(action) ==
+         WEBKIT_NAVIGATION_TYPE_LINK_CLICKED;
+}
+
 void decideNavigationAction(WebKitPolicyDecision* decision) {
   WebKitNavigationAction* action = navigationOf(decision);
-  apply(decideNavigation(uriOf(action), isUserInitiated(action)), decision, uriOf(action));
+  const NavigationRequest request{
+      .uri = uriOf(action),
+      .linkClicked = isLinkClick(action),
+      .userGesture = webkit_navigation_action_is_user_gesture(action) != FALSE,
+  };
+  apply(decideNavigation(request), decision, uriOf(action));
 }
 
 // Everything a link diversion needs comes with the request: the address, the user's
@@ -53,9 +59,8 @@ void decideNewWindowAction(WebKitPolicyDecision* decision) {
   const guint modifiers = webkit_navigation_action_get_modifiers(action);
   const NewWindowRequest request{
       .uri = uriOf(action),
-      .linkClicked = webkit_navigation_action_is_user_gesture(action) &&
-                     webkit_navigation_action_get_navigation_type(action) ==
-                         WEBKIT_NAVIGATION_TYPE_LINK_CLICKED,
+      .linkClicked = isLinkClick(action),
+      .userGesture = webkit_navigation_action_is_user_gesture(action) != FALSE,
       .button = webkit_navigation_action_get_mouse_button(action),
       .altOrMeta = (modifiers & (GDK_MOD1_MASK | GDK_META_MASK)) != 0,
   };
@@ -151,11 +156,10 @@ WebKitWebView* createAppView(WebKitWebContext* context, bool controlledByAutomat
   const Owned<WebKitSettings> settings = createSettings();
   Owned<WebKitWebsitePolicies> policies(
       webkit_website_policies_new_with_policies("autoplay", WEBKIT_AUTOPLAY_ALLOW, nullptr));
-  Owned<WebKitUserContentManager> content(webkit_user_content_manager_new());
-  auto* view = WEBKIT_WEB_VIEW(
-      g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings", settings.get(),
-                   "website-policies", policies.get(), "user-content-manager", content.get(),
-                   "is-controlled-by-automation", controlledByAutomation ? TRUE : FALSE, nullptr));
+  auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context,
+                                            "settings", settings.get(), "website-policies",
+                                            policies.get(), "is-controlled-by-automation",
+                                            controlledByAutomation ? TRUE : FALSE, nullptr));
   g_signal_connect(view, "decide-policy", G_CALLBACK(onDecidePolicy), nullptr);
   g_signal_connect(view, "permission-request", G_CALLBACK(onPermissionRequest), nullptr);
   g_signal_connect(view, "create", G_CALLBACK(refuseNewView), nullptr);

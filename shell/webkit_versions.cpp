@@ -4,6 +4,13 @@
 
 namespace toquelin {
 
+#if WEBKIT_CHECK_VERSION(2, 42, 0)
+template <>
+struct Release<WebKitFeatureList> {
+  void operator()(WebKitFeatureList* features) const { webkit_feature_list_unref(features); }
+};
+#endif
+
 void decodeLargeImagesInPlace([[maybe_unused]] WebKitSettings* settings) {
 #if WEBKIT_CHECK_VERSION(2, 42, 0)
   // 2.50 decodes large pictures off the main thread and then does not always repaint them

@@ -5,7 +5,7 @@
 //   await withApp(async (driver, app) => { ... });     // driven through WebDriver
 //   const app = await launchApp();  ...  await app.stop();  // started directly
 import { once } from 'node:events';
-import { chmod, mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { chmod, mkdir, mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
 import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
@@ -325,6 +325,11 @@ export async function pressKey(display, windowId, chord) {
   await xdotool(display, 'key', '--clearmodifiers', chord);
 }
 
+// Clicks the primary button at (x, y) of the screen.
+export async function clickAt(display, x, y) {
+  await xdotool(display, 'mousemove', '--sync', String(x), String(y), 'click', '1');
+}
+
 // Asks the window to close as a window manager's close button does.
 export async function closeWindow(display, windowId) {
   await run('python3', [path.join(HERE, 'close-window.py'), windowId], {
@@ -353,4 +358,17 @@ export async function sizeHints(display, windowId) {
 export async function screenSize(display) {
   const [width, height] = (await xdotool(display, 'getdisplaygeometry')).trim().split(/\s+/).map(Number);
   return { width, height };
+}
+
+// The web processes the application started, as process ids in ascending order.
+export async function webProcessesOf(appPid) {
+  const found = [];
+  for (const name of await readdir('/proc')) {
+    if (!/^\d+$/.test(name)) continue;
+    const stat = await readFile(`/proc/${name}/stat`, 'utf8').catch(() => '');
+    const comm = stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')'));
+    const parent = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+    if (parent === appPid && comm.startsWith('WebKitWebProces')) found.push(Number(name));
+  }
+  return found.sort((a, b) => a - b);
 }

@@ -1,7 +1,9 @@
 // The desktop shell, driven as a user would: window, menu keys, help window, quitting,
 // links handed to the system, and what the web view refuses.
 import assert from 'node:assert/strict';
-import { readFile, readdir } from 'node:fs/promises';
+import { once } from 'node:events';
+import { readdir } from 'node:fs/promises';
+import net from 'node:net';
 import path from 'node:path';
 import { describe, test } from 'node:test';
 
@@ -20,6 +22,7 @@ import {
   waitFor,
   waitForTitle,
   waitForWindows,
+  webProcessesOf,
   windowGeometry,
   withApp,
 } from './harness.js';
@@ -86,6 +89,32 @@ describe('main window', () => {
     });
   });
 
+  test('on a screen scaled 2× that it would overflow, opens smaller with the whole page zoomed to fit', TIMEOUT, async () => {
+    await withApp(
+      async (driver, app) => {
+        const [window] = await waitForWindows(app.display, MAIN_TITLE);
+        // Device pixels: 960 × 540 logical ones, where the window would need 1200 × 727.
+        const geometry = await windowGeometry(app.display, window);
+        const screen = await screenSize(app.display);
+        assert.ok(geometry.width <= screen.width && geometry.height <= screen.height, JSON.stringify(geometry));
+        assert.equal(geometry.x, Math.floor((screen.width - geometry.width) / 2));
+        assert.equal(geometry.y, Math.floor((screen.height - geometry.height) / 2));
+        const hints = await sizeHints(app.display, window);
+        assert.deepEqual(hints.minimum, hints.maximum, 'minimum and maximum sizes differ');
+
+        await waitForTitle(driver);
+        const page = await driver.executeScript(() => ({
+          viewport: [window.innerWidth, window.innerHeight],
+          scrolls: [document.documentElement.scrollWidth, document.documentElement.scrollHeight],
+        }));
+        // Laid out at its own size, and nothing out of sight to scroll to.
+        assert.deepEqual(page.viewport, [1200, 700]);
+        assert.ok(page.scrolls[0] <= 1200 && page.scrolls[1] <= 700, `scrolls over ${page.scrolls}`);
+      },
+      { env: { GDK_SCALE: '2' } },
+    );
+  });
+
   test('has no page-zoom keys', TIMEOUT, async () => {
     await withApp(async (driver, app) => {
       const [window] = await waitForWindows(app.display, MAIN_TITLE);
@@ -98,18 +127,6 @@ describe('main window', () => {
   });
 });
 
-// The web process the application started, once it exists.
-async function webProcessOf(appPid) {
-  for (const name of await readdir('/proc')) {
-    if (!/^\d+$/.test(name)) continue;
-    const stat = await readFile(`/proc/${name}/stat`, 'utf8').catch(() => '');
-    const comm = stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')'));
-    const parent = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
-    if (parent === appPid && comm.startsWith('WebKitWebProces')) return Number(name);
-  }
-  return null;
-}
-
 describe('window shown without its page', () => {
   test('a stalled web process still gets the window on screen, with a line saying why', TIMEOUT, async () => {
     const app = await launchApp();
@@ -117,7 +134,7 @@ describe('window shown without its page', () => {
     try {
       // Looked for without pause: it must be stopped before it has loaded the page.
       const deadline = Date.now() + 10000;
-      while (!(webProcess = await webProcessOf(app.child.pid)) && Date.now() < deadline);
+      while (!webProcess && Date.now() < deadline) [webProcess] = await webProcessesOf(app.child.pid);
       assert.ok(webProcess, 'no web process started');
       process.kill(webProcess, 'SIGSTOP');
       await waitForWindows(app.display, MAIN_TITLE, 1, 15000);
@@ -185,6 +202,8 @@ describe('menu keys', () => {
       const [second] = await waitForWindows(app.display, HELP_TITLE);
       assert.notEqual(second, first);
       assert.equal(app.stdout().split('Création de la fenêtre help...').length - 1, 2);
+      // The closed window's web process ended with it, and nothing was reloaded.
+      assert.doesNotMatch(app.stdout(), /Page de la fenêtre/);
     } finally {
       await app.stop();
     }
@@ -279,6 +298,45 @@ describe('link diversion', () => {
     });
   });
 
+  test('a click made by a page script opens nothing; the same link clicked by the user does', TIMEOUT, async () => {
+    await withApp(async (driver, app) => {
+      await waitForTitle(driver);
+      // One click at a time: a navigation started before the last one was decided cancels it.
+      for (const dispatched of [false, true]) {
+        for (const href of ['https://www.example.com/script', 'http://127.0.0.1:8080/script']) {
+          for (const target of ['', '_blank']) {
+            await driver.executeScript(
+              (href, target, dispatched) => {
+                const link = document.createElement('a');
+                link.href = href;
+                link.target = target;
+                document.body.append(link);
+                if (dispatched) {
+                  link.dispatchEvent(new MouseEvent('click', { bubbles: true, cancelable: true, button: 0, view: window }));
+                } else {
+                  link.click();
+                }
+                link.remove();
+              },
+              href,
+              target,
+              dispatched,
+            );
+            await sleep(300);
+          }
+        }
+      }
+      await sleep(SETTLE_MS);
+      assert.deepEqual(await app.home.openedAddresses(), []);
+      assert.equal(await driver.getCurrentUrl(), 'toquelin://app/index.html');
+
+      const plain = await addLink(driver, { href: 'https://www.example.com/plain' });
+      await plain.click();
+      assert.deepEqual(await waitForOpened(app.home), ['https://www.example.com/plain']);
+      assert.equal(await driver.getCurrentUrl(), 'toquelin://app/index.html');
+    });
+  });
+
   test('page scripts cannot reach the open-address handler', TIMEOUT, async () => {
     await withApp(async (driver) => {
       await waitForTitle(driver);
@@ -303,6 +361,53 @@ describe('web view', () => {
       assert.deepEqual(await app.home.openedAddresses(), []);
       assert.deepEqual(await findWindows(app.display, HELP_TITLE), []);
     });
+  });
+
+  test('reaches no network: requests to a local server never arrive', TIMEOUT, async () => {
+    const arrivals = [];
+    const server = net.createServer((socket) => {
+      arrivals.push(socket.remoteAddress);
+      socket.destroy();
+    });
+    server.listen(0, '127.0.0.1');
+    await once(server, 'listening');
+    const base = `127.0.0.1:${server.address().port}`;
+    let attempts = null;
+    try {
+      await withApp(async (driver) => {
+        await waitForTitle(driver);
+        attempts = await driver.executeAsyncScript((base, done) => {
+          const outcome = (promise) =>
+            promise.then(
+              () => 'answered',
+              (error) => error.name,
+            );
+          (async () => {
+            const socket = (() => {
+              try {
+                new WebSocket(`ws://${base}/socket`);
+                return 'opened';
+              } catch (error) {
+                return error.name;
+              }
+            })();
+            const picture = new Image();
+            picture.src = `http://${base}/picture.png`;
+            navigator.sendBeacon(`http://${base}/beacon`, 'x');
+            done({
+              fetch: await outcome(fetch(`http://${base}/cors`)),
+              fetchNoCors: await outcome(fetch(`http://${base}/no-cors`, { mode: 'no-cors' })),
+              socket,
+            });
+          })().catch((error) => done({ error: String(error) }));
+        }, base);
+        await sleep(SETTLE_MS);
+      });
+      assert.deepEqual(arrivals, []);
+      assert.deepEqual(attempts, { fetch: 'TypeError', fetchNoCors: 'TypeError', socket: 'SecurityError' });
+    } finally {
+      server.close();
+    }
   });
 
   test('serves byte ranges and fails missing paths as network errors', TIMEOUT, async () => {

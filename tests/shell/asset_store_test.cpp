@@ -7,6 +7,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "asset_response.h"
@@ -93,6 +94,17 @@ TEST_F(FixtureStore, DamagedStreamsFailOnlyTheirOwnRequestWithTheirDiagnostic) {
   EXPECT_EQ(respondToRequest(table, "/index.html", "").body, page);
 }
 
+// Presence is read from the table alone: a damaged entry is there, even though it cannot
+// be decoded.
+TEST_F(FixtureStore, TellsPresenceByExactKeyWithoutDecoding) {
+  const std::pair<const char*, bool> cases[] = {
+      {"/index.html", true},      {"/media/neck.png", true}, {"/media/junk.mp3", true},
+      {"/media/cut.png", true},   {"index.html", false},     {"/Index.html", false},
+      {"/index.html?v=1", false}, {"/help.html", false},     {"", false},
+  };
+  for (const auto& [key, present] : cases) EXPECT_EQ(hasAsset(table, key), present) << key;
+}
+
 TEST_F(FixtureStore, AnswersByteRanges) {
   const std::string size = std::to_string(page.size());
   struct Case {
@@ -155,6 +167,7 @@ TEST(BuiltStore, EveryFileOfTheSiteRoundTrips) {
   EXPECT_EQ(packed, onDisk);
   EXPECT_TRUE(onDisk.contains("/index.html"));
   EXPECT_TRUE(onDisk.contains("/help.html"));
+  EXPECT_TRUE(hasAsset("/help.html"));
 }
 
 TEST(BuiltStore, QueryOnAPageAddressFindsThePage) {

@@ -1,0 +1,131 @@
+#include "recovering_page.h"
+
+#include <iostream>
+
+#include "diagnostics.h"
+#include "owned.h"
+#include "page_recovery.h"
+
+namespace toquelin {
+namespace {
+
+constexpr const char* STATE_KEY = "toquelin-page-recovery";
+
+// Lives as long as the stack that holds the view and the message, which owns it.
+struct RecoveringPage {
+  WebKitWebView* view;
+  GtkStack* stack;
+  GtkWidget* message;
+  GtkWidget* reloadButton;
+  PageRecovery recovery;
+  std::string pageUri;
+  std::function<void()> leave;
+
+  // A fresh start, as at launch: WebKit gives the view a new web process for it.
+  void reload() {
+    gtk_stack_set_visible_child(stack, GTK_WIDGET(view));
+    webkit_web_view_load_uri(view, pageUri.c_str());
+  }
+
+  // The view would only show the dead process's last picture, or nothing.
+  void showMessage() {
+    gtk_stack_set_visible_child(stack, message);
+    gtk_widget_grab_focus(reloadButton);
+  }
+};
+
+WebProcessEnd endOf(WebKitWebProcessTerminationReason reason) {
+  switch (reason) {
+    case WEBKIT_WEB_PROCESS_CRASHED:
+      return WebProcessEnd::Crashed;
+    case WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT:
+      return WebProcessEnd::ExceededMemoryLimit;
+    case WEBKIT_WEB_PROCESS_TERMINATED_BY_API:
+      return WebProcessEnd::TerminatedByShell;
+  }
+  return WebProcessEnd::Crashed;
+}
+
+void onWebProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason reason,
+                            gpointer state) {
+  auto* page = static_cast<RecoveringPage*>(state);
+  const RecoveryStep step =
+      page->recovery.onWebProcessEnded(endOf(reason), PageRecovery::Clock::now());
+  writeLine(std::cout, step.diagnostic);
+  switch (step.action) {
+    case RecoveryAction::Reload:
+      page->reload();
+      return;
+    case RecoveryAction::ShowMessage:
+      page->showMessage();
+      return;
+  }
+}
+
+void onReloadClicked(GtkButton*, gpointer state) {
+  auto* page = static_cast<RecoveringPage*>(state);
+  writeLine(std::cout, page->recovery.onReloadChosen(PageRecovery::Clock::now()));
+  page->reload();
+}
+
+void onLeaveClicked(GtkButton*, gpointer state) { static_cast<RecoveringPage*>(state)->leave(); }
+
+GtkWidget* label(std::string_view markupFormat, std::string_view text) {
+  GtkWidget* widget = gtk_label_new(nullptr);
+  const Owned<char> markup(
+      g_markup_printf_escaped(std::string(markupFormat).c_str(), std::string(text).c_str()));
+  gtk_label_set_markup(GTK_LABEL(widget), markup.get());
+  gtk_label_set_line_wrap(GTK_LABEL(widget), TRUE);
+  gtk_label_set_max_width_chars(GTK_LABEL(widget), 50);
+  gtk_label_set_justify(GTK_LABEL(widget), GTK_JUSTIFY_CENTER);
+  return widget;
+}
+
+// The message: a title, a sentence and two buttons, centred in the window.
+GtkWidget* messagePanel(const RecoveryMessage& message, GtkWidget* reloadButton,
+                        GtkWidget* leaveButton) {
+  GtkWidget* panel = gtk_box_new(GTK_ORIENTATION_VERTICAL, 18);
+  gtk_widget_set_halign(panel, GTK_ALIGN_CENTER);
+  gtk_widget_set_valign(panel, GTK_ALIGN_CENTER);
+  gtk_container_add(GTK_CONTAINER(panel),
+                    label("<span size='x-large' weight='bold'>%s</span>", message.title));
+  gtk_container_add(GTK_CONTAINER(panel), label("%s", message.text));
+  GtkWidget* buttons = gtk_button_box_new(GTK_ORIENTATION_HORIZONTAL);
+  gtk_button_box_set_layout(GTK_BUTTON_BOX(buttons), GTK_BUTTONBOX_CENTER);
+  gtk_box_set_spacing(GTK_BOX(buttons), 12);
+  gtk_container_add(GTK_CONTAINER(buttons), reloadButton);
+  gtk_container_add(GTK_CONTAINER(buttons), leaveButton);
+  gtk_container_add(GTK_CONTAINER(panel), buttons);
+  return panel;
+}
+
+}  // namespace
+
+GtkWidget* recoveringPage(WebKitWebView* view, std::string_view windowLabel, std::string pageUri,
+                          RecoveryMessage message) {
+  GtkWidget* reloadButton = gtk_button_new_with_mnemonic("_Recharger");
+  GtkWidget* leaveButton = gtk_button_new_with_mnemonic(std::string(message.leaveLabel).c_str());
+  GtkWidget* panel = messagePanel(message, reloadButton, leaveButton);
+  GtkWidget* stack = gtk_stack_new();
+  gtk_container_add(GTK_CONTAINER(stack), GTK_WIDGET(view));
+  gtk_container_add(GTK_CONTAINER(stack), panel);
+  gtk_widget_show(GTK_WIDGET(view));
+  gtk_widget_show_all(panel);
+  gtk_stack_set_visible_child(GTK_STACK(stack), GTK_WIDGET(view));
+
+  auto* state = new RecoveringPage{view,
+                                   GTK_STACK(stack),
+                                   panel,
+                                   reloadButton,
+                                   PageRecovery(windowLabel),
+                                   std::move(pageUri),
+                                   std::move(message.leave)};
+  g_object_set_data_full(G_OBJECT(stack), STATE_KEY, state,
+                         [](gpointer data) { delete static_cast<RecoveringPage*>(data); });
+  g_signal_connect(view, "web-process-terminated", G_CALLBACK(onWebProcessTerminated), state);
+  g_signal_connect(reloadButton, "clicked", G_CALLBACK(onReloadClicked), state);
+  g_signal_connect(leaveButton, "clicked", G_CALLBACK(onLeaveClicked), state);
+  return stack;
+}
+
+}  // namespace toquelin
