@@ -89,7 +89,7 @@ check "it removes nothing of the root" test -e "$root/etc/file"
 check "nor anything of the host" host_intact
 
 # A clean-up that can unmount removes the root, and nothing of the host.
-remove_root "$root"
+check "the clean-up succeeds once it can unmount" remove_root "$root"
 check "the clean-up removes the root" test ! -e "$root"
 check "no mount is left under it" test -z "$(mounts_under "$root")"
 check "the host's files are all there" host_intact
