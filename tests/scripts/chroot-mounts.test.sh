@@ -102,5 +102,10 @@ refused() { ! remove_root "$1" 2>/dev/null; }
 check "a path with a space is refused" refused "$odd"
 check "and left in place" test -d "$odd"
 
+# A link where a root was expected is refused, and what it points to left alone.
+ln -s "$keep" "$work/link"
+check "a link is refused" refused "$work/link"
+check "and what it points to left in place" test -e "$keep/file"
+
 echo "$passed passed, $failed failed"
 ((failed == 0))
