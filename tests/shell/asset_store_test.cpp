@@ -156,7 +156,8 @@ TEST(BuiltStore, EveryFileOfTheSiteRoundTrips) {
   std::set<std::string> onDisk;
   for (const auto& entry : fs::recursive_directory_iterator(site)) {
     if (!entry.is_regular_file()) continue;
-    const std::string key = "/" + fs::relative(entry.path(), site).generic_string();
+    // Joined as paths: GCC 12 at -O3 wrongly reports -Wrestrict on "/" + std::string.
+    const std::string key = (fs::path("/") / fs::relative(entry.path(), site)).generic_string();
     onDisk.insert(key);
     const AssetLookup lookup = loadAsset(key);
     ASSERT_EQ(lookup.status, AssetStatus::Found) << key;
