@@ -13,6 +13,7 @@
 #include "menu_handler.h"
 #include "owned.h"
 #include "recovering_page.h"
+#include "session_export.h"
 #include "show_when_loaded.h"
 #include "web_view.h"
 #include "window_fit.h"
@@ -117,6 +118,7 @@ void Shell::createMainWindow() {
   gtk_window_set_resizable(window, FALSE);
   gtk_window_set_position(window, GTK_WIN_POS_CENTER);
   mainView_ = createAppView(context_.get(), options_.automation);
+  offerSessionExport(window, mainView_);
   gtk_widget_set_size_request(GTK_WIDGET(mainView_), MAIN_VIEW_WIDTH, MAIN_VIEW_HEIGHT);
   gtk_container_add(
       GTK_CONTAINER(mainWindow_),

@@ -32,7 +32,13 @@ inline constexpr bool IS_OWNED_GOBJECT<GSimpleAction> = true;
 template <>
 inline constexpr bool IS_OWNED_GOBJECT<GtkApplication> = true;
 template <>
+inline constexpr bool IS_OWNED_GOBJECT<GtkFileChooserNative> = true;
+template <>
 inline constexpr bool IS_OWNED_GOBJECT<GtkWidget> = true;  // a widget outside any window
+template <>
+inline constexpr bool IS_OWNED_GOBJECT<JSCContext> = true;
+template <>
+inline constexpr bool IS_OWNED_GOBJECT<JSCValue> = true;
 template <>
 inline constexpr bool IS_OWNED_GOBJECT<WebKitSettings> = true;
 template <>
@@ -73,6 +79,11 @@ struct Release<GChecksum> {
 template <>
 struct Release<GBytes> {
   void operator()(GBytes* bytes) const { g_bytes_unref(bytes); }
+};
+
+template <>
+struct Release<GDateTime> {
+  void operator()(GDateTime* time) const { g_date_time_unref(time); }
 };
 
 template <>

@@ -1,5 +1,7 @@
 #include "webkit_versions.h"
 
+#include <memory>
+
 #include "owned.h"
 
 namespace toquelin {
@@ -9,6 +11,50 @@ template <>
 struct Release<WebKitFeatureList> {
   void operator()(WebKitFeatureList* features) const { webkit_feature_list_unref(features); }
 };
+#endif
+
+#if WEBKIT_CHECK_VERSION(2, 40, 0)
+template <>
+struct Release<WebKitScriptMessageReply> {
+  void operator()(WebKitScriptMessageReply* reply) const {
+    webkit_script_message_reply_unref(reply);
+  }
+};
+
+namespace {
+
+// One message's way back to the page: its promise and the script context its value came
+// from, in which the answer is made.
+struct PendingAnswer {
+  Owned<WebKitScriptMessageReply> reply;
+  Owned<JSCContext> context;
+};
+
+void answer(PendingAnswer& pending, const TextMembers& members) {
+  if (!pending.reply) return;
+  const Owned<JSCValue> object(jsc_value_new_object(pending.context.get(), nullptr, nullptr));
+  for (const auto& [name, text] : members) {
+    const Owned<JSCValue> value(jsc_value_new_string(pending.context.get(), text.c_str()));
+    jsc_value_object_set_property(object.get(), name.c_str(), value.get());
+  }
+  webkit_script_message_reply_return_value(pending.reply.get(), object.get());
+  pending.reply.reset();
+  pending.context.reset();
+}
+
+gboolean onMessageWithReply(WebKitUserContentManager*, JSCValue* value,
+                            WebKitScriptMessageReply* reply, gpointer data) {
+  auto pending = std::make_shared<PendingAnswer>();
+  pending->reply.reset(webkit_script_message_reply_ref(reply));
+  pending->context.reset(JSC_CONTEXT(g_object_ref(jsc_value_get_context(value))));
+  // undefined and functions have no JSON text; the handler sees them as an empty text.
+  const Owned<char> json(jsc_value_to_json(value, 0));
+  (*static_cast<PageMessageHandler*>(data))(
+      json ? json.get() : "", [pending](const TextMembers& members) { answer(*pending, members); });
+  return TRUE;
+}
+
+}  // namespace
 #endif
 
 void decodeLargeImagesInPlace([[maybe_unused]] WebKitSettings* settings) {
@@ -28,6 +74,24 @@ void decodeLargeImagesInPlace([[maybe_unused]] WebKitSettings* settings) {
 void allowFetchesWithinScheme(WebKitSecurityManager* security, const char* scheme) {
   // From 2.46 on, a custom scheme not registered as CORS-enabled fails such fetches silently.
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme);
+}
+
+bool handlePageMessages([[maybe_unused]] WebKitWebView* view, [[maybe_unused]] const char* name,
+                        [[maybe_unused]] PageMessageHandler handler) {
+#if WEBKIT_CHECK_VERSION(2, 40, 0)
+  // Messages answered through a promise came with 2.40; before, a page could only post.
+  WebKitUserContentManager* manager = webkit_web_view_get_user_content_manager(view);
+  const std::string signal = std::string("script-message-with-reply-received::") + name;
+  g_signal_connect_data(
+      manager, signal.c_str(), G_CALLBACK(onMessageWithReply),
+      new PageMessageHandler(std::move(handler)),
+      +[](gpointer data, GClosure*) { delete static_cast<PageMessageHandler*>(data); },
+      GConnectFlags{});
+  return webkit_user_content_manager_register_script_message_handler_with_reply(manager, name,
+                                                                                nullptr) != FALSE;
+#else
+  return false;
+#endif
 }
 
 }  // namespace toquelin

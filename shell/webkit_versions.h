@@ -4,6 +4,12 @@
 
 #include <webkit2/webkit2.h>
 
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace toquelin {
 
 // Pictures decoded in place, on the page's own thread.
@@ -11,5 +17,18 @@ void decodeLargeImagesInPlace(WebKitSettings* settings);
 
 // Lets the app's pages fetch other addresses of their own scheme.
 void allowFetchesWithinScheme(WebKitSecurityManager* security, const char* scheme);
+
+// What a page's message is answered with: an object of text members, which the page's
+// promise resolves to. Only the first answer to a message counts.
+using TextMembers = std::vector<std::pair<std::string, std::string>>;
+using AnswerPage = std::function<void(const TextMembers& answer)>;
+// Called with the message as JSON text (NaN and Infinity come as null, as JSON.stringify
+// writes them) and the way to answer it, now or later.
+using PageMessageHandler = std::function<void(std::string_view json, AnswerPage answer)>;
+
+// Lets `view`'s page post messages under `name` (window.webkit.messageHandlers.<name>), each
+// answered through a promise. Returns false, registering nothing, where WebKitGTK has no
+// such answers (before 2.40): the page then finds no handler of that name.
+bool handlePageMessages(WebKitWebView* view, const char* name, PageMessageHandler handler);
 
 }  // namespace toquelin

@@ -23,6 +23,7 @@ import { viewSlices } from './practice/slices.js';
 import { initialState } from './practice/state.js';
 import { update } from './practice/update.js';
 import { createLoop } from './runtime/loop.js';
+import { createSessionExport } from './runtime/sessionExport.js';
 import { createTimers } from './runtime/timers.js';
 
 // Views and effects report to the loop, which is made after them.
@@ -75,6 +76,7 @@ const microphone = createMicrophone({
   logError,
   dispatch,
 });
+const sessionExport = createSessionExport({ webkit: window.webkit, dispatch, logError });
 
 // Each command type and the effect that carries it out.
 const effects = {
@@ -82,6 +84,7 @@ const effects = {
   ...tones,
   ...gameSounds,
   ...microphone,
+  ...sessionExport,
   alert: ({ message }) => window.alert(message),
 };
 

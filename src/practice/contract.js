@@ -94,7 +94,24 @@
  *   | { type: 'microphoneFailed', reason: string }
  *   | { type: 'setSensitivity', sensitivity: number }
  *   | { type: 'replayNote', row: NoteRow }
- *   | { type: 'openHelp' } | { type: 'closeHelp' } | { type: 'escape' }} Intent
+ *   | { type: 'openHelp' } | { type: 'closeHelp' } | { type: 'escape' }
+ *   | { type: 'exportFinished', outcome: 'saved' | 'cancelled' | 'failed', message: string }} Intent
+ */
+
+/**
+ * One answer of the session as the export sends it to the desktop shell, which
+ * refuses the whole export if any field is missing, extra or out of its range.
+ * @typedef {object} ExportRow
+ * @property {string} time          time of day, "HH:MM:SS"
+ * @property {'score' | 'nommer'} drill
+ * @property {'guitare' | 'basse'} instrument
+ * @property {number} string        1 to 6; 1 to 4 on the bass
+ * @property {number} fret          0 to 18
+ * @property {string} asked         English letter, optional "#" or "b", optional octave digit: "F#3"
+ * @property {string} answered      the same, or "" when no answer came
+ * @property {AnswerResult | 'timeout'} result
+ * @property {0 | 0.5 | 1} points
+ * @property {number} milliseconds  an integer, 0 to 86 400 000
  */
 
 /**
@@ -106,7 +123,8 @@
  *   | { type: 'playGameSound', sound: string, delayMs: number }
  *   | { type: 'startMicrophone' | 'tuneDetector', instrument: string, rmsThreshold: number }
  *   | { type: 'stopMicrophone' }
- *   | { type: 'alert', message: string }} Command
+ *   | { type: 'alert', message: string }
+ *   | { type: 'exportSession', rows: ExportRow[] }} Command
  */
 
 export {};

@@ -1,0 +1,47 @@
+// The session's export: the answers go to the desktop shell, which asks the user
+// where to save them as a CSV file, writes it and says how it went. That answer
+// comes back as the intent `exportFinished`. Only WebKitGTK 2.40 and later let
+// the shell answer a page's message; elsewhere the export is unavailable and
+// says so.
+const HANDLER_NAME = 'sessionExport';
+const MESSAGE_KIND = 'sessionCsv';
+const OUTCOMES = ['saved', 'cancelled', 'failed'];
+
+export const EXPORT_UNAVAILABLE =
+  "Impossible d'enregistrer le fichier : l'export demande WebKitGTK 2.40 ou plus récent.";
+export const EXPORT_NO_ANSWER = "Impossible d'enregistrer le fichier : le programme n'a pas répondu.";
+
+function isReply(reply) {
+  return (
+    typeof reply === 'object' &&
+    reply !== null &&
+    OUTCOMES.includes(reply.outcome) &&
+    typeof reply.message === 'string'
+  );
+}
+
+// `webkit`: the page's window.webkit, absent outside WebKitGTK.
+export function createSessionExport({ webkit, dispatch, logError }) {
+  const finish = (outcome, message) => dispatch({ type: 'exportFinished', outcome, message });
+
+  function exportSession({ rows }) {
+    const handler = webkit?.messageHandlers?.[HANDLER_NAME];
+    if (!handler) {
+      finish('failed', EXPORT_UNAVAILABLE);
+      return;
+    }
+    // Promise.resolve().then: a handler that throws at once is answered like one that rejects.
+    Promise.resolve()
+      .then(() => handler.postMessage({ kind: MESSAGE_KIND, rows }))
+      .then((reply) => {
+        if (!isReply(reply)) throw new Error(`réponse inattendue : ${JSON.stringify(reply)}`);
+        finish(reply.outcome, reply.message);
+      })
+      .catch((error) => {
+        logError('Erreur export:', error);
+        finish('failed', EXPORT_NO_ANSWER);
+      });
+  }
+
+  return { exportSession };
+}
