@@ -4,7 +4,7 @@
 import './fretboard.css';
 import { isInPlayArea } from '../music/playArea.js';
 import { FRET_WIDTHS } from './fretWidths.js';
-import { fretOrder, stringOrder } from './gridLayout.js';
+import { fretOrder, stringOrder } from '../music/fingerboardGrid.js';
 import { whenSliceChanges } from '../display/whenSliceChanges.js';
 
 const POSITION_MARKS = Object.freeze(['active', 'partial', 'wrong']);
