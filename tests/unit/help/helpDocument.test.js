@@ -9,7 +9,7 @@ const NBSP = '\u00a0';
 
 // Every picture the asset store carries; the guide may show no other.
 const STORE_IMAGES = new Set([
-  'logo', 'mode-libre', 'mode-score', 'son-off', 'son-on', 'micro-off', 'micro-on',
+  'logo', 'mode-libre', 'mode-score', 'mode-nommer', 'options-btn', 'son-off', 'son-on', 'micro-off', 'micro-on',
   'help-btn', 'lat', 'lat-angl', 'angl', 'nat-btn', 'sharp-btn', 'flat-btn',
   'mode-guit', 'mode-bass', 'vue-tab', 'vue-manche', 'logo-cordes', 'logo-cases',
   'neck-tab', 'neck', 'neck-basse-tab', 'neck-basse', 'portee-g-360', 'portee-f-360',
