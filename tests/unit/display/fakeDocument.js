@@ -37,11 +37,25 @@ function fakeElement(id) {
     },
     attributes: {},
     setAttribute(name, value) {
-      element.attributes[name] = value;
+      element.attributes[name] = String(value);
+    },
+    getAttribute(name) {
+      return element.attributes[name] ?? null;
+    },
+    removeAttribute(name) {
+      delete element.attributes[name];
     },
     addEventListener(type, listener) {
       element.listeners.push({ type, listener });
     },
+    // Runs the listeners of `type` with a stand-in event.
+    fire(type, event = {}) {
+      for (const each of element.listeners) if (each.type === type) each.listener({ preventDefault() {}, ...event });
+    },
+    contains(other) {
+      return other === element || element.children.some((child) => child.contains(other));
+    },
+    focus() {},
     replaceChildren(...children) {
       element.children = children;
       element.innerHTML = children.map((child) => child.outerHTML).join('');
