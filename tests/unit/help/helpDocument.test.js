@@ -251,7 +251,7 @@ test('states the ranges, penalties and sensitivity the program actually has', ()
     [/seuls le son, le micro et la notation restent utilisables/, 'controls left usable during a game'],
     [/do♯ comme ré♭, mi♯ comme fa, si♯ comme do/, 'any spelling of the right pitch is right'],
     [/après une seconde de pause/, 'a bare typed name commits after one second'],
-    [/La touche Échap arrête la série plus tôt : le score compte alors les questions jouées/, 'Escape ends the drill'],
+    [/La touche Échap arrête la série plus tôt\u00a0: le score compte alors les questions jouées/, 'Escape ends the drill'],
   ];
   for (const [pattern, fact] of FACTS) assert.ok(pattern.test(text), fact);
 });
