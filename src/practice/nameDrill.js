@@ -4,7 +4,7 @@
 // questions, the game sounds, the end message) with names for answers.
 import { noteTableFor } from '../music/noteRows.js';
 import { alert, cancel, deliver, playPitch, playTone } from './commands.js';
-import { clearHighlights, questionHeader, revealedQuestion } from './display.js';
+import { CLICK_PROMPT, clearHighlights, questionHeader, revealedQuestion } from './display.js';
 import { done } from './outcome.js';
 import { pitchMarks } from './rules/freeModeMarks.js';
 import { TURNS_PER_GAME, recordFirstAnswer } from './rules/gameRules.js';
@@ -119,11 +119,11 @@ export function commitTyped(state) {
   return reading.spelling ? answerName(state, reading.spelling) : done(state);
 }
 
-// Escape ends the series where it stands: an open question shows its name,
-// and the end message counts the turns played.
+// Escape ends the series where it stands: an open question shows its name
+// and no longer asks for it, and the end message counts the turns played.
 export function stopNameDrill(state) {
   if (state.gameMode !== 'nommer' || state.currentTurn >= TURNS_PER_GAME) return done(state);
-  const stopped = state.questionOpen ? revealed(state) : state;
+  const stopped = state.questionOpen ? { ...revealed(state), status: CLICK_PROMPT } : state;
   const ended = endSeries({ ...stopped, typedAnswer: '' });
   return done(ended.state, cancelScoreStep(), cancelTypingPause(), ...ended.commands);
 }

@@ -271,6 +271,7 @@ describe('the end of a series', () => {
     assert.deepEqual([session.state.questionOpen, session.state.typedAnswer, session.waitingCount()], [false, '', 0]);
     assert.equal(session.state.header.question.masked, false);
     assert.deepEqual(session.state.staff.question.row, question);
+    assert.equal(session.state.status.message, 'clickPrompt', 'no longer asking');
     assert.equal(sounds(session).at(-1), 'sound coda.mp3 after 0');
     const ended = session.state;
     session.send({ type: 'escape' });
