@@ -70,8 +70,9 @@ export function viewSlices(state) {
       locked,
     },
     noteKeys: { shown: state.gameMode === 'nommer', keys: noteKeys(state.accidentals), notation: state.notation },
+    // Keys typed while the guide is open are not taken as names under it.
     keyboard: {
-      takesNames: state.gameMode === 'nommer' && state.questionOpen,
+      takesNames: state.gameMode === 'nommer' && state.questionOpen && !state.helpOpen,
       typing: state.typedAnswer !== '',
     },
     header: {

@@ -176,6 +176,17 @@ describe('an answer', () => {
 });
 
 describe('typing', () => {
+  it('is taken from the keyboard only while a question waits and the guide is closed', () => {
+    const session = drillOn(5, 4);
+    const takesNames = () => viewSlices(session.state).keyboard.takesNames;
+    assert.equal(takesNames(), true);
+    session.send({ type: 'openHelp' });
+    assert.equal(takesNames(), false);
+    session.send({ type: 'closeHelp' });
+    session.send({ type: 'pressNoteKey', pitchClass: 1 });
+    assert.equal(takesNames(), false, 'the wait after a right answer');
+  });
+
   it('a bare name waits: an accidental commits at once, Enter or the pause commits it bare', () => {
     const accidental = drillOn(5, 4);
     type(accidental, 'D');
