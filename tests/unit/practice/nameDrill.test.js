@@ -51,6 +51,15 @@ describe('the question', () => {
     assert.equal(slices.noteKeys.shown, true);
   });
 
+  it('comes 100 ms after the mode press, as the score game\'s does', () => {
+    const session = createSession();
+    session.send({ type: 'setMode', mode: 'nommer' });
+    session.advance(99);
+    assert.equal(session.state.questionOpen, false);
+    session.advance(1);
+    assert.equal(session.state.questionOpen, true);
+  });
+
   it('asks natural notes only with both switches off', () => {
     const session = drill({ strings: [6, 6], frets: [0, 12], switches: { includeSharp: false, includeFlat: false } });
     for (let turn = 0; turn < 10; turn++) {
