@@ -1,6 +1,7 @@
 // The views of the drill and the options on a stand-in document: the masked
 // question, typed and given names, the masked score cell, the end message of
-// either series, the note keys, the options panel and the reset images.
+// either series, the note keys, the options panel, the reset images and the
+// keys the drill takes.
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { createFakeDocument } from './fakeDocument.js';
@@ -15,6 +16,7 @@ const { createEndMessage } = await import('../../../src/display/endMessage.js');
 const { createNoteKeys } = await import('../../../src/controls/noteKeys.js');
 const { createOptionsPanel } = await import('../../../src/controls/optionsPanel.js');
 const { createPlayArea } = await import('../../../src/fingerboard/playArea.js');
+const { createKeyboard } = await import('../../../src/controls/keyboard.js');
 
 const A2 = findNoteRow(noteTableFor('guitare'), 6, 5);
 const SPEAKER_ICON = '<span class="speaker-icon"></span>';
@@ -178,5 +180,28 @@ describe('the play area', () => {
     assert.deepEqual(intents, [{ type: 'resetRange', range: 'frets' }, { type: 'resetRange', range: 'frets' }]);
     view.render(slice({ locked: true }));
     assert.deepEqual([image.tabIndex, image.getAttribute('aria-disabled')], [-1, 'true']);
+  });
+});
+
+describe('the keyboard', () => {
+  it('takes characters while a question of the drill waits, and Enter, Space and Backspace only while a name is typed', () => {
+    const { document, intents, view } = viewOn(createKeyboard);
+    const key = (name, extra = {}) => document.fire('keydown', { key: name, ...extra });
+    view.render({ takesNames: false, typing: false });
+    assert.equal(key('C'), false);
+    view.render({ takesNames: true, typing: false });
+    assert.deepEqual([key('C'), key('Enter'), key(' '), key('Backspace'), key('q', { ctrlKey: true }), key('Shift')], [
+      true, false, false, false, false, false,
+    ]);
+    view.render({ takesNames: true, typing: true });
+    assert.deepEqual([key('Enter'), key('Backspace'), key(' ')], [true, true, true]);
+    assert.equal(document.fire('keyup', { key: ' ' }), true, 'the Space taken going down is taken coming up');
+    assert.equal(document.fire('keyup', { key: ' ' }), false);
+    assert.deepEqual(intents, [
+      { type: 'typeCharacter', character: 'C' },
+      { type: 'commitTyped' },
+      { type: 'eraseCharacter' },
+      { type: 'commitTyped' },
+    ]);
   });
 });

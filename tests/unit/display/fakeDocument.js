@@ -74,10 +74,20 @@ export function createFakeDocument() {
     if (!elements.has(id)) elements.set(id, fakeElement(id));
     return elements.get(id);
   };
+  const listeners = [];
   return {
     getElementById: byId,
     querySelector: (selector) => byId(selector),
     createElement: () => fakeElement(null),
-    addEventListener() {},
+    addEventListener(type, listener) {
+      listeners.push({ type, listener });
+    },
+    // Runs the document's listeners of `type`; tells whether one prevented the default.
+    fire(type, event = {}) {
+      let prevented = false;
+      const fired = { ...event, preventDefault: () => (prevented = true) };
+      for (const each of listeners) if (each.type === type) each.listener(fired);
+      return prevented;
+    },
   };
 }
