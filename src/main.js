@@ -3,10 +3,14 @@
 // views and hands the commands to the effects, which report back intents.
 import './styles/page.css';
 import './styles/microSettings.css';
+import './styles/focus.css';
 import { createGameSounds } from './audio/gameSounds.js';
 import { createMicrophone } from './audio/microphone.js';
 import { createTones } from './audio/tones.js';
 import { createControlPanel } from './controls/controlPanel.js';
+import { createKeyboard } from './controls/keyboard.js';
+import { createNoteKeys } from './controls/noteKeys.js';
+import { createOptionsPanel } from './controls/optionsPanel.js';
 import { createSettingButtons } from './controls/settingButtons.js';
 import { createEndMessage } from './display/endMessage.js';
 import { createHeader } from './display/header.js';
@@ -37,6 +41,9 @@ const views = {
   presetList: createPresetList(dispatch, document),
   settingButtons: createSettingButtons(dispatch, document),
   controlPanel: createControlPanel(dispatch, document),
+  options: createOptionsPanel(dispatch, document),
+  noteKeys: createNoteKeys(dispatch, document),
+  keyboard: createKeyboard(dispatch, document),
   header: createHeader(dispatch, document),
   staff: createStaff(document),
   statusLine: createStatusLine(document),

@@ -3,7 +3,7 @@
 // and the intent each click reports.
 import { whenSliceChanges } from '../display/whenSliceChanges.js';
 
-const MODE_BUTTONS = Object.freeze({ libre: 'modeLibre', score: 'modeScore' });
+const MODE_BUTTONS = Object.freeze({ libre: 'modeLibre', score: 'modeScore', nommer: 'modeNommer' });
 const DIMMED_MODE_OPACITY = '0.5';
 const NOTATION_BUTTONS = Object.freeze({ latin: 'noteLatin', both: 'noteBoth', anglo: 'noteAnglo' });
 const SWITCH_OFF_OPACITY = '0.5';

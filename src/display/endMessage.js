@@ -2,16 +2,21 @@
 import './endMessage.css';
 import { whenSliceChanges } from './whenSliceChanges.js';
 
+// The button that plays the series again.
+const REPLAY_BUTTONS = Object.freeze({ score: 'Score', nommer: 'Nommer la note' });
+
 // Totals are multiples of 0.5, so the shortest decimal form is "7" or "7.5".
-export function endGameMessageHtml(total, turns) {
-  return `Score final: <br>${String(total)} / ${turns}<br>Cliquez sur <strong>Score</strong> pour rejouer`;
+export function endGameMessageHtml(total, turns, gameMode = 'score') {
+  const button = REPLAY_BUTTONS[gameMode] ?? REPLAY_BUTTONS.score;
+  return `Score final: <br>${String(total)} / ${turns}<br>Cliquez sur <strong>${button}</strong> pour rejouer`;
 }
 
 export function createEndMessage(document) {
   const message = document.getElementById('endGameMessage');
 
-  function render({ shown, total, turns }) {
-    if (shown) message.innerHTML = endGameMessageHtml(total, turns);
+  // `turns`: the turns the total is out of; `gameMode`: the series it ends.
+  function render({ shown, total, turns, gameMode }) {
+    if (shown) message.innerHTML = endGameMessageHtml(total, turns, gameMode);
     message.style.display = shown ? 'block' : 'none';
   }
 

@@ -1,13 +1,21 @@
 // The header's note cells, drawn from the state: the single cell of free
-// exploration, and the question and answer cells of the score game. A click
-// on a cell's speaker is reported as an intent.
+// exploration, and the question and answer cells of a series. A click on a
+// cell's speaker, or Enter or Space on it, is reported as an intent.
 import './header.css';
 import './animations.css';
 import './noteName.css';
 import { formatNoteName } from '../music/noteNames.js';
+import { formatSpelledName } from '../music/spelledNames.js';
 import { whenSliceChanges } from './whenSliceChanges.js';
 
 const SPEAKER_ICON = '<span class="speaker-icon"></span>';
+const MASKED = '?';
+const PRESS_KEYS = Object.freeze(['Enter', ' ']);
+
+// What is typed shows as typed, so it is written as text, never as markup.
+function asText(typed) {
+  return typed.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+}
 
 export function createHeader(dispatch, document) {
   const single = document.getElementById('headerSingle');
@@ -15,43 +23,67 @@ export function createHeader(dispatch, document) {
   const question = document.getElementById('headerQuestion');
   const answer = document.getElementById('headerAnswer');
 
+  // A cell that sounds its note again is a button for the keyboard too.
+  function makePressable(cell, press) {
+    cell.onclick = press;
+    cell.onkeydown = press
+      ? (event) => {
+          if (!PRESS_KEYS.includes(event.key)) return;
+          event.preventDefault();
+          press();
+        }
+      : null;
+    if (press) {
+      cell.setAttribute('tabindex', '0');
+      cell.setAttribute('role', 'button');
+    } else {
+      cell.removeAttribute('tabindex');
+      cell.removeAttribute('role');
+    }
+  }
+
   // With `replay`, the cell ends with the speaker icon and a click on it
   // sounds the note again; otherwise the cell has no click action.
   function showNote(cell, name, { row, replay }, className) {
     cell.innerHTML = replay ? name + SPEAKER_ICON : name;
     cell.className = replay ? `${className} clickable` : className;
-    cell.onclick = replay ? () => dispatch({ type: 'replayNote', row }) : null;
+    makePressable(cell, replay ? () => dispatch({ type: 'replayNote', row }) : null);
   }
 
-  // A right answer blinks; none yet shows "?".
-  function showAnswer(shown, nameOf) {
+  // A right answer blinks; none yet shows "?", or what is being typed.
+  function showAnswer(shown, typedAnswer, nameOf) {
     answer.style.display = 'block';
-    if (shown === null) {
+    if (typedAnswer !== '') {
+      answer.innerHTML = asText(typedAnswer);
+      answer.className = 'header-cell answer-typing';
+    } else if (shown === null) {
       answer.textContent = '?';
       answer.className = 'header-cell answer-empty';
     } else {
-      answer.innerHTML = nameOf(shown.row);
+      answer.innerHTML = nameOf(shown);
       answer.className = `header-cell answer-${shown.result}${shown.result === 'correct' ? ' blink' : ''}`;
     }
   }
 
-  // `header.kind`: 'placeholder' ("?" in free exploration), 'hidden' (the
-  // score game between questions), 'note' (the free-exploration note) or
-  // 'pair' (a question and its answer). Names follow the notation and
-  // spelling now.
-  function render({ header, notation, sharpSpelling }) {
-    const nameOf = (row) => formatNoteName(row, notation, sharpSpelling).full;
+  // `header.kind`: 'placeholder' ("?" in free exploration), 'hidden' (a
+  // series between questions), 'note' (the free-exploration note) or 'pair'
+  // (a question and its answer: a position's row, or a name given in the
+  // drill). Names follow the notation and spelling now.
+  function render({ header, notation, sharpSpelling, typedAnswer }) {
+    const rowName = (row) => formatNoteName(row, notation, sharpSpelling).full;
+    const answerName = (shown) => (shown.row ? rowName(shown.row) : formatSpelledName(shown.spelled, notation));
     single.style.display = header.kind === 'placeholder' || header.kind === 'note' ? 'block' : 'none';
     pair.style.display = header.kind === 'pair' ? 'flex' : 'none';
     if (header.kind === 'placeholder') {
       single.textContent = '?';
       single.className = 'header-cell answer-empty';
-      single.onclick = null;
+      makePressable(single, null);
     } else if (header.kind === 'note') {
-      showNote(single, nameOf(header.row), header, 'header-cell libre');
+      showNote(single, rowName(header.row), header, 'header-cell libre');
     } else if (header.kind === 'pair') {
-      showNote(question, nameOf(header.question.row), header.question, 'header-cell question pulse-target');
-      showAnswer(header.answer, nameOf);
+      const shown = header.question.masked ? MASKED : rowName(header.question.row);
+      showNote(question, shown, header.question, 'header-cell question pulse-target');
+      showAnswer(header.answer, typedAnswer, answerName);
     } else {
       answer.style.display = 'none';
     }

@@ -7,6 +7,7 @@ import { formatNoteName } from '../music/noteNames.js';
 import { whenSliceChanges } from './whenSliceChanges.js';
 
 const CELL_COUNT = 10;
+const MASKED = '?';
 
 export function createScoreTable(document) {
   const cells = Array.from({ length: CELL_COUNT }, (_, turn) => document.getElementById(`cell-${turn}`));
@@ -18,12 +19,14 @@ export function createScoreTable(document) {
 
   // `scoreData` holds each recorded turn's question, result and the spelling
   // its name is shown in; `openTurn` is the turn whose question waits for its
-  // first answer (-1 for none), asked as `openRow` in `sharpSpelling`.
-  function render({ scoreData, openTurn, openRow, sharpSpelling, notation }) {
+  // first answer (-1 for none), asked as `openRow` in `sharpSpelling`; the
+  // cell of `maskedTurn` (-1 for none) shows "?" until its question ends.
+  function render({ scoreData, openTurn, maskedTurn, openRow, sharpSpelling, notation }) {
     cells.forEach((cell, turn) => {
       const entry = scoreData[turn];
-      if (entry) showCell(cell, formatNoteName(entry.noteData, notation, entry.sharpSpelling).full, entry.result);
-      else if (turn === openTurn) showCell(cell, formatNoteName(openRow, notation, sharpSpelling).full, 'pulse-target');
+      const name = (row, spelling) => (turn === maskedTurn ? MASKED : formatNoteName(row, notation, spelling).full);
+      if (entry) showCell(cell, name(entry.noteData, entry.sharpSpelling), entry.result);
+      else if (turn === openTurn) showCell(cell, name(openRow, sharpSpelling), 'pulse-target');
       else showCell(cell, '', '');
     });
   }

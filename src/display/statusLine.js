@@ -2,10 +2,12 @@
 // that names a note keeps the notation and spelling it was written in.
 import './scorePanel.css';
 import { formatNoteName } from '../music/noteNames.js';
+import { formatSpelledName } from '../music/spelledNames.js';
 import { whenSliceChanges } from './whenSliceChanges.js';
 
 const CLICK_PROMPT = 'Cliquez sur le manche...';
 const QUESTION_PROMPT = 'Cliquez / trouvez sur le manche';
+const NAME_PROMPT = 'Nommez la note marquée';
 const OUTSIDE_PLAY_AREA = "⚠ Cette case n'est pas dans la zone de jeu !";
 const CORRECT = '✓ Correct !';
 const WRONG_OCTAVE = 'Mauvaise Octave ... insistez !';
@@ -17,24 +19,39 @@ const STYLE_WRONG_OCTAVE = 'color: #38932b;font-size: 20px;';
 const STYLE_WRONG_NOTE = 'color: #bb5048; font-size: 20px;';
 const STYLE_FREE_NOTE = 'color: #38932b; font-size: 20px;';
 
+function wrongNoteMessage(name) {
+  return { style: STYLE_WRONG_NOTE, markup: `${WRONG_NOTE_BEFORE}<b>${name} </b>${WRONG_NOTE_AFTER}` };
+}
+
 // Each message as plain text, or as a span with its inline style and markup.
 const MESSAGES = Object.freeze({
   clickPrompt: () => ({ text: CLICK_PROMPT }),
   questionPrompt: () => ({ style: '', markup: QUESTION_PROMPT }),
+  namePrompt: () => ({ style: '', markup: NAME_PROMPT }),
   outsidePlayArea: () => ({ style: STYLE_OUTSIDE, markup: OUTSIDE_PLAY_AREA }),
   correct: () => ({ text: CORRECT }),
   wrongOctave: () => ({ style: STYLE_WRONG_OCTAVE, markup: WRONG_OCTAVE }),
-  wrongNote: (name) => ({ style: STYLE_WRONG_NOTE, markup: `${WRONG_NOTE_BEFORE}<b>${name} </b>${WRONG_NOTE_AFTER}` }),
+  wrongNote: wrongNoteMessage,
+  // A wrong name in the drill reads as a wrong position does.
+  wrongName: wrongNoteMessage,
   freeNote: (name) => ({ style: STYLE_FREE_NOTE, markup: ` ${name}` }),
 });
+
+// The note a message names: a position's row in its spelling, or a name given
+// in the drill, without octave.
+function nameIn(status) {
+  if (status.row) return formatNoteName(status.row, status.notation, status.sharpSpelling).full;
+  if (status.spelled) return formatSpelledName(status.spelled, status.notation);
+  return '';
+}
 
 export function createStatusLine(document) {
   const line = document.getElementById('gameStatus');
 
-  // `status.message` picks the message; one that names a note carries its
-  // row, notation and spelling.
+  // `status.message` picks the message; one that names a note carries it with
+  // its notation (and a row its spelling).
   function render({ status }) {
-    const name = status.row ? formatNoteName(status.row, status.notation, status.sharpSpelling).full : '';
+    const name = nameIn(status);
     const { text, style, markup } = MESSAGES[status.message](name);
     if (text !== undefined) {
       line.textContent = text;

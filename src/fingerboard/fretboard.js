@@ -1,13 +1,16 @@
 // The fingerboard: its neck picture, the grid of position buttons over it,
 // the marks on those buttons and the shading of positions out of play, all
-// drawn from the state. A click on a position is reported as an intent.
+// drawn from the state, mirrored for a left-handed player. A click on a
+// position, or an arrow key on the grid, is reported as an intent. The grid
+// is one stop of the Tab key: only the keyboard's place can take the focus.
 import './fretboard.css';
 import { isInPlayArea } from '../music/playArea.js';
 import { FRET_WIDTHS } from './fretWidths.js';
-import { fretOrder, stringOrder } from './gridLayout.js';
+import { fretOrder, stringOrder } from '../music/fingerboardGrid.js';
 import { whenSliceChanges } from '../display/whenSliceChanges.js';
 
-const POSITION_MARKS = Object.freeze(['active', 'partial', 'wrong']);
+const POSITION_MARKS = Object.freeze(['active', 'partial', 'wrong', 'asked']);
+const ARROW_DIRECTIONS = Object.freeze({ ArrowUp: 'up', ArrowDown: 'down', ArrowLeft: 'left', ArrowRight: 'right' });
 
 const positionKey = (string, fret) => `${string}/${fret}`;
 
@@ -15,7 +18,15 @@ const positionKey = (string, fret) => `${string}/${fret}`;
 export function createFretboard(dispatch, document) {
   const table = document.getElementById('fretboard');
   const container = document.querySelector('.container');
+  const band = document.querySelector('.container-c');
   let builtFor = '';
+
+  table.addEventListener('keydown', (event) => {
+    const direction = ARROW_DIRECTIONS[event.key];
+    if (!direction || !event.target.classList.contains('fret-button')) return;
+    event.preventDefault();
+    dispatch({ type: 'moveBoardFocus', direction });
+  });
 
   function createPositionCell(string, fret) {
     const cell = document.createElement('td');
@@ -29,10 +40,13 @@ export function createFretboard(dispatch, document) {
     return cell;
   }
 
-  // The grid is laid out anew only for another instrument or view.
-  function build(instrument, viewMode) {
+  // The grid is laid out anew only for another instrument or view. The
+  // left-handed view mirrors the whole band's neck on screen, picture, grid
+  // and marks alike, so each button stays over its place of the picture.
+  function build(instrument, viewMode, leftHanded) {
     const layout = `${instrument}-${viewMode}`;
     container.className = `container ${layout}`;
+    band.classList.toggle('gaucher', leftHanded);
     if (builtFor === layout) return;
     builtFor = layout;
     table.replaceChildren();
@@ -42,16 +56,23 @@ export function createFretboard(dispatch, document) {
     }
   }
 
-  // `marks` lists { string, fret, mark }; a position out of `playArea` is shaded.
-  function render({ instrument, viewMode, marks, playArea }) {
-    build(instrument, viewMode);
+  // `marks` lists { string, fret, mark }; a position out of `playArea` is
+  // shaded; `boardFocus` is the one position the Tab key reaches, and the
+  // focus follows it while it is on the grid.
+  function render({ instrument, viewMode, leftHanded, marks, playArea, boardFocus }) {
+    const focusOnGrid = table.contains(document.activeElement);
+    build(instrument, viewMode, leftHanded);
     const markAt = new Map(marks.map(({ string, fret, mark }) => [positionKey(string, fret), mark]));
+    const focusKey = positionKey(boardFocus.string, boardFocus.fret);
     for (const button of table.querySelectorAll('.fret-button')) {
       const string = Number(button.dataset.string);
       const fret = Number(button.dataset.fret);
-      const mark = markAt.get(positionKey(string, fret));
+      const key = positionKey(string, fret);
+      const mark = markAt.get(key);
       for (const each of POSITION_MARKS) button.classList.toggle(each, each === mark);
       button.parentElement.classList.toggle('out-of-play', !isInPlayArea(playArea, string, fret));
+      button.tabIndex = key === focusKey ? 0 : -1;
+      if (key === focusKey && focusOnGrid && document.activeElement !== button) button.focus();
     }
   }
 

@@ -4,6 +4,7 @@
 // or a reset image clicked, is reported as an intent.
 import './playArea.css';
 import { showLock } from '../controls/lockLook.js';
+import { slidersRunRightToLeft } from '../music/fingerboardGrid.js';
 import { stringCountOf } from '../music/noteTables.js';
 import { whenSliceChanges } from '../display/whenSliceChanges.js';
 
@@ -26,6 +27,25 @@ const RANGES = Object.freeze({
   }),
 });
 const RESET_IMAGE_LOOK = Object.freeze({ opacity: '1', cursor: 'pointer' });
+const PRESS_KEYS = Object.freeze(['Enter', ' ']);
+
+// A reset image is a button for the keyboard too: one Tab stop, pressed by
+// Enter or Space, and out of the Tab order while locked.
+function makeResetButton(image, reset) {
+  image.setAttribute('role', 'button');
+  image.addEventListener('click', reset);
+  image.addEventListener('keydown', (event) => {
+    if (!PRESS_KEYS.includes(event.key)) return;
+    event.preventDefault();
+    reset();
+  });
+}
+
+function showResetLock(image, locked) {
+  showLock(image, locked, RESET_IMAGE_LOOK);
+  image.tabIndex = locked ? -1 : 0;
+  image.setAttribute('aria-disabled', String(locked));
+}
 
 export function createPlayArea(dispatch, document) {
   const element = (id) => document.getElementById(id);
@@ -36,23 +56,23 @@ export function createPlayArea(dispatch, document) {
     for (const id of [ids.upper, ids.lower]) {
       element(id).addEventListener('input', () => dispatch({ type: 'movePlayArea', range, ...bounds() }));
     }
-    element(ids.reset).addEventListener('click', () => dispatch({ type: 'resetRange', range }));
+    makeResetButton(element(ids.reset), () => dispatch({ type: 'resetRange', range }));
   }
 
-  // The string sliders reach as far as the instrument's strings; in the
-  // objective view the sliders run right to left, so low frets lie on the
-  // nut's side.
-  function render({ playArea, instrument, viewMode, locked }) {
+  // The string sliders reach as far as the instrument's strings; when the
+  // neck shows its nut on the right (objective view, or left-handed tablature
+  // view) the sliders run right to left, so low frets lie on the nut's side.
+  function render({ playArea, instrument, viewMode, leftHanded, locked }) {
     for (const id of [RANGES.strings.upper, RANGES.strings.lower]) element(id).max = String(stringCountOf(instrument));
     for (const [range, ids] of Object.entries(RANGES)) {
       element(ids.upper).value = String(playArea[range].high);
       element(ids.lower).value = String(playArea[range].low);
       element(ids.upperLabel).textContent = element(ids.upper).value;
       element(ids.lowerLabel).textContent = element(ids.lower).value;
-      showLock(element(ids.reset), locked, RESET_IMAGE_LOOK);
+      showResetLock(element(ids.reset), locked);
     }
     for (const slider of sliders) {
-      slider.dir = viewMode === 'objectif' ? 'rtl' : 'ltr';
+      slider.dir = slidersRunRightToLeft(viewMode, leftHanded) ? 'rtl' : 'ltr';
       showLock(slider, locked);
     }
   }

@@ -3,9 +3,9 @@
 
 import { isNaturalNote } from './noteRows.js';
 
-const SHARP_RUN = '<span class="music-symbol">♯</span>';
-const FLAT_RUN = '<span class="music-symbol">♭</span>';
-const NAME_SEPARATOR = ' - ';
+export const SHARP_RUN = '<span class="music-symbol">♯</span>';
+export const FLAT_RUN = '<span class="music-symbol">♭</span>';
+export const NAME_SEPARATOR = ' - ';
 
 const withoutDigits = (text) => text.replace(/[0-9]/g, '');
 const digitsOf = (text) => text.replace(/[^0-9]/g, '');

@@ -16,3 +16,6 @@ export const stopMicrophone = () => ({ type: 'stopMicrophone' });
 export const tuneDetector = (detector) => ({ type: 'tuneDetector', ...detector });
 
 export const alert = (message) => ({ type: 'alert', message });
+
+// A tone of a pitch that no position stands for, by its MIDI number.
+export const playPitch = (tone, midi) => ({ type: 'playTone', tone, midi });

@@ -19,26 +19,35 @@
 /**
  * @typedef {{ low: number, high: number }} Range   bounds included
  * @typedef {{ strings: Range, frets: Range }} PlayArea
- * @typedef {'correct' | 'partial' | 'wrong'} AnswerResult
- * @typedef {{ string: number, fret: number, mark: 'active' | 'partial' | 'wrong' }} Mark
+ * @typedef {'correct' | 'partial' | 'wrong'} AnswerResult   a name is only 'correct' or 'wrong'
+ * @typedef {{ string: number, fret: number, mark: 'active' | 'partial' | 'wrong' | 'asked' }} Mark
+ * @typedef {{ string: number, fret: number }} Position
+ */
+
+/**
+ * A note name without octave, as the user gives it (music/spelledNames.js).
+ * @typedef {{ letter: 'C' | 'D' | 'E' | 'F' | 'G' | 'A' | 'B', accidental: '' | '#' | 'b' }} SpelledName
  */
 
 /**
  * What the header shows: "?" in free exploration ('placeholder'), nothing in
- * the score game between questions ('hidden'), the free-exploration note, or a
- * question and its latest answer. `replay`: drawn with the speaker that sounds
- * the note again.
+ * a series between questions ('hidden'), the free-exploration note, or a
+ * question and its latest answer: a position answered in the score game, a
+ * name given in the drill. `replay`: drawn with the speaker that sounds the
+ * note again. `masked`: the question shows "?" until it ends.
  * @typedef {{ kind: 'placeholder' } | { kind: 'hidden' }
  *   | { kind: 'note', row: NoteRow, replay: boolean }
- *   | { kind: 'pair', question: { row: NoteRow, replay: boolean },
- *       answer: { row: NoteRow, result: AnswerResult } | null }} Header
+ *   | { kind: 'pair', question: { row: NoteRow, replay: boolean, masked: boolean },
+ *       answer: { row: NoteRow, result: AnswerResult }
+ *         | { spelled: SpelledName, result: AnswerResult } | null }} Header
  */
 
 /**
  * The status line's message; one that names a note keeps the notation and
  * spelling it was written in.
- * @typedef {{ message: 'clickPrompt' | 'questionPrompt' | 'outsidePlayArea' | 'correct' | 'wrongOctave' }
- *   | { message: 'wrongNote' | 'freeNote', row: NoteRow, notation: string, sharpSpelling: boolean | null }} Status
+ * @typedef {{ message: 'clickPrompt' | 'questionPrompt' | 'namePrompt' | 'outsidePlayArea' | 'correct' | 'wrongOctave' }
+ *   | { message: 'wrongNote' | 'freeNote', row: NoteRow, notation: string, sharpSpelling: boolean | null }
+ *   | { message: 'wrongName', spelled: SpelledName, notation: string }} Status
  */
 
 /**
@@ -50,7 +59,7 @@
 
 /**
  * @typedef {object} State
- * @property {'libre' | 'score'} gameMode
+ * @property {'libre' | 'score' | 'nommer'} gameMode   'nommer': the drill "name the note"
  * @property {'guitare' | 'basse'} instrument
  * @property {'tab' | 'objectif'} viewMode
  * @property {boolean} soundMode           tones on
@@ -60,14 +69,19 @@
  * @property {PlayArea} playArea
  * @property {number} presetId             0: none, or set by hand
  * @property {number} sensitivity          1 to 100
+ * @property {boolean} staffAlone          option: the score game's question on the staff alone
+ * @property {boolean} leftHanded          option: the neck mirrored left to right
  * @property {boolean} helpOpen
- * @property {boolean} questionOpen        a score question waits for its answer
- * @property {NoteRow | null} currentNote  the question, or the free-exploration note
+ * @property {boolean} optionsOpen         the options panel
+ * @property {Position} boardFocus         the fingerboard's keyboard place
+ * @property {boolean} questionOpen        a question of a series waits for its answer
+ * @property {NoteRow | null} currentNote  the question (in the drill, the marked position), or the free-exploration note
  * @property {boolean | null} sharpSpelling the spelling of the note shown: true sharp, else flat
  * @property {NoteRow | null} lastDrawnNote the previous question, kept across games
  * @property {number} currentTurn          0 to 9; 10 once the game is over
  * @property {ScoreEntry[]} scoreData
- * @property {number} randomSeed           the score game's draws continue from it
+ * @property {number} randomSeed           the draws of a series continue from it
+ * @property {string} typedAnswer          a name being typed in the drill, as typed
  * @property {Header} header
  * @property {{ question: { row: NoteRow, sharpSpelling: boolean | null } | null,
  *   answer: { row: NoteRow, sharpSpelling: boolean | null, result: AnswerResult } | null }} staff
@@ -82,7 +96,11 @@
  * @typedef {{ type: 'setMode', mode: 'libre' | 'score' }
  *   | { type: 'firstQuestionStep' } | { type: 'nextQuestionStep' }
  *   | { type: 'clickPosition', string: number, fret: number }
+ *   | { type: 'moveBoardFocus', direction: 'up' | 'down' | 'left' | 'right' }
  *   | { type: 'hearNote', frequency: number, level: number }
+ *   | { type: 'pressNoteKey', pitchClass: number }
+ *   | { type: 'typeCharacter', character: string } | { type: 'eraseCharacter' }
+ *   | { type: 'commitTyped' } | { type: 'typingPause' }
  *   | { type: 'setInstrument', instrument: 'guitare' | 'basse' }
  *   | { type: 'setView', viewMode: 'tab' | 'objectif' }
  *   | { type: 'setNotation', notation: 'latin' | 'anglo' | 'both' }
@@ -95,6 +113,8 @@
  *   | { type: 'setSensitivity', sensitivity: number }
  *   | { type: 'replayNote', row: NoteRow }
  *   | { type: 'openHelp' } | { type: 'closeHelp' } | { type: 'escape' }
+ *   | { type: 'toggleOptionsPanel' } | { type: 'closeOptions' }
+ *   | { type: 'setOption', option: 'staffAlone' | 'leftHanded', on: boolean }
  *   | { type: 'exportFinished', outcome: 'saved' | 'cancelled' | 'failed', message: string }} Intent
  */
 
@@ -115,7 +135,8 @@
  */
 
 /**
- * What the effects carry out, in order.
+ * What the effects carry out, in order. The delays wait under two keys: a
+ * series' step ('scoreStep') and the pause after a typed name ('typingPause').
  * @typedef {{ type: 'deliver', key: string, delayMs: number, intent: Intent }
  *   | { type: 'cancel', key: string }
  *   | { type: 'initAudio' } | { type: 'resumeOutput', reportFailure: boolean }

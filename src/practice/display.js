@@ -35,8 +35,14 @@ export function statusNaming(message, row, state) {
   return { message, row, notation: state.notation, sharpSpelling: state.sharpSpelling };
 }
 
-// The score game's header: the question, with its speaker when `replay`, and
-// the answer cell back to "?".
-export function questionHeader(row, replay) {
-  return { kind: 'pair', question: { row, replay }, answer: null };
+// A series' header: the question, with its speaker when `replay`, and the
+// answer cell back to "?". A `masked` question shows "?" until it ends.
+export function questionHeader(row, replay, masked = false) {
+  return { kind: 'pair', question: { row, replay, masked }, answer: null };
+}
+
+// The question ended: a masked question's name shows in the header.
+export function revealedQuestion(state) {
+  if (state.header.kind !== 'pair' || !state.header.question.masked) return state;
+  return { ...state, header: { ...state.header, question: { ...state.header.question, masked: false } } };
 }

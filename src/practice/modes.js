@@ -1,18 +1,21 @@
-// The mode buttons. Every press cancels the score game's pending step first,
-// whichever it is, so a step only ever runs for the game that armed it.
+// The mode buttons. Every press cancels the pending step of a series first,
+// whichever it is, so a step only ever runs for the series that armed it,
+// and drops whatever was being typed.
 import { clearFreeModeDisplay, clearHighlights } from './display.js';
+import { cancelTypingPause } from './nameDrill.js';
 import { done } from './outcome.js';
-import { armFirstQuestion, cancelScoreStep } from './scoreGame.js';
+import { armFirstQuestion, cancelScoreStep } from './series.js';
 
-const NEW_RECORD = Object.freeze({ scoreData: Object.freeze([]), currentTurn: 0 });
+const NEW_RECORD = Object.freeze({ scoreData: Object.freeze([]), currentTurn: 0, typedAnswer: '' });
 
-// Pressing Score while a question is open restarts the game; otherwise a
-// press enters the mode afresh, with an empty score record.
+// Pressing the button of the series running while a question is open
+// restarts it; otherwise a press enters the mode afresh, with an empty record.
 export function setMode(state, { mode }) {
-  if (state.gameMode === 'score' && mode === 'score' && state.questionOpen) {
-    return done(clearHighlights({ ...state, ...NEW_RECORD }), cancelScoreStep(), armFirstQuestion());
+  const cancelled = [cancelScoreStep(), cancelTypingPause()];
+  if (mode !== 'libre' && state.gameMode === mode && state.questionOpen) {
+    return done(clearHighlights({ ...state, ...NEW_RECORD }), ...cancelled, armFirstQuestion());
   }
   const entered = { ...state, ...NEW_RECORD, gameMode: mode };
-  if (mode === 'libre') return done(clearFreeModeDisplay(entered), cancelScoreStep());
-  return done(entered, cancelScoreStep(), armFirstQuestion());
+  if (mode === 'libre') return done(clearFreeModeDisplay(entered), ...cancelled);
+  return done(entered, ...cancelled, armFirstQuestion());
 }

@@ -1,6 +1,7 @@
-// A position chosen on the fingerboard, by a click or by a note the
-// microphone heard: free exploration names it, the score game takes it as the
-// answer to the open question. Both roads end in `choosePosition`.
+// A position chosen on the fingerboard, by a click (or Enter on it) or by a
+// note the microphone heard: free exploration names it, the score game takes
+// it as the answer to the open question. Both roads end in `choosePosition`.
+import { movedPosition } from '../music/fingerboardGrid.js';
 import { noteTableFor } from '../music/noteRows.js';
 import { acceptNote, detectionTick } from '../audio/pitch/detectionTick.js';
 import { EMPTY_METER, meterAppearance } from '../audio/pitch/levelMeter.js';
@@ -11,15 +12,24 @@ import { rowOfPitchInPlayArea } from './rules/gameRules.js';
 import { sensitivityToThreshold } from './rules/sensitivity.js';
 import { checkAnswer } from './scoreGame.js';
 
+// The keyboard's place on the fingerboard follows the position chosen; a
+// position the mode ignores changes nothing.
 export function choosePosition(state, { string, fret }) {
-  if (state.gameMode === 'libre') return displayClickedNote(state, string, fret);
-  if (state.gameMode === 'score' && state.questionOpen) return checkAnswer(state, string, fret);
-  return done(state);
+  let outcome = done(state);
+  if (state.gameMode === 'libre') outcome = displayClickedNote(state, string, fret);
+  else if (state.gameMode === 'score' && state.questionOpen) outcome = checkAnswer(state, string, fret);
+  if (outcome.state === state) return outcome;
+  return { ...outcome, state: { ...outcome.state, boardFocus: { string, fret } } };
 }
 
 // A click is the user gesture the platform may need before the output runs.
 export function clickPosition(state, position) {
   return andThen(done(state, resumeOutput(false)), (clicked) => choosePosition(clicked, position));
+}
+
+// An arrow key on the fingerboard: one step the way it points on screen.
+export function moveBoardFocus(state, { direction }) {
+  return done({ ...state, boardFocus: movedPosition(state.boardFocus, direction, state) });
 }
 
 // The level meter shows in free exploration only: a tick without pitch
@@ -37,7 +47,8 @@ export function hearNote(state, { frequency, level }) {
   const tick = detectionTick(state.detection, frequency);
   const heard = { ...state, detection: tick.detection, meter: meterAfter(state, tick, level) };
   if (tick.steadyPitch === null) return done(heard);
-  if (state.gameMode === 'score' && !state.questionOpen) return done(heard);
+  // The drill "name the note" takes names, not positions.
+  if (state.gameMode === 'nommer' || (state.gameMode === 'score' && !state.questionOpen)) return done(heard);
   const row = rowOfPitchInPlayArea(noteTableFor(state.instrument), tick.steadyPitch, state.playArea);
   if (!row) return done(heard);
   const accepted = { ...heard, detection: acceptNote(heard.detection, tick.steadyPitch) };

@@ -1,38 +1,15 @@
 // The score game: drawing each question, judging each answer, recording the
-// first answer of a turn, moving on and ending the game. Each step takes the
-// state and returns the next one with the commands it needs.
+// first answer of a turn. Each step takes the state and returns the next one
+// with the commands it needs.
 import { findNoteRow, noteTableFor } from '../music/noteRows.js';
 import { isInPlayArea } from '../music/playArea.js';
-import { cancel, deliver, playGameSound, playTone, alert } from './commands.js';
-import { clearHighlights, questionHeader, statusNaming } from './display.js';
+import { alert, playTone } from './commands.js';
+import { clearHighlights, questionHeader, revealedQuestion, statusNaming } from './display.js';
 import { done } from './outcome.js';
 import { pitchMarks } from './rules/freeModeMarks.js';
-import {
-  ANSWER_POINTS,
-  TURNS_PER_GAME,
-  classifyAnswer,
-  nextQuestion,
-  recordFirstAnswer,
-} from './rules/gameRules.js';
+import { ANSWER_POINTS, classifyAnswer, nextQuestion, recordFirstAnswer } from './rules/gameRules.js';
 import { seededRandom } from './rules/random.js';
-
-// At most one score-game step waits at a time under this key.
-export const SCORE_STEP = 'scoreStep';
-const FIRST_QUESTION_DELAY_MS = 100;
-const NEXT_QUESTION_DELAY_MS = 2000;
-// With tones on, the answer tone sounds first and the game sound after it.
-const GAME_SOUND_DELAY_AFTER_TONE_MS = 1000;
-const NO_CANDIDATE_MESSAGE = 'Aucune note ne correspond à ces critères';
-const RESULT_SOUNDS = Object.freeze({ correct: 'good.mp3', partial: 'octav.mp3', wrong: 'false.mp3' });
-const END_OF_GAME_SOUND = 'coda.mp3';
-
-export const cancelScoreStep = () => cancel(SCORE_STEP);
-export const armFirstQuestion = () => deliver(SCORE_STEP, FIRST_QUESTION_DELAY_MS, { type: 'firstQuestionStep' });
-const armNextQuestion = () => deliver(SCORE_STEP, NEXT_QUESTION_DELAY_MS, { type: 'nextQuestionStep' });
-
-function gameSound(state, sound) {
-  return playGameSound(sound, state.soundMode ? GAME_SOUND_DELAY_AFTER_TONE_MS : 0);
-}
+import { NO_CANDIDATE_MESSAGE, RESULT_SOUNDS, armNextQuestion, gameSound } from './series.js';
 
 export function startGame(state) {
   if (state.questionOpen) return done(state);
@@ -54,24 +31,12 @@ export function startGame(state) {
     currentNote: note,
     lastDrawnNote: note,
     sharpSpelling,
-    header: questionHeader(note, state.soundMode),
+    header: questionHeader(note, state.soundMode, state.staffAlone),
     staff: { question: { row: note, sharpSpelling }, answer: null },
     status: { message: 'questionPrompt' },
     questionOpen: true,
   };
   return state.soundMode ? done(next, playTone('target', note)) : done(next);
-}
-
-export function firstQuestionStep(state) {
-  return startGame(clearHighlights(state));
-}
-
-export function nextQuestionStep(state) {
-  const currentTurn = state.currentTurn + 1;
-  if (currentTurn >= TURNS_PER_GAME) {
-    return done({ ...state, currentTurn, questionOpen: false }, gameSound(state, END_OF_GAME_SOUND));
-  }
-  return startGame({ ...state, currentTurn });
 }
 
 // The answer shows in the header's answer cell and on the staff, in the
@@ -107,7 +72,7 @@ function judged(state, question, answer, result) {
   // The board shows where else the question's pitch lies, and its other
   // octaves, inside the play area.
   const pitchMarked = pitchMarks(noteTableFor(state.instrument), state.playArea, question);
-  return showAnswer({ ...next, questionOpen: false, marks: [...marks, ...pitchMarked] }, question, result);
+  return showAnswer(revealedQuestion({ ...next, questionOpen: false, marks: [...marks, ...pitchMarked] }), question, result);
 }
 
 export function checkAnswer(state, string, fret) {

@@ -1,6 +1,7 @@
-// The settings the score game locks: instrument, view, accidental switches,
-// play area and presets. A locked control sends nothing the game would take:
-// in the score game these intents change nothing.
+// The settings a series locks: instrument, view, accidental switches, play
+// area and presets. A locked control sends nothing the series would take:
+// in the score game and the drill these intents change nothing.
+import { stringCountOf } from '../music/noteTables.js';
 import { tuneDetector } from './commands.js';
 import { detectorSettings } from './detector.js';
 import { clearFreeModeDisplay } from './display.js';
@@ -13,11 +14,12 @@ import {
   presetsFor,
   wholeNeck,
 } from './rules/presets.js';
+import { inSeriesMode } from './series.js';
 import { NO_PRESET_ID } from './state.js';
 
 const ACCIDENTAL_SWITCHES = Object.freeze({ sharp: 'includeSharp', flat: 'includeFlat' });
 
-const locked = (state) => state.gameMode === 'score';
+const locked = inSeriesMode;
 
 // In free exploration what the last note showed goes, as it may lie outside
 // the area now.
@@ -34,6 +36,7 @@ export function setInstrument(state, { instrument }) {
     instrument,
     playArea: { ...state.playArea, strings: wholeNeck(instrument).strings },
     presetId: NO_PRESET_ID,
+    boardFocus: { ...state.boardFocus, string: Math.min(state.boardFocus.string, stringCountOf(instrument)) },
   });
   // A running capture is not restarted: the detector follows the instrument's limits.
   return done(next, tuneDetector(detectorSettings(next)));
@@ -84,7 +87,7 @@ export function applyPreset(state, { id }) {
 // so the header follows at once. The score cells keep the spelling they were
 // written with until now: every recorded cell takes the current one.
 export function setNotation(state, { notation }) {
-  if (state.gameMode !== 'score') return done({ ...state, notation });
+  if (!inSeriesMode(state)) return done({ ...state, notation });
   const scoreData = state.scoreData.map((entry) => ({ ...entry, sharpSpelling: state.sharpSpelling }));
   return done({ ...state, notation, scoreData });
 }

@@ -23,7 +23,11 @@ export function initialState(randomSeed) {
     playArea: wholeNeck('guitare'),
     presetId: NO_PRESET_ID,
     sensitivity: LAUNCH_SENSITIVITY,
+    staffAlone: false,
+    leftHanded: false,
     helpOpen: false,
+    optionsOpen: false,
+    boardFocus: { string: 1, fret: 0 },
 
     questionOpen: false,
     currentNote: null,
@@ -32,6 +36,7 @@ export function initialState(randomSeed) {
     currentTurn: 0,
     scoreData: [],
     randomSeed,
+    typedAnswer: '',
 
     header: { kind: 'placeholder' },
     staff: { question: null, answer: null },

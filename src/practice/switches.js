@@ -1,5 +1,5 @@
-// The tones and microphone switches, the sensitivity, the header's speaker
-// and the help panel: none of them changes the mode.
+// The tones and microphone switches, the sensitivity, the header's speaker,
+// the help panel and Escape.
 import {
   alert,
   initAudio,
@@ -13,6 +13,8 @@ import { LOWEST_SAMPLE_RATE } from '../audio/pitch/detectorSettings.js';
 import { resetOctaveFilter } from '../audio/pitch/octaveFilter.js';
 import { detectorSettings } from './detector.js';
 import { questionHeader } from './display.js';
+import { stopNameDrill } from './nameDrill.js';
+import { closeOptions } from './options.js';
 import { done } from './outcome.js';
 
 // The open question is shown again, with or without its speaker; the answer
@@ -20,8 +22,8 @@ import { done } from './outcome.js';
 export function toggleSound(state) {
   const soundMode = !state.soundMode;
   const next = { ...state, soundMode };
-  if (state.gameMode === 'score' && state.questionOpen && state.currentNote) {
-    next.header = questionHeader(state.currentNote, soundMode);
+  if (state.gameMode !== 'libre' && state.questionOpen && state.currentNote && state.header.kind === 'pair') {
+    next.header = questionHeader(state.currentNote, soundMode, state.header.question.masked);
   }
   return soundMode ? done(next, initAudio(), resumeOutput(true)) : done(next);
 }
@@ -72,7 +74,10 @@ export function closeHelp(state) {
   return done({ ...state, helpOpen: false });
 }
 
-// Escape closes the help panel; with the panel closed it does nothing.
+// Escape closes the help panel, else the options panel, else ends the drill
+// "name the note"; in the other modes, with both panels closed, it does nothing.
 export function escape(state) {
-  return state.helpOpen ? closeHelp(state) : done(state);
+  if (state.helpOpen) return closeHelp(state);
+  if (state.optionsOpen) return closeOptions(state);
+  return stopNameDrill(state);
 }

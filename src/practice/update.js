@@ -3,10 +3,12 @@
 // the next state and the commands for the effects. It reads nothing else and
 // changes nothing: no page, no timers, no audio.
 import { closeHelp, escape, microphoneFailed, openHelp, replayNote, setSensitivity, toggleMicro, toggleSound } from './switches.js';
-import { clickPosition, hearNote } from './positions.js';
+import { clickPosition, hearNote, moveBoardFocus } from './positions.js';
 import { setMode } from './modes.js';
+import { commitTyped, eraseCharacter, pressNoteKey, typeCharacter } from './nameDrill.js';
+import { closeOptions, setOption, toggleOptionsPanel } from './options.js';
 import { done } from './outcome.js';
-import { firstQuestionStep, nextQuestionStep } from './scoreGame.js';
+import { firstQuestionStep, nextQuestionStep } from './questionSteps.js';
 import {
   applyPreset,
   movePlayArea,
@@ -22,7 +24,13 @@ const HANDLERS = Object.freeze({
   firstQuestionStep,
   nextQuestionStep,
   clickPosition,
+  moveBoardFocus,
   hearNote,
+  pressNoteKey,
+  typeCharacter,
+  eraseCharacter,
+  commitTyped,
+  typingPause: commitTyped,
   setInstrument,
   setView,
   setNotation,
@@ -37,6 +45,9 @@ const HANDLERS = Object.freeze({
   replayNote,
   openHelp,
   closeHelp,
+  toggleOptionsPanel,
+  closeOptions,
+  setOption,
   escape,
 });
 

@@ -78,6 +78,24 @@ class ButtonPicturesTest(unittest.TestCase):
                 inside = sum(hue_range[0] <= hue <= hue_range[1] for hue in hues)
                 self.assertGreater(inside, 0.6 * len(hues))
 
+    def test_drill_button_marks_one_blue_position_beside_an_orange_question_mark(self):
+        pic = picture('mode-nommer.png')
+
+        def columns(hue_range):
+            return [x for y in range(pic.height) for x in range(pic.width)
+                    if pic.alpha(x, y) >= 230 and hue_saturation(pic.rgba(x, y))[1] > 0.55
+                    and hue_range[0] <= hue_saturation(pic.rgba(x, y))[0] <= hue_range[1]]
+
+        blue = columns((200, 225))
+        orange = columns((20, 45))
+        self.assertGreater(len(blue), 100, 'a blue position')
+        self.assertLess(max(blue), pic.width * 0.7, 'on the neck, at the left')
+        self.assertGreater(sum(x > pic.width * 0.7 for x in orange), 300, 'a question mark at the right')
+
+    def test_options_button_is_the_blue_gear(self):
+        hues = [hue_saturation(c)[0] for c in opaque_pixels(picture('options-btn.png')) if hue_saturation(c)[1] > 0.5]
+        self.assertGreater(sum(200 <= hue <= 225 for hue in hues), 0.8 * len(hues))
+
     def test_guitar_headstock_is_yellow_and_bass_headstock_orange(self):
         def main_hue(name):
             hues = [hue_saturation(c)[0] for c in opaque_pixels(picture(name)) if hue_saturation(c)[1] > 0.5]

@@ -7,10 +7,10 @@ from png_pixels import ICONS, MEDIA, Picture, pngHeader
 
 PICTURE_SIZES = {
     'logo.png': (601, 81),
-    'mode-libre.png': (151, 121), 'mode-score.png': (151, 121),
+    'mode-libre.png': (151, 121), 'mode-score.png': (151, 121), 'mode-nommer.png': (161, 81),
     'son-off.png': (61, 61), 'son-on.png': (61, 61),
     'micro-off.png': (61, 61), 'micro-on.png': (61, 61),
-    'help-btn.png': (61, 61), 'lat.png': (61, 61), 'lat-angl.png': (61, 61), 'angl.png': (61, 61),
+    'help-btn.png': (61, 61), 'options-btn.png': (61, 61), 'lat.png': (61, 61), 'lat-angl.png': (61, 61), 'angl.png': (61, 61),
     'nat-btn.png': (41, 61), 'sharp-btn.png': (41, 61), 'flat-btn.png': (41, 61),
     'mode-guit.png': (141, 81), 'mode-bass.png': (141, 81),
     'vue-tab.png': (81, 81), 'vue-manche.png': (81, 81),
@@ -30,8 +30,8 @@ RGBA_COLOUR_TYPE = 6
 
 
 class MediaFolderTest(unittest.TestCase):
-    def test_holds_exactly_the_46_listed_files(self):
-        self.assertEqual(len(PICTURE_SIZES) + len(SOUNDS), 46)
+    def test_holds_exactly_the_48_listed_files(self):
+        self.assertEqual(len(PICTURE_SIZES) + len(SOUNDS), 48)
         self.assertEqual(sorted(os.listdir(MEDIA)), sorted(list(PICTURE_SIZES) + SOUNDS))
 
     def test_every_picture_is_8_bit_rgba_at_its_size_with_a_transparent_pixel(self):

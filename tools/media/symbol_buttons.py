@@ -1,11 +1,13 @@
-"""The square switches of the header and the settings: tones, microphone, help, notation and
-accidentals. Orange shapes outlined in dark brown, so they read on the orange active look too."""
+"""The square switches of the header and the settings: tones, microphone, help, options, notation
+and accidentals. Orange shapes outlined in dark brown, so they read on the orange active look too;
+the options are the blue gear of the free-exploration button."""
 import math
 
 import cairo
 
 from canvas import (fitPathInto, glyphBuilder, linearGradient, radialGradient, roundedRectangle, newCanvas, savePng,
                     setColour)
+from motifs import gear
 from palette import AMBER, DARK_BROWN, DEEP_ORANGE, ORANGE, RECORD_RED, STRIKE_RED
 
 SQUARE = (61, 61)
@@ -31,6 +33,7 @@ def drawSymbolButtons(folder):
     savePng(drawMicro(struck=False), folder, 'micro-on.png')
     savePng(drawMicro(struck=True), folder, 'micro-off.png')
     savePng(drawHelp(), folder, 'help-btn.png')
+    savePng(drawOptions(), folder, 'options-btn.png')
     savePng(drawLetters(['do']), folder, 'lat.png')
     savePng(drawLetters(['C', 'do']), folder, 'lat-angl.png')
     savePng(drawLetters(['C']), folder, 'angl.png')
@@ -107,6 +110,12 @@ def drawHelp():
     surface, context = newCanvas(*SQUARE)
     fitPathInto(context, glyphBuilder('?', LETTER_FONT, cairo.FONT_WEIGHT_BOLD), 14, 5, 47, 56)
     fillOutlined(context, orangeFill(5, 56), line=3.4)
+    return surface
+
+
+def drawOptions():
+    surface, context = newCanvas(*SQUARE)
+    gear(context, 30.5, 30.5, 27, teeth=9, line=2.4)
     return surface
 
 

@@ -32,13 +32,13 @@ function pickRow(candidates, random) {
   return candidates[Math.floor(random() * candidates.length)];
 }
 
-// Draws again while the row repeats the pitch of the previous question; a
-// single candidate, or the last allowed draw, is accepted as it is.
-export function drawQuestion(candidates, lastDrawnNote, random) {
+// Draws again while the row repeats the previous question (by default, its
+// pitch); a single candidate, or the last allowed draw, is accepted as it is.
+export function drawQuestion(candidates, lastDrawnNote, random, isRepeat = isSamePitch) {
   if (candidates.length === 0) return null;
   let row = pickRow(candidates, random);
   for (let draw = 1; draw < MAX_DRAWS; draw++) {
-    if (!lastDrawnNote || candidates.length === 1 || !isSamePitch(row, lastDrawnNote)) break;
+    if (!lastDrawnNote || candidates.length === 1 || !isRepeat(row, lastDrawnNote)) break;
     row = pickRow(candidates, random);
   }
   return row;

@@ -1,6 +1,6 @@
 // Which parts of the right-hand panel show: in free exploration only the
 // microphone settings, and only while the microphone is on; in the score game
-// the status line and the score table.
+// and the drill "name the note" the status line and the score table.
 
 const HIDDEN = 'none';
 
@@ -11,6 +11,6 @@ const FREE_PANELS = Object.freeze({ containerA2: HIDDEN, gameStatus: 'flex', sco
 
 // The CSS display of each element for a mode and microphone state.
 export function panelDisplays(gameMode, microMode) {
-  if (gameMode === 'score') return SCORE_PANELS;
+  if (gameMode !== 'libre') return SCORE_PANELS;
   return microMode ? MICROPHONE_PANELS : FREE_PANELS;
 }

@@ -37,11 +37,25 @@ function fakeElement(id) {
     },
     attributes: {},
     setAttribute(name, value) {
-      element.attributes[name] = value;
+      element.attributes[name] = String(value);
+    },
+    getAttribute(name) {
+      return element.attributes[name] ?? null;
+    },
+    removeAttribute(name) {
+      delete element.attributes[name];
     },
     addEventListener(type, listener) {
       element.listeners.push({ type, listener });
     },
+    // Runs the listeners of `type` with a stand-in event.
+    fire(type, event = {}) {
+      for (const each of element.listeners) if (each.type === type) each.listener({ preventDefault() {}, ...event });
+    },
+    contains(other) {
+      return other === element || element.children.some((child) => child.contains(other));
+    },
+    focus() {},
     replaceChildren(...children) {
       element.children = children;
       element.innerHTML = children.map((child) => child.outerHTML).join('');
@@ -60,10 +74,20 @@ export function createFakeDocument() {
     if (!elements.has(id)) elements.set(id, fakeElement(id));
     return elements.get(id);
   };
+  const listeners = [];
   return {
     getElementById: byId,
     querySelector: (selector) => byId(selector),
     createElement: () => fakeElement(null),
-    addEventListener() {},
+    addEventListener(type, listener) {
+      listeners.push({ type, listener });
+    },
+    // Runs the document's listeners of `type`; tells whether one prevented the default.
+    fire(type, event = {}) {
+      let prevented = false;
+      const fired = { ...event, preventDefault: () => (prevented = true) };
+      for (const each of listeners) if (each.type === type) each.listener(fired);
+      return prevented;
+    },
   };
 }

@@ -22,7 +22,7 @@ function headerOn(document) {
 describe('a header cell keeps what it was drawn with', () => {
   const cases = [
     ['free exploration', (replay) => ({ kind: 'note', row: A2, replay }), 'headerSingle'],
-    ['score question', (replay) => ({ kind: 'pair', question: { row: A2, replay }, answer: null }), 'headerQuestion'],
+    ['score question', (replay) => ({ kind: 'pair', question: { row: A2, replay, masked: false }, answer: null }), 'headerQuestion'],
   ];
   for (const [label, headerWith, id] of cases) {
     for (const replay of [false, true]) {
@@ -30,8 +30,8 @@ describe('a header cell keeps what it was drawn with', () => {
         const document = createFakeDocument();
         const { header, intents } = headerOn(document);
         const shown = headerWith(replay);
-        header.render({ header: shown, notation: 'anglo', sharpSpelling: true });
-        header.render({ header: shown, notation: 'latin', sharpSpelling: true });
+        header.render({ header: shown, notation: 'anglo', sharpSpelling: true, typedAnswer: '' });
+        header.render({ header: shown, notation: 'latin', sharpSpelling: true, typedAnswer: '' });
         const cell = document.getElementById(id);
         assert.match(cell.innerHTML, /^la/);
         assert.equal(cell.innerHTML.endsWith(SPEAKER_ICON), replay);
@@ -46,13 +46,13 @@ describe('a header cell keeps what it was drawn with', () => {
   it('shows the answer cell "?" until an answer, which a right one makes blink', () => {
     const document = createFakeDocument();
     const { header } = headerOn(document);
-    const question = { row: A2, replay: false };
+    const question = { row: A2, replay: false, masked: false };
     const answer = document.getElementById('headerAnswer');
-    header.render({ header: { kind: 'pair', question, answer: null }, notation: 'anglo', sharpSpelling: false });
+    header.render({ header: { kind: 'pair', question, answer: null }, notation: 'anglo', sharpSpelling: false, typedAnswer: '' });
     assert.deepEqual([answer.textContent, answer.className], ['?', 'header-cell answer-empty']);
-    header.render({ header: { kind: 'pair', question, answer: { row: A2, result: 'correct' } }, notation: 'anglo', sharpSpelling: false });
+    header.render({ header: { kind: 'pair', question, answer: { row: A2, result: 'correct' } }, notation: 'anglo', sharpSpelling: false, typedAnswer: '' });
     assert.equal(answer.className, 'header-cell answer-correct blink');
-    header.render({ header: { kind: 'hidden' }, notation: 'anglo', sharpSpelling: false });
+    header.render({ header: { kind: 'hidden' }, notation: 'anglo', sharpSpelling: false, typedAnswer: '' });
     assert.deepEqual(
       ['headerSingle', 'headerTable', 'headerAnswer'].map((id) => document.getElementById(id).style.display),
       ['none', 'none', 'none'],
@@ -64,7 +64,7 @@ describe('rendering the same slice again', () => {
   it('leaves the page alone', () => {
     const document = createFakeDocument();
     const { header } = headerOn(document);
-    const slice = { header: { kind: 'note', row: A2, replay: false }, notation: 'anglo', sharpSpelling: true };
+    const slice = { header: { kind: 'note', row: A2, replay: false }, notation: 'anglo', sharpSpelling: true, typedAnswer: '' };
     header.render(slice);
     const cell = document.getElementById('headerSingle');
     cell.innerHTML = 'touched';

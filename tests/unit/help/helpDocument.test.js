@@ -9,7 +9,7 @@ const NBSP = '\u00a0';
 
 // Every picture the asset store carries; the guide may show no other.
 const STORE_IMAGES = new Set([
-  'logo', 'mode-libre', 'mode-score', 'son-off', 'son-on', 'micro-off', 'micro-on',
+  'logo', 'mode-libre', 'mode-score', 'mode-nommer', 'options-btn', 'son-off', 'son-on', 'micro-off', 'micro-on',
   'help-btn', 'lat', 'lat-angl', 'angl', 'nat-btn', 'sharp-btn', 'flat-btn',
   'mode-guit', 'mode-bass', 'vue-tab', 'vue-manche', 'logo-cordes', 'logo-cases',
   'neck-tab', 'neck', 'neck-basse-tab', 'neck-basse', 'portee-g-360', 'portee-f-360',
@@ -28,8 +28,13 @@ const OUTLINE = [
   },
   {
     heading: 'Les modes de jeu',
-    subHeadings: ['Mode Libre / Réglages', 'Mode Score'],
-    images: [['media/mode-libre.png', 100, 80], ['media/mode-score.png', 100, 80]],
+    subHeadings: ['Mode Libre / Réglages', 'Mode Score', 'Nommer la note'],
+    images: [['media/mode-libre.png', 100, 80], ['media/mode-score.png', 100, 80], ['media/mode-nommer.png', 120, 60]],
+  },
+  {
+    heading: 'Nommer la note',
+    subHeadings: ['La question', 'Répondre', 'La fin de la série'],
+    images: [['media/mode-nommer.png', 120, 60]],
   },
   {
     heading: 'Instruments et Vues',
@@ -52,6 +57,11 @@ const OUTLINE = [
     ],
   },
   {
+    heading: 'Options',
+    subHeadings: ['Le bouton Options', 'Portée seule', 'Vue gaucher'],
+    images: [['media/options-btn.png', 60, 60]],
+  },
+  {
     heading: ' Son et micro',
     subHeadings: ['Son', 'Micro'],
     images: [['media/son-on.png', 60, 60], ['media/micro-on.png', 60, 60]],
@@ -60,6 +70,11 @@ const OUTLINE = [
     heading: 'Tessitures',
     subHeadings: [],
     images: [['media/explain-octave.png', null, null]],
+  },
+  {
+    heading: 'Au clavier',
+    subHeadings: [],
+    images: [],
   },
   {
     heading: "Conseils d'apprentissage",
@@ -132,7 +147,10 @@ test('runs no script and loads nothing from outside', () => {
   assert.equal((HELP_HTML.match(/<style\b/gi) ?? []).length, 1);
 });
 
-test('has the seven sections in order, with their sub-headings and images at their sizes', () => {
+// The sections by heading, wherever they stand.
+const section = (heading) => SECTIONS[OUTLINE.findIndex((each) => each.heading === heading)];
+
+test('has its sections in order, with their sub-headings and images at their sizes', () => {
   assert.deepEqual(innerTexts(BODY, 'h2'), OUTLINE.map((section) => section.heading));
   assert.equal(SECTIONS.length, OUTLINE.length);
   OUTLINE.forEach((expected, index) => {
@@ -176,14 +194,20 @@ test('gives every image an alternative text', () => {
   assert.deepEqual(withoutAlt, []);
 });
 
-test('presents the two modes as cards titled by their sub-headings', () => {
-  const cards = elementsWithClass(SECTIONS[1].inner, 'mode-card');
-  assert.deepEqual(cards.map((card) => innerTexts(card.inner, 'h3')), [['Mode Libre / Réglages'], ['Mode Score']]);
+test('presents the three modes as cards titled by their sub-headings', () => {
+  const cards = elementsWithClass(section('Les modes de jeu').inner, 'mode-card');
+  assert.deepEqual(
+    cards.map((card) => innerTexts(card.inner, 'h3')),
+    [['Mode Libre / Réglages'], ['Mode Score'], ['Nommer la note']],
+  );
 });
 
 test('labels the tip and warning boxes and places them in their sections', () => {
   const cases = [
-    { className: 'tip-box', labels: [`Pour débuter${NBSP}:`, `Pour progresser${NBSP}:`, `Lecture${NBSP}:`] },
+    {
+      className: 'tip-box',
+      labels: [`Ce qui est juste${NBSP}:`, `Pour débuter${NBSP}:`, `Pour progresser${NBSP}:`, `Lecture${NBSP}:`],
+    },
     { className: 'warning-box', labels: [`Note${NBSP}:`, `Important${NBSP}: `] },
   ];
   for (const { className, labels } of cases) {
@@ -191,9 +215,10 @@ test('labels the tip and warning boxes and places them in their sections', () =>
     assert.deepEqual(boxes.map((box) => firstBoldText(box.inner)), labels, className);
   }
 
-  const [settings, sound, ranges, advice] = [SECTIONS[3], SECTIONS[4], SECTIONS[5], SECTIONS[6]];
+  const [settings, sound, ranges, advice] = ['Paramètres', ' Son et micro', 'Tessitures', "Conseils d'apprentissage"].map(section);
   assert.equal(elementsWithClass(settings.inner, 'warning-box').length, 1, 'Note box inside the settings section');
   assert.equal(elementsWithClass(advice.inner, 'tip-box').length, 3, 'tip boxes inside the advice section');
+  assert.equal(elementsWithClass(section('Nommer la note').inner, 'tip-box').length, 1, 'what is right, in the drill');
 
   const important = elementsWithClass(BODY, 'warning-box')[1];
   const soundEnd = sound.index + BODY.slice(sound.index).indexOf('</section>');
@@ -201,10 +226,18 @@ test('labels the tip and warning boxes and places them in their sections', () =>
     'Important box between the sound section and the next one, outside both');
 });
 
+const listLabels = (markup) => [...markup.matchAll(/<li\b[^>]*>([\s\S]*?)<\/li>/gi)].map((match) => firstBoldText(match[1]));
+
 test('lists the three microphone precautions under their bold labels', () => {
-  const sound = SECTIONS[4].inner;
-  const items = [...sound.matchAll(/<li\b[^>]*>([\s\S]*?)<\/li>/gi)].map((match) => firstBoldText(match[1]));
-  assert.deepEqual(items, [`Mode de jeu${NBSP}: `, "Microphone de l'appareil", `Carte-son${NBSP}: `]);
+  const sound = section(' Son et micro').inner;
+  assert.deepEqual(listLabels(sound), [`Mode de jeu${NBSP}: `, "Microphone de l'appareil", `Carte-son${NBSP}: `]);
+});
+
+test('lists the keys of the page under their bold labels', () => {
+  assert.deepEqual(listLabels(section('Au clavier').inner), [
+    `Tab et Maj+Tab${NBSP}: `, `Entrée ou Espace${NBSP}: `, `Flèches, sur le manche${NBSP}: `,
+    `Entrée, sur le manche${NBSP}: `, `Lettres, syllabes, # et b${NBSP}: `, `Échap${NBSP}: `, `F1 et Ctrl+Q${NBSP}: `,
+  ]);
 });
 
 test('states the ranges, penalties and sensitivity the program actually has', () => {
@@ -216,6 +249,9 @@ test('states the ranges, penalties and sensitivity the program actually has', ()
     [/mauvaise note coûte 1 point, une mauvaise octave 0,5 point/, 'penalties'],
     [/100\u00a0% est le réglage le plus sensible/, 'sensitivity 100 % is the most sensitive'],
     [/seuls le son, le micro et la notation restent utilisables/, 'controls left usable during a game'],
+    [/do♯ comme ré♭, mi♯ comme fa, si♯ comme do/, 'any spelling of the right pitch is right'],
+    [/après une seconde de pause/, 'a bare typed name commits after one second'],
+    [/La touche Échap arrête la série plus tôt\u00a0: le score compte alors les questions jouées/, 'Escape ends the drill'],
   ];
   for (const [pattern, fact] of FACTS) assert.ok(pattern.test(text), fact);
 });

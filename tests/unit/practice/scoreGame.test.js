@@ -50,7 +50,7 @@ describe('one turn', () => {
     startGame();
     const question = session.state.currentNote;
     assert.equal(session.state.questionOpen, true);
-    assert.deepEqual(session.state.header, { kind: 'pair', question: { row: question, replay: false }, answer: null });
+    assert.deepEqual(session.state.header, { kind: 'pair', question: { row: question, replay: false, masked: false }, answer: null });
 
     const wrong = answer('wrong');
     assert.deepEqual([...marksOf(session.state)], [[`${wrong.string}/${wrong.fret}`, 'wrong']]);
@@ -110,7 +110,7 @@ describe('one turn', () => {
     answer('wrong');
     session.send({ type: 'toggleSound' });
     // The open question is shown again with its speaker; the answer cell goes back to "?".
-    assert.deepEqual(session.state.header, { kind: 'pair', question: { row: session.state.currentNote, replay: true }, answer: null });
+    assert.deepEqual(session.state.header, { kind: 'pair', question: { row: session.state.currentNote, replay: true, masked: false }, answer: null });
     const correct = answer('correct');
     assert.deepEqual(logged(session).slice(-2), [`answer tone ${correct.midi}`, 'sound good.mp3 after 1000']);
     // During the wait no question is open: the switch redraws nothing.

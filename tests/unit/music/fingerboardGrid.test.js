@@ -1,7 +1,13 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { FRET_WIDTHS } from '../../../src/fingerboard/fretWidths.js';
-import { fretOrder, positionAt, stringOrder } from '../../../src/fingerboard/gridLayout.js';
+import {
+  fretOrder,
+  movedPosition,
+  positionAt,
+  slidersRunRightToLeft,
+  stringOrder,
+} from '../../../src/music/fingerboardGrid.js';
 import { isInPlayArea } from '../../../src/music/playArea.js';
 
 const LAYOUTS = [
@@ -79,4 +85,44 @@ test('a 3 × 3 play area leaves exactly nine cells in play', () => {
     const { rows, cells } = expected[viewMode];
     assert.deepEqual(inPlay, rows.flatMap((r) => cells.map((c) => [r, c])), viewMode);
   }
+});
+
+// From string 3 fret 5 of the guitar, each arrow in each view and hand: the
+// step goes the way the arrow points on screen.
+test('an arrow key moves the way it points on screen, whatever the view and the hand', () => {
+  const cases = [
+    { viewMode: 'tab', leftHanded: false, up: [2, 5], down: [4, 5], left: [3, 4], right: [3, 6] },
+    { viewMode: 'objectif', leftHanded: false, up: [4, 5], down: [2, 5], left: [3, 6], right: [3, 4] },
+    { viewMode: 'tab', leftHanded: true, up: [2, 5], down: [4, 5], left: [3, 6], right: [3, 4] },
+    { viewMode: 'objectif', leftHanded: true, up: [4, 5], down: [2, 5], left: [3, 4], right: [3, 6] },
+  ];
+  for (const { viewMode, leftHanded, ...expected } of cases) {
+    for (const [direction, [string, fret]] of Object.entries(expected)) {
+      const moved = movedPosition({ string: 3, fret: 5 }, direction, { instrument: 'guitare', viewMode, leftHanded });
+      assert.deepEqual(moved, { string, fret }, `${viewMode} ${leftHanded ? 'left' : 'right'}-handed ${direction}`);
+    }
+  }
+});
+
+test('the edges of the neck hold the position, and the bass has four strings', () => {
+  const tab = { instrument: 'guitare', viewMode: 'tab', leftHanded: false };
+  assert.deepEqual(movedPosition({ string: 6, fret: 18 }, 'down', tab), { string: 6, fret: 18 });
+  assert.deepEqual(movedPosition({ string: 6, fret: 18 }, 'right', tab), { string: 6, fret: 18 });
+  assert.deepEqual(movedPosition({ string: 1, fret: 0 }, 'up', tab), { string: 1, fret: 0 });
+  assert.deepEqual(movedPosition({ string: 1, fret: 0 }, 'left', tab), { string: 1, fret: 0 });
+  // The nut lies at the left edge on screen in the left-handed objective view.
+  const mirrored = { instrument: 'guitare', viewMode: 'objectif', leftHanded: true };
+  assert.deepEqual(movedPosition({ string: 2, fret: 0 }, 'left', mirrored), { string: 2, fret: 0 });
+  const bass = { instrument: 'basse', viewMode: 'tab', leftHanded: false };
+  assert.deepEqual(movedPosition({ string: 6, fret: 7 }, 'down', bass), { string: 4, fret: 7 });
+  assert.deepEqual(movedPosition({ string: 4, fret: 7 }, 'up', bass), { string: 3, fret: 7 });
+});
+
+test('the fret sliders run right to left when exactly one mirror holds', () => {
+  assert.deepEqual(
+    [[`tab`, false], ['objectif', false], ['tab', true], ['objectif', true]].map(([view, left]) =>
+      slidersRunRightToLeft(view, left),
+    ),
+    [false, true, true, false],
+  );
 });

@@ -1,0 +1,39 @@
+// The note keys of the drill "name the note": twelve buttons, C to B in two
+// rows of six, white and black as on a keyboard, each named in the current
+// notation and spelled as the slice says. A press is reported as an intent
+// with the key's pitch class.
+import './noteKeys.css';
+import { formatSpelledName, isBlackKey } from '../music/spelledNames.js';
+import { whenSliceChanges } from '../display/whenSliceChanges.js';
+
+// One line per notation: "C♯/D♭", "do♯/ré♭", or both lines.
+function keyLabel(spellings, notation) {
+  const line = (lineNotation) => spellings.map((each) => formatSpelledName(each, lineNotation)).join('/');
+  if (notation === 'latin') return line('latin');
+  if (notation === 'both') return `${line('anglo')}<br>${line('latin')}`;
+  return line('anglo');
+}
+
+export function createNoteKeys(dispatch, document) {
+  const pad = document.getElementById('noteKeys');
+  let labelled = null;
+
+  function createKey({ pitchClass, spellings }, notation) {
+    const key = document.createElement('button');
+    key.className = isBlackKey(pitchClass) ? 'note-key black-key' : 'note-key white-key';
+    key.innerHTML = keyLabel(spellings, notation);
+    key.addEventListener('click', () => dispatch({ type: 'pressNoteKey', pitchClass }));
+    return key;
+  }
+
+  // `keys`: the twelve keys, C first, each { pitchClass, spellings }; laid
+  // out anew only when they or the notation change.
+  function render({ shown, keys, notation }) {
+    pad.style.display = shown ? 'grid' : 'none';
+    if (labelled && labelled.keys === keys && labelled.notation === notation) return;
+    labelled = { keys, notation };
+    pad.replaceChildren(...keys.map((key) => createKey(key, notation)));
+  }
+
+  return { render: whenSliceChanges(render) };
+}

@@ -1,0 +1,31 @@
+// What the score game and the drill "name the note" share: the steps that
+// wait between questions, the game sounds and the end of a series.
+import { cancel, deliver, playGameSound } from './commands.js';
+import { done } from './outcome.js';
+import { TURNS_PER_GAME } from './rules/gameRules.js';
+
+// At most one step of a series waits at a time under this key.
+export const SCORE_STEP = 'scoreStep';
+const FIRST_QUESTION_DELAY_MS = 100;
+const NEXT_QUESTION_DELAY_MS = 2000;
+// With tones on, the answer tone sounds first and the game sound after it.
+const GAME_SOUND_DELAY_AFTER_TONE_MS = 1000;
+export const NO_CANDIDATE_MESSAGE = 'Aucune note ne correspond à ces critères';
+export const RESULT_SOUNDS = Object.freeze({ correct: 'good.mp3', partial: 'octav.mp3', wrong: 'false.mp3' });
+const END_OF_GAME_SOUND = 'coda.mp3';
+
+export const cancelScoreStep = () => cancel(SCORE_STEP);
+export const armFirstQuestion = () => deliver(SCORE_STEP, FIRST_QUESTION_DELAY_MS, { type: 'firstQuestionStep' });
+export const armNextQuestion = () => deliver(SCORE_STEP, NEXT_QUESTION_DELAY_MS, { type: 'nextQuestionStep' });
+
+export function gameSound(state, sound) {
+  return playGameSound(sound, state.soundMode ? GAME_SOUND_DELAY_AFTER_TONE_MS : 0);
+}
+
+// The last turn moved on: the series is over, with the end message and its sound.
+export function endSeries(state) {
+  return done({ ...state, currentTurn: TURNS_PER_GAME, questionOpen: false }, gameSound(state, END_OF_GAME_SOUND));
+}
+
+// Series modes lock the settings; free exploration gives them back.
+export const inSeriesMode = (state) => state.gameMode !== 'libre';
