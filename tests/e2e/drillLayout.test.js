@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { describe, test } from 'node:test';
 
-import { withApp } from './harness.js';
+import { MAIN_TITLE, clickAt, waitFor, waitForWindows, windowGeometry, withApp } from './harness.js';
 import { TIMEOUT, clickControl } from './pageHelpers.js';
 import { openQuestion, waitForPage } from './scoreGameDriver.js';
 import { askedPosition } from './drillDriver.js';
@@ -136,6 +136,24 @@ describe('the drill and the options', () => {
       const onTop = await driver.executeScript((x, y) => document.elementFromPoint(x, y).closest('#optionsPanel') !== null,
         panel[0] + panel[2] / 2, panel[1] + panel[3] / 2);
       assert.equal(onTop, true, 'nothing covers the panel');
+    });
+  });
+
+  test("a click anywhere on the drill's button, its name included, starts the drill", TIMEOUT, async () => {
+    await withApp(async (driver, { display }) => {
+      await waitForPage(driver);
+      const [windowId] = await waitForWindows(display, MAIN_TITLE);
+      const frame = await windowGeometry(display, windowId);
+      const name = await driver.executeScript(() => {
+        const box = document.querySelector('#modeNommer .drill-label').getBoundingClientRect();
+        return { x: box.left + box.width / 2, y: box.top + box.height / 2, viewHeight: innerHeight };
+      });
+      // The page fills the window under its menu bar.
+      await clickAt(display, frame.x + name.x, frame.y + frame.height - name.viewHeight + name.y);
+      await waitFor(
+        () => driver.executeScript(() => document.getElementById('modeNommer').classList.contains('active')),
+        'the drill chosen',
+      );
     });
   });
 });
