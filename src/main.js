@@ -26,6 +26,7 @@ import { randomSeed } from './practice/rules/random.js';
 import { viewSlices } from './practice/slices.js';
 import { initialState } from './practice/state.js';
 import { update } from './practice/update.js';
+import { createClock } from './runtime/clock.js';
 import { createLoop } from './runtime/loop.js';
 import { createSessionExport } from './runtime/sessionExport.js';
 import { createTimers } from './runtime/timers.js';
@@ -95,5 +96,6 @@ const effects = {
   alert: ({ message }) => window.alert(message),
 };
 
-loop = createLoop({ state: initialState(randomSeed()), update, render, effects, logError });
+const clock = createClock({ now: () => performance.now(), currentDate: () => new Date() });
+loop = createLoop({ state: initialState(randomSeed()), update, render, effects, logError, clock });
 loop.start();

@@ -9,7 +9,9 @@ import {
   isSamePitch,
 } from '../../music/noteRows.js';
 import { isInPlayArea } from '../../music/playArea.js';
+import { pickWeighted } from './targetedReview.js';
 
+// A series' length at launch; the options offer others (seriesOptions.js).
 export const TURNS_PER_GAME = 10;
 // After this many draws the last one stands even if it repeats the previous
 // question, so a play area of one pitch cannot loop forever.
@@ -28,26 +30,28 @@ export function questionCandidates(table, playArea, { includeSharp, includeFlat 
   );
 }
 
-function pickRow(candidates, random) {
+// Uniform, unless `weightOf` gives each row its weight (targeted review).
+function pickRow(candidates, random, weightOf) {
+  if (weightOf) return pickWeighted(candidates, weightOf, random);
   return candidates[Math.floor(random() * candidates.length)];
 }
 
 // Draws again while the row repeats the previous question (by default, its
 // pitch); a single candidate, or the last allowed draw, is accepted as it is.
-export function drawQuestion(candidates, lastDrawnNote, random, isRepeat = isSamePitch) {
+export function drawQuestion(candidates, lastDrawnNote, random, isRepeat = isSamePitch, weightOf = null) {
   if (candidates.length === 0) return null;
-  let row = pickRow(candidates, random);
+  let row = pickRow(candidates, random, weightOf);
   for (let draw = 1; draw < MAX_DRAWS; draw++) {
     if (!lastDrawnNote || candidates.length === 1 || !isRepeat(row, lastDrawnNote)) break;
-    row = pickRow(candidates, random);
+    row = pickRow(candidates, random, weightOf);
   }
   return row;
 }
 
 // The next question and its spelling (true for the sharp side), or null when
 // the play area and the switches leave nothing to ask.
-export function nextQuestion(table, playArea, switches, lastDrawnNote, random) {
-  const note = drawQuestion(questionCandidates(table, playArea, switches), lastDrawnNote, random);
+export function nextQuestion(table, playArea, switches, lastDrawnNote, random, weightOf = null) {
+  const note = drawQuestion(questionCandidates(table, playArea, switches), lastDrawnNote, random, isSamePitch, weightOf);
   if (!note) return null;
   const sharpSpelling = questionSpelling(note, switches.includeSharp, switches.includeFlat, random);
   return { note, sharpSpelling };
