@@ -30,20 +30,25 @@ export function questionCandidates(table, playArea, { includeSharp, includeFlat 
   );
 }
 
-// Uniform, unless `weightOf` gives each row its weight (targeted review).
-function pickRow(candidates, random, weightOf) {
-  if (weightOf) return pickWeighted(candidates, weightOf, random);
+function pickRow(candidates, random) {
   return candidates[Math.floor(random() * candidates.length)];
 }
 
 // Draws again while the row repeats the previous question (by default, its
 // pitch); a single candidate, or the last allowed draw, is accepted as it is.
+// With `weightOf` (targeted review), one draw among the rows that do not
+// repeat, each as likely as its weight: heavy rows would otherwise use up
+// the draws and repeat.
 export function drawQuestion(candidates, lastDrawnNote, random, isRepeat = isSamePitch, weightOf = null) {
   if (candidates.length === 0) return null;
-  let row = pickRow(candidates, random, weightOf);
+  if (weightOf) {
+    const fresh = lastDrawnNote ? candidates.filter((row) => !isRepeat(row, lastDrawnNote)) : candidates;
+    return pickWeighted(fresh.length > 0 ? fresh : candidates, weightOf, random);
+  }
+  let row = pickRow(candidates, random);
   for (let draw = 1; draw < MAX_DRAWS; draw++) {
     if (!lastDrawnNote || candidates.length === 1 || !isRepeat(row, lastDrawnNote)) break;
-    row = pickRow(candidates, random, weightOf);
+    row = pickRow(candidates, random);
   }
   return row;
 }
