@@ -60,14 +60,18 @@
 
 /**
  * One turn's first answer as the session keeps it, in both drills, for the
- * Bilan and the export. `question`: the row asked, shown in `sharpSpelling`;
- * `answered`: the position answered, the name given, or null when the
- * countdown ran out; `milliseconds`: from the question's appearance to the
- * answer; `time`: the time of day of the answer, "HH:MM:SS".
+ * Bilan and the export. `string` and `fret`: the position the answer is about
+ * (in the score game the one answered, in the drill the one asked, and the
+ * question's when its countdown ran out); `question`: the row asked, shown in
+ * `sharpSpelling`; `answered`: the position answered, the name given, or null
+ * when the countdown ran out; `milliseconds`: from the question's appearance
+ * to the answer; `time`: the time of day of the answer, "HH:MM:SS".
  * @typedef {object} SessionAnswer
  * @property {string} time
  * @property {'score' | 'nommer'} drill
  * @property {'guitare' | 'basse'} instrument
+ * @property {number} string
+ * @property {number} fret
  * @property {NoteRow} question
  * @property {boolean | null} sharpSpelling
  * @property {{ row: NoteRow } | { spelled: SpelledName } | null} answered

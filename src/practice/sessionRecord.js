@@ -17,11 +17,16 @@ export function recordTurnAnswer(state, { result, points, answered }, { at, time
   const { sharpSpelling } = state;
   const scoreData = recordFirstAnswer(state.scoreData, state.currentTurn, { result, noteData: question, points, sharpSpelling });
   if (scoreData === state.scoreData) return state;
+  // A position answered in the score game; the drill's position asked, or
+  // the question's when no answer came.
+  const { string, fret } = answered?.row ?? question;
   /** @type {import('./contract.js').SessionAnswer} */
   const answer = {
     time,
     drill: state.gameMode,
     instrument: state.instrument,
+    string,
+    fret,
     question,
     sharpSpelling,
     answered,

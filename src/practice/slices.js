@@ -34,7 +34,7 @@ const bilanMarks = keptWhileSame((sessionAnswers, instrument) =>
     string,
     fret,
     mark: `bilan-${outcome}`,
-    answers: { count, latest },
+    answers: { count, latest, outcome },
   })),
 );
 const bilanSummary = keptWhileSame((sessionAnswers) => sessionSummary(sessionAnswers));
@@ -102,6 +102,7 @@ function bilan(state) {
     enabled: !state.questionOpen,
     summary: bilanSummary(state.sessionAnswers),
     elsewhere: state.sessionAnswers.filter((answer) => answer.instrument !== state.instrument).length,
+    instrument: state.instrument,
     exporting: state.exporting,
     exportResult: state.exportResult,
   };

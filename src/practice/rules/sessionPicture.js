@@ -10,7 +10,7 @@ export function positionOutcomes(answers, instrument) {
   const byPosition = new Map();
   for (const answer of answers) {
     if (answer.instrument !== instrument) continue;
-    const { string, fret } = answer.question;
+    const { string, fret } = answer;
     const key = `${string}/${fret}`;
     const count = (byPosition.get(key)?.count ?? 0) + 1;
     byPosition.set(key, { string, fret, outcome: answerOutcome(answer), count, latest: answer });

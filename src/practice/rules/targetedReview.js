@@ -1,7 +1,8 @@
-// Targeted review: the draw leans toward the positions this session missed
-// or answered slowly. Each position of the play area weighs 1, plus 3 for
-// every miss and 1 for every slow right answer there, up to a cap, so one
-// bad position does not crowd out the rest of the play area.
+// Targeted review: the draw leans toward the questions this session missed
+// or answered slowly, by the position each was drawn at. Each position of
+// the play area weighs 1, plus 3 for every miss and 1 for every slow right
+// answer of a question drawn there, up to a cap, so one bad position does not
+// crowd out the rest of the play area.
 import { answerOutcome } from './answerTimes.js';
 
 const MISS_WEIGHT = 3;

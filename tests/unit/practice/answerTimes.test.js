@@ -43,6 +43,8 @@ describe('the score game, timed', () => {
       time: '14:00:01',
       drill: 'score',
       instrument: 'guitare',
+      string: wrong.string,
+      fret: wrong.fret,
       question,
       sharpSpelling: session.state.sharpSpelling,
       answered: { row: wrong },

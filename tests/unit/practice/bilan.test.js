@@ -158,6 +158,44 @@ describe('the picture', () => {
     assert.deepEqual(viewSlices(session.state).fretboard.marks, [], 'the neck shows what it showed before');
   });
 
+  it('in the score game, colours the position answered, or the question\'s when its time ran out', () => {
+    // Seed 2: the first question, E3, is drawn at 4/2 and lies at 5/7 and 6/12 too.
+    const session = createSession({ seed: 2 });
+    // Strings 6 to 4, frets 0 to 12: most notes lie at two or three positions.
+    session.send({ type: 'movePlayArea', range: 'strings', low: 4, high: 6 });
+    session.send({ type: 'movePlayArea', range: 'frets', low: 0, high: 12 });
+    session.send({ type: 'setOption', option: 'countdownSeconds', value: 8 });
+    session.send({ type: 'setMode', mode: 'score' });
+    session.advance(100);
+    const clicked = [];
+    for (let turn = 0; turn < 3; turn++) {
+      const question = session.state.currentNote;
+      // The first turn is answered right at another position of its pitch,
+      // the second first at a wrong one, the third not at all.
+      const other = (row) =>
+        isInPlayArea(session.state.playArea, row.string, row.fret) && row !== question && !clicked.includes(`${row.string}/${row.fret}`);
+      const right = FRETBOARD_NOTES.find((row) => other(row) && row.midi === question.midi) ?? question;
+      const wrong = FRETBOARD_NOTES.find((row) => other(row) && classifyAnswer(question, row) === 'wrong');
+      if (turn < 2) {
+        const first = turn === 0 ? right : wrong;
+        clicked.push(`${first.string}/${first.fret}`);
+        session.send({ type: 'clickPosition', string: first.string, fret: first.fret });
+        session.send({ type: 'clickPosition', string: right.string, fret: right.fret });
+        session.advance(2000);
+      } else {
+        clicked.push(`${question.string}/${question.fret}`);
+        session.advance(8000 + 2000);
+      }
+    }
+    session.send({ type: 'setMode', mode: 'libre' });
+    session.send({ type: 'openBilan' });
+    assert.notEqual(clicked[0], '4/2', 'answered at another position than the one drawn');
+    const marks = viewSlices(session.state).fretboard.marks;
+    const markOf = (key) => marks.find((mark) => `${mark.string}/${mark.fret}` === key)?.mark;
+    assert.deepEqual(clicked.map(markOf), ['bilan-fast', 'bilan-missed', 'bilan-missed']);
+    assert.equal(marks.length, new Set(clicked).size);
+  });
+
   it('shows the positions of the instrument on screen, and counts the others', () => {
     const session = scoreOn();
     answer(session, 'correct', 700);
@@ -208,7 +246,11 @@ describe('the export', () => {
       ['correct', 1, 2000],
     ]);
     assert.equal(rows[2].answered, '');
-    for (const row of rows) assert.equal(midiOf(row.asked), guitar(row.string, row.fret).midi, 'asked names the position asked');
+    // The position answered, and the note it holds; the question's when its time ran out.
+    rows.forEach((row, index) => {
+      const named = index === 2 ? row.asked : row.answered;
+      assert.equal(midiOf(named), guitar(row.string, row.fret).midi, `row ${index + 1}`);
+    });
     assert.deepEqual([session.state.exporting, viewSlices(session.state).bilan.exporting], [true, true]);
 
     session.send({ type: 'exportAnswers' });
@@ -225,7 +267,7 @@ describe('the export', () => {
     assert.equal(session.state.exporting, true, 'an answer of no known outcome is not one');
   });
 
-  it('names notes as shown: the question in its spelling with its octave, a given name without', () => {
+  it('names notes as shown: the question in its spelling with its octave, a given name without; the position answered', () => {
     const session = createSession();
     session.send({ type: 'toggleAlteration', kind: 'sharp' });
     // The drill on A♯3/B♭3 alone (string 3, fret 3), asked with a flat, named with a sharp.
@@ -250,7 +292,7 @@ describe('the export', () => {
     const names = { 1: 'F2', 2: 'Gb2' };
     assert.deepEqual(rows.map(({ drill, string, fret, asked, answered, result }) => [drill, string, fret, asked, answered, result]), [
       ['nommer', 3, 3, 'Bb3', 'A#', 'correct'],
-      ['score', 6, 3 - other, names[3 - other], names[other], 'wrong'],
+      ['score', 6, other, names[3 - other], names[other], 'wrong'],
     ]);
     assert.deepEqual(rows.map(shellRefusal), [null, null]);
   });
