@@ -62,7 +62,8 @@ export function createBilanPanel(dispatch, document) {
   function showSummary(summary, elsewhere, instrument) {
     const any = summary.count > 0;
     element('bilanEmpty').style.display = any ? 'none' : 'block';
-    for (const id of ['bilanLegend', 'bilanFigures', 'bilanPlot']) element(id).style.display = any ? 'block' : 'none';
+    // Shown, each takes the display its style sheet gives it.
+    for (const id of ['bilanLegend', 'bilanFigures', 'bilanPlot']) element(id).style.display = any ? '' : 'none';
     element('bilanFigures').innerHTML = any ? figuresHtml(summary) : '';
     element('bilanPlot').innerHTML = any ? timePlotSvg(summary.points) : '';
     const other = element('bilanElsewhere');

@@ -7,9 +7,10 @@ import { whenSliceChanges } from './whenSliceChanges.js';
 // Between the end message's box and this one.
 const GAP_PX = 8;
 
-export function endTimesText({ meanMs, slowestMs, slowestRow, slowestSpelling, notation }) {
+// Two parts, the line breaking between them rather than inside the first.
+export function endTimesHtml({ meanMs, slowestMs, slowestRow, slowestSpelling, notation }) {
   const slowest = `${secondsText(slowestMs)} sur ${plainNoteName(slowestRow, notation, slowestSpelling)}`;
-  return `${labelled('Temps moyen', secondsText(meanMs))} — ${labelled('le plus lent', slowest)}`;
+  return `<span class="end-times-part">${labelled('Temps moyen', secondsText(meanMs))} —</span> <span class="end-times-part">${labelled('le plus lent', slowest)}</span>`;
 }
 
 export function createEndTimes(document) {
@@ -21,7 +22,7 @@ export function createEndTimes(document) {
   function render(slice) {
     times.style.display = slice.shown ? 'block' : 'none';
     if (!slice.shown) return;
-    times.textContent = endTimesText(slice);
+    times.innerHTML = endTimesHtml(slice);
     times.style.top = `${message.offsetTop + message.offsetHeight / 2 + GAP_PX}px`;
   }
 

@@ -29,7 +29,7 @@ export function timePlotSvg(points) {
   const y = (ms) => round(MARGIN.top + plotHeight * (1 - Math.min(ms, topSeconds * 1000) / (topSeconds * 1000)));
   const step = points.length > 1 ? plotWidth / (points.length - 1) : 0;
   const x = (index) => round(MARGIN.left + (points.length > 1 ? index * step : plotWidth / 2));
-  const radius = points.length > 60 ? 2 : 4;
+  const radius = points.length > 60 ? 2.5 : 5;
 
   const axes =
     `<line class="plot-axis" x1="${MARGIN.left}" y1="${MARGIN.top}" x2="${MARGIN.left}" y2="${y(0)}"/>` +
