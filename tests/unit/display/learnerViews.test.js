@@ -114,13 +114,14 @@ describe("the Bilan's panel", () => {
       ['bilanModal', 'bilanEmpty', 'bilanLegend', 'bilanPlot'].map((id) => document.getElementById(id).style.display),
       ['block', 'block', 'none', 'none'],
     );
+    assert.equal(document.getElementById('bilanExport').disabled, true);
+    assert.deepEqual([document.getElementById('bilanVeil').style.height, document.getElementById('bilanPanel').style.top], ['125px', '320px']);
     view.render(slice({ summary: summary([{ milliseconds: 900, outcome: 'fast' }]) }));
     assert.deepEqual(
       ['bilanEmpty', 'bilanLegend', 'bilanPlot'].map((id) => document.getElementById(id).style.display),
       ['none', '', ''],
     );
-    assert.equal(document.getElementById('bilanExport').disabled, true);
-    assert.deepEqual([document.getElementById('bilanVeil').style.height, document.getElementById('bilanPanel').style.top], ['125px', '320px']);
+    assert.equal(document.getElementById('bilanExport').disabled, false);
   });
 
   it('gives the figures, plots every answer over the goals, and shows how the export went', () => {
