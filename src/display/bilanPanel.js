@@ -80,6 +80,9 @@ export function createBilanPanel(dispatch, document) {
 
   function render({ open, enabled, summary, elsewhere, instrument, exporting, exportResult }) {
     button.disabled = !enabled;
+    // The pointer opens it at any time, if only to read that no answer came
+    // yet; the Tab key reaches it once there is an answer to show.
+    button.tabIndex = summary.count > 0 ? 0 : -1;
     button.classList.toggle('active', open);
     button.setAttribute('aria-expanded', String(open));
     showOpen(open);

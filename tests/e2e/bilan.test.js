@@ -151,6 +151,8 @@ describe('the Bilan after a mixed session', () => {
       await withApp(async (driver, app) => {
         await waitForPage(driver);
         await watchPage(driver);
+        const tabStop = () => driver.executeScript(() => document.getElementById('bilanButton').tabIndex);
+        assert.equal(await tabStop(), -1, 'out of the Tab order with nothing to show');
         const startedAt = timeNow();
         const scoreTurns = await playScoreTurns(driver);
         const drillTurns = await playDrillTurns(driver);
@@ -158,6 +160,7 @@ describe('the Bilan after a mixed session', () => {
         await clickControl(driver, 'modeLibre');
         const endedAt = timeNow();
 
+        assert.equal(await tabStop(), 0, 'in the Tab order once there are answers');
         await clickControl(driver, 'bilanButton');
         const bilan = await waitFor(async () => {
           const now = await readBilan(driver);

@@ -124,6 +124,15 @@ describe("the Bilan's panel", () => {
     assert.equal(document.getElementById('bilanExport').disabled, false);
   });
 
+  it('joins the Tab order once the session has an answer', () => {
+    const { document, view } = bilanOn();
+    const button = document.getElementById('bilanButton');
+    view.render(slice({ open: false }));
+    assert.equal(button.tabIndex, -1);
+    view.render(slice({ open: false, summary: summary([{ milliseconds: 900, outcome: 'fast' }]) }));
+    assert.equal(button.tabIndex, 0);
+  });
+
   it('gives the figures, plots every answer over the goals, and shows how the export went', () => {
     const { document, intents, view } = bilanOn();
     const points = [
