@@ -11,8 +11,12 @@ import { createControlPanel } from './controls/controlPanel.js';
 import { createKeyboard } from './controls/keyboard.js';
 import { createNoteKeys } from './controls/noteKeys.js';
 import { createOptionsPanel } from './controls/optionsPanel.js';
+import { createSeriesOptions } from './controls/seriesOptions.js';
 import { createSettingButtons } from './controls/settingButtons.js';
+import { createBilanPanel } from './display/bilanPanel.js';
+import { createCountdownBar } from './display/countdownBar.js';
 import { createEndMessage } from './display/endMessage.js';
+import { createEndTimes } from './display/endTimes.js';
 import { createHeader } from './display/header.js';
 import { createHelpPanel } from './display/helpPanel.js';
 import { createMicroSettings } from './display/microSettings.js';
@@ -26,6 +30,7 @@ import { randomSeed } from './practice/rules/random.js';
 import { viewSlices } from './practice/slices.js';
 import { initialState } from './practice/state.js';
 import { update } from './practice/update.js';
+import { createClock } from './runtime/clock.js';
 import { createLoop } from './runtime/loop.js';
 import { createSessionExport } from './runtime/sessionExport.js';
 import { createTimers } from './runtime/timers.js';
@@ -42,15 +47,20 @@ const views = {
   settingButtons: createSettingButtons(dispatch, document),
   controlPanel: createControlPanel(dispatch, document),
   options: createOptionsPanel(dispatch, document),
+  seriesOptions: createSeriesOptions(dispatch, document),
   noteKeys: createNoteKeys(dispatch, document),
   keyboard: createKeyboard(dispatch, document),
   header: createHeader(dispatch, document),
+  countdown: createCountdownBar(document),
   staff: createStaff(document),
   statusLine: createStatusLine(document),
   scoreTable: createScoreTable(document),
   endMessage: createEndMessage(document),
+  // Placed under the end message, once that one is drawn.
+  endTimes: createEndTimes(document),
   microSettings: createMicroSettings(dispatch, document),
   helpPanel: createHelpPanel(dispatch, document),
+  bilan: createBilanPanel(dispatch, document),
 };
 
 function render(state) {
@@ -95,5 +105,6 @@ const effects = {
   alert: ({ message }) => window.alert(message),
 };
 
-loop = createLoop({ state: initialState(randomSeed()), update, render, effects, logError });
+const clock = createClock({ now: () => performance.now(), currentDate: () => new Date() });
+loop = createLoop({ state: initialState(randomSeed()), update, render, effects, logError, clock });
 loop.start();

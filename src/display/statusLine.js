@@ -13,6 +13,7 @@ const CORRECT = '✓ Correct !';
 const WRONG_OCTAVE = 'Mauvaise Octave ... insistez !';
 const WRONG_NOTE_BEFORE = "Ce n'est pas ";
 const WRONG_NOTE_AFTER = '... insistez !';
+const TIME_UP = 'Temps écoulé !';
 
 const STYLE_OUTSIDE = 'color: #e1a751;';
 const STYLE_WRONG_OCTAVE = 'color: #38932b;font-size: 20px;';
@@ -35,6 +36,7 @@ const MESSAGES = Object.freeze({
   // A wrong name in the drill reads as a wrong position does.
   wrongName: wrongNoteMessage,
   freeNote: (name) => ({ style: STYLE_FREE_NOTE, markup: ` ${name}` }),
+  timeUp: () => ({ style: STYLE_WRONG_NOTE, markup: TIME_UP }),
 });
 
 // The note a message names: a position's row in its spelling, or a name given

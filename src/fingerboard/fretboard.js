@@ -8,8 +8,9 @@ import { isInPlayArea } from '../music/playArea.js';
 import { FRET_WIDTHS } from './fretWidths.js';
 import { fretOrder, stringOrder } from '../music/fingerboardGrid.js';
 import { whenSliceChanges } from '../display/whenSliceChanges.js';
+import { positionAnswersTitle } from '../display/answerText.js';
 
-const POSITION_MARKS = Object.freeze(['active', 'partial', 'wrong', 'asked']);
+const POSITION_MARKS = Object.freeze(['active', 'partial', 'wrong', 'asked', 'bilan-fast', 'bilan-slow', 'bilan-missed']);
 const ARROW_DIRECTIONS = Object.freeze({ ArrowUp: 'up', ArrowDown: 'down', ArrowLeft: 'left', ArrowRight: 'right' });
 
 const positionKey = (string, fret) => `${string}/${fret}`;
@@ -56,20 +57,29 @@ export function createFretboard(dispatch, document) {
     }
   }
 
-  // `marks` lists { string, fret, mark }; a position out of `playArea` is
-  // shaded; `boardFocus` is the one position the Tab key reaches, and the
-  // focus follows it while it is on the grid.
-  function render({ instrument, viewMode, leftHanded, marks, playArea, boardFocus }) {
+  // A mark of the session's picture tells, under the pointer, how the
+  // position's answers went.
+  function showAnswers(button, mark, notation) {
+    if (mark?.answers) button.setAttribute('title', positionAnswersTitle(mark.answers, notation));
+    else button.removeAttribute('title');
+  }
+
+  // `marks` lists { string, fret, mark } (and `answers`, for the session's
+  // picture); a position out of `playArea` is shaded; `boardFocus` is the one
+  // position the Tab key reaches, and the focus follows it while it is on
+  // the grid.
+  function render({ instrument, viewMode, leftHanded, marks, notation, playArea, boardFocus }) {
     const focusOnGrid = table.contains(document.activeElement);
     build(instrument, viewMode, leftHanded);
-    const markAt = new Map(marks.map(({ string, fret, mark }) => [positionKey(string, fret), mark]));
+    const markAt = new Map(marks.map((mark) => [positionKey(mark.string, mark.fret), mark]));
     const focusKey = positionKey(boardFocus.string, boardFocus.fret);
     for (const button of table.querySelectorAll('.fret-button')) {
       const string = Number(button.dataset.string);
       const fret = Number(button.dataset.fret);
       const key = positionKey(string, fret);
       const mark = markAt.get(key);
-      for (const each of POSITION_MARKS) button.classList.toggle(each, each === mark);
+      for (const each of POSITION_MARKS) button.classList.toggle(each, each === mark?.mark);
+      showAnswers(button, mark, notation);
       button.parentElement.classList.toggle('out-of-play', !isInPlayArea(playArea, string, fret));
       button.tabIndex = key === focusKey ? 0 : -1;
       if (key === focusKey && focusOnGrid && document.activeElement !== button) button.focus();

@@ -19,3 +19,6 @@ export const alert = (message) => ({ type: 'alert', message });
 
 // A tone of a pitch that no position stands for, by its MIDI number.
 export const playPitch = (tone, midi) => ({ type: 'playTone', tone, midi });
+
+// The session's answers, handed to the desktop shell to save as CSV.
+export const exportSession = (rows) => ({ type: 'exportSession', rows });

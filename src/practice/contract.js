@@ -33,19 +33,20 @@
  * What the header shows: "?" in free exploration ('placeholder'), nothing in
  * a series between questions ('hidden'), the free-exploration note, or a
  * question and its latest answer: a position answered in the score game, a
- * name given in the drill. `replay`: drawn with the speaker that sounds the
- * note again. `masked`: the question shows "?" until it ends.
+ * name given in the drill, or the question itself once its countdown ran out
+ * ('timeout'). `replay`: drawn with the speaker that sounds the note again.
+ * `masked`: the question shows "?" until it ends.
  * @typedef {{ kind: 'placeholder' } | { kind: 'hidden' }
  *   | { kind: 'note', row: NoteRow, replay: boolean }
  *   | { kind: 'pair', question: { row: NoteRow, replay: boolean, masked: boolean },
- *       answer: { row: NoteRow, result: AnswerResult }
+ *       answer: { row: NoteRow, result: AnswerResult | 'timeout' }
  *         | { spelled: SpelledName, result: AnswerResult } | null }} Header
  */
 
 /**
  * The status line's message; one that names a note keeps the notation and
  * spelling it was written in.
- * @typedef {{ message: 'clickPrompt' | 'questionPrompt' | 'namePrompt' | 'outsidePlayArea' | 'correct' | 'wrongOctave' }
+ * @typedef {{ message: 'clickPrompt' | 'questionPrompt' | 'namePrompt' | 'outsidePlayArea' | 'correct' | 'wrongOctave' | 'timeUp' }
  *   | { message: 'wrongNote' | 'freeNote', row: NoteRow, notation: string, sharpSpelling: boolean | null }
  *   | { message: 'wrongName', spelled: SpelledName, notation: string }} Status
  */
@@ -53,8 +54,30 @@
 /**
  * One turn's first answer. `sharpSpelling` is the spelling its cell names the
  * question in: the question's own, until a notation change gives every cell
- * the spelling of the moment.
- * @typedef {{ result: AnswerResult, noteData: NoteRow, points: number, sharpSpelling: boolean | null }} ScoreEntry
+ * the spelling of the moment. 'timeout': the countdown ran out first.
+ * @typedef {{ result: AnswerResult | 'timeout', noteData: NoteRow, points: number, sharpSpelling: boolean | null }} ScoreEntry
+ */
+
+/**
+ * One turn's first answer as the session keeps it, in both drills, for the
+ * Bilan and the export. `string` and `fret`: the position the answer is about
+ * (in the score game the one answered, in the drill the one asked, and the
+ * question's when its countdown ran out); `question`: the row asked, shown in
+ * `sharpSpelling`; `answered`: the position answered, the name given, or null
+ * when the countdown ran out; `milliseconds`: from the question's appearance
+ * to the answer; `time`: the time of day of the answer, "HH:MM:SS".
+ * @typedef {object} SessionAnswer
+ * @property {string} time
+ * @property {'score' | 'nommer'} drill
+ * @property {'guitare' | 'basse'} instrument
+ * @property {number} string
+ * @property {number} fret
+ * @property {NoteRow} question
+ * @property {boolean | null} sharpSpelling
+ * @property {{ row: NoteRow } | { spelled: SpelledName } | null} answered
+ * @property {AnswerResult | 'timeout'} result
+ * @property {number} points
+ * @property {number} milliseconds
  */
 
 /**
@@ -71,17 +94,26 @@
  * @property {number} sensitivity          1 to 100
  * @property {boolean} staffAlone          option: the score game's question on the staff alone
  * @property {boolean} leftHanded          option: the neck mirrored left to right
+ * @property {number} seriesLength         option: turns in a series, 10 or 20; 0 for a series without end
+ * @property {number} countdownSeconds     option: seconds per question, 0 for no countdown
+ * @property {boolean} targetedReview      option: draws lean toward positions missed or slow this session
  * @property {boolean} helpOpen
  * @property {boolean} optionsOpen         the options panel
+ * @property {boolean} bilanOpen           the session's picture over the page
  * @property {Position} boardFocus         the fingerboard's keyboard place
  * @property {boolean} questionOpen        a question of a series waits for its answer
  * @property {NoteRow | null} currentNote  the question (in the drill, the marked position), or the free-exploration note
  * @property {boolean | null} sharpSpelling the spelling of the note shown: true sharp, else flat
  * @property {NoteRow | null} lastDrawnNote the previous question, kept across games
- * @property {number} currentTurn          0 to 9; 10 once the game is over
- * @property {ScoreEntry[]} scoreData
+ * @property {number} currentTurn          the turn, from 0; once the series is over, the turns played
+ * @property {boolean} seriesOver          the end message shows
+ * @property {ScoreEntry[]} scoreData      the series' turns
+ * @property {number | null} questionShownAt the clock's time (`at`) when the question appeared
  * @property {number} randomSeed           the draws of a series continue from it
  * @property {string} typedAnswer          a name being typed in the drill, as typed
+ * @property {SessionAnswer[]} sessionAnswers every turn's first answer this session, in order
+ * @property {boolean} exporting           the export waits for the shell's answer
+ * @property {{ outcome: 'saved' | 'cancelled' | 'failed', message: string } | null} exportResult
  * @property {Header} header
  * @property {{ question: { row: NoteRow, sharpSpelling: boolean | null } | null,
  *   answer: { row: NoteRow, sharpSpelling: boolean | null, result: AnswerResult } | null }} staff
@@ -92,9 +124,11 @@
  */
 
 /**
- * Everything that can happen to the page.
- * @typedef {{ type: 'setMode', mode: 'libre' | 'score' }
- *   | { type: 'firstQuestionStep' } | { type: 'nextQuestionStep' }
+ * Everything that can happen to the page. The loop stamps every intent with
+ * `at` (the page's monotonic clock, in milliseconds) and `time` (the time of
+ * day, "HH:MM:SS") before the update sees it.
+ * @typedef {{ type: 'setMode', mode: 'libre' | 'score' | 'nommer' }
+ *   | { type: 'firstQuestionStep' } | { type: 'nextQuestionStep' } | { type: 'countdownEnded' }
  *   | { type: 'clickPosition', string: number, fret: number }
  *   | { type: 'moveBoardFocus', direction: 'up' | 'down' | 'left' | 'right' }
  *   | { type: 'hearNote', frequency: number, level: number }
@@ -114,7 +148,9 @@
  *   | { type: 'replayNote', row: NoteRow }
  *   | { type: 'openHelp' } | { type: 'closeHelp' } | { type: 'escape' }
  *   | { type: 'toggleOptionsPanel' } | { type: 'closeOptions' }
- *   | { type: 'setOption', option: 'staffAlone' | 'leftHanded', on: boolean }
+ *   | { type: 'setOption', option: 'staffAlone' | 'leftHanded' | 'targetedReview', on: boolean }
+ *   | { type: 'setOption', option: 'seriesLength' | 'countdownSeconds', value: number }
+ *   | { type: 'openBilan' } | { type: 'closeBilan' } | { type: 'exportAnswers' }
  *   | { type: 'exportFinished', outcome: 'saved' | 'cancelled' | 'failed', message: string }} Intent
  */
 
@@ -135,8 +171,9 @@
  */
 
 /**
- * What the effects carry out, in order. The delays wait under two keys: a
- * series' step ('scoreStep') and the pause after a typed name ('typingPause').
+ * What the effects carry out, in order. The delays wait under three keys: a
+ * series' step ('scoreStep'), the pause after a typed name ('typingPause')
+ * and a question's countdown ('countdown').
  * @typedef {{ type: 'deliver', key: string, delayMs: number, intent: Intent }
  *   | { type: 'cancel', key: string }
  *   | { type: 'initAudio' } | { type: 'resumeOutput', reportFailure: boolean }

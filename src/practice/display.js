@@ -46,3 +46,10 @@ export function revealedQuestion(state) {
   if (state.header.kind !== 'pair' || !state.header.question.masked) return state;
   return { ...state, header: { ...state.header, question: { ...state.header.question, masked: false } } };
 }
+
+// The question ended without its right answer (given up, or out of time): its
+// name shows in the header, its note on the staff, and it waits no more.
+export function endedQuestion(state) {
+  const staff = { ...state.staff, question: { row: state.currentNote, sharpSpelling: state.sharpSpelling } };
+  return { ...revealedQuestion(state), questionOpen: false, staff };
+}

@@ -1,11 +1,14 @@
-// The options panel and its options, off at launch: "Portée seule" (the
-// score game's question on the staff alone) and "Vue gaucher" (the neck
-// mirrored left to right). Like the other settings, the options stay as they
-// are while a series runs.
+// The options panel and its options, off or at their present value at
+// launch: "Portée seule" (the score game's question on the staff alone),
+// "Vue gaucher" (the neck mirrored left to right), the series' length, a
+// countdown per question and targeted review. Like the other settings, the
+// options stay as they are while a series runs.
 import { done } from './outcome.js';
+import { COUNTDOWN_SECONDS, SERIES_LENGTHS } from './rules/seriesOptions.js';
 import { inSeriesMode } from './series.js';
 
-const OPTIONS = Object.freeze(['staffAlone', 'leftHanded']);
+const SWITCHES = Object.freeze(['staffAlone', 'leftHanded', 'targetedReview']);
+const CHOICES = Object.freeze({ seriesLength: SERIES_LENGTHS, countdownSeconds: COUNTDOWN_SECONDS });
 
 export function toggleOptionsPanel(state) {
   return done({ ...state, optionsOpen: !state.optionsOpen });
@@ -15,8 +18,10 @@ export function closeOptions(state) {
   return state.optionsOpen ? done({ ...state, optionsOpen: false }) : done(state);
 }
 
-// `option` is 'staffAlone' or 'leftHanded'; `on` its new value.
-export function setOption(state, { option, on }) {
-  if (inSeriesMode(state) || !OPTIONS.includes(option)) return done(state);
-  return done({ ...state, [option]: on === true });
+// A switch takes `on`, its new value; a choice takes `value`, one of those it offers.
+export function setOption(state, { option, on, value }) {
+  if (inSeriesMode(state)) return done(state);
+  if (SWITCHES.includes(option)) return done({ ...state, [option]: on === true });
+  if (Object.hasOwn(CHOICES, option) && CHOICES[option].includes(value)) return done({ ...state, [option]: value });
+  return done(state);
 }

@@ -13,18 +13,21 @@ import { sensitivityToThreshold } from './rules/sensitivity.js';
 import { checkAnswer } from './scoreGame.js';
 
 // The keyboard's place on the fingerboard follows the position chosen; a
-// position the mode ignores changes nothing.
-export function choosePosition(state, { string, fret }) {
+// position the mode ignores changes nothing, and so does every position while
+// the neck shows the session's picture. `stamp`: the `at` and `time` of the
+// intent that chose it.
+export function choosePosition(state, { string, fret }, stamp) {
   let outcome = done(state);
+  if (state.bilanOpen) return outcome;
   if (state.gameMode === 'libre') outcome = displayClickedNote(state, string, fret);
-  else if (state.gameMode === 'score' && state.questionOpen) outcome = checkAnswer(state, string, fret);
+  else if (state.gameMode === 'score' && state.questionOpen) outcome = checkAnswer(state, string, fret, stamp);
   if (outcome.state === state) return outcome;
   return { ...outcome, state: { ...outcome.state, boardFocus: { string, fret } } };
 }
 
 // A click is the user gesture the platform may need before the output runs.
 export function clickPosition(state, position) {
-  return andThen(done(state, resumeOutput(false)), (clicked) => choosePosition(clicked, position));
+  return andThen(done(state, resumeOutput(false)), (clicked) => choosePosition(clicked, position, position));
 }
 
 // An arrow key on the fingerboard: one step the way it points on screen.
@@ -43,7 +46,8 @@ function meterAfter(state, tick, level) {
 // One detection tick: `frequency` from the detector (NO_PITCH for none) and
 // the level of the window. A steady pitch answers as a click on its first
 // position inside the play area would, while the mode takes answers.
-export function hearNote(state, { frequency, level }) {
+export function hearNote(state, intent) {
+  const { frequency, level } = intent;
   const tick = detectionTick(state.detection, frequency);
   const heard = { ...state, detection: tick.detection, meter: meterAfter(state, tick, level) };
   if (tick.steadyPitch === null) return done(heard);
@@ -52,5 +56,5 @@ export function hearNote(state, { frequency, level }) {
   const row = rowOfPitchInPlayArea(noteTableFor(state.instrument), tick.steadyPitch, state.playArea);
   if (!row) return done(heard);
   const accepted = { ...heard, detection: acceptNote(heard.detection, tick.steadyPitch) };
-  return choosePosition(accepted, row);
+  return choosePosition(accepted, row, intent);
 }

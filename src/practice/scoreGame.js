@@ -4,12 +4,14 @@
 import { findNoteRow, noteTableFor } from '../music/noteRows.js';
 import { isInPlayArea } from '../music/playArea.js';
 import { alert, playTone } from './commands.js';
+import { cancelCountdown } from './countdown.js';
 import { clearHighlights, questionHeader, revealedQuestion, statusNaming } from './display.js';
 import { done } from './outcome.js';
 import { pitchMarks } from './rules/freeModeMarks.js';
-import { ANSWER_POINTS, classifyAnswer, nextQuestion, recordFirstAnswer } from './rules/gameRules.js';
+import { ANSWER_POINTS, classifyAnswer, nextQuestion } from './rules/gameRules.js';
 import { seededRandom } from './rules/random.js';
 import { NO_CANDIDATE_MESSAGE, RESULT_SOUNDS, armNextQuestion, gameSound } from './series.js';
+import { drawWeights, recordTurnAnswer } from './sessionRecord.js';
 
 export function startGame(state) {
   if (state.questionOpen) return done(state);
@@ -21,6 +23,7 @@ export function startGame(state) {
     state.accidentals,
     state.lastDrawnNote,
     random,
+    drawWeights(state),
   );
   const drawn = { ...cleared, randomSeed: random.seed() };
   // Stalled: nothing is shown and answers stay ignored until a mode press.
@@ -54,18 +57,13 @@ function resultStatus(result, answer, state) {
 
 // A new answer replaces the marks of the previous wrong or partial one; the
 // marks of a right answer only come when the question ends.
-function judged(state, question, answer, result) {
-  const scoreData = recordFirstAnswer(state.scoreData, state.currentTurn, {
-    result,
-    noteData: question,
-    points: ANSWER_POINTS[result],
-    sharpSpelling: state.sharpSpelling,
-  });
+function judged(state, question, answer, result, stamp) {
+  const recorded = recordTurnAnswer(state, { result, points: ANSWER_POINTS[result], answered: { row: answer } }, stamp);
   const marks = state.marks.filter(({ mark }) => mark === 'active');
   // The wrong note is named with the question's spelling choice, as every
   // answer is.
   const status = resultStatus(result, answer, state);
-  const next = { ...state, scoreData, status, marks };
+  const next = { ...recorded, status, marks };
   if (result !== 'correct') {
     return showAnswer({ ...next, marks: [...marks, { string: answer.string, fret: answer.fret, mark: result }] }, answer, result);
   }
@@ -75,7 +73,8 @@ function judged(state, question, answer, result) {
   return showAnswer(revealedQuestion({ ...next, questionOpen: false, marks: [...marks, ...pitchMarked] }), question, result);
 }
 
-export function checkAnswer(state, string, fret) {
+// `stamp`: the `at` and `time` of the intent that answered.
+export function checkAnswer(state, string, fret, stamp) {
   if (!state.questionOpen) return done(state);
   if (!isInPlayArea(state.playArea, string, fret)) {
     return done({ ...state, status: { message: 'outsidePlayArea' } });
@@ -86,7 +85,7 @@ export function checkAnswer(state, string, fret) {
   const commands = [
     ...(state.soundMode ? [playTone('answer', answer)] : []),
     gameSound(state, RESULT_SOUNDS[result]),
-    ...(result === 'correct' ? [armNextQuestion()] : []),
+    ...(result === 'correct' ? [cancelCountdown(), armNextQuestion()] : []),
   ];
-  return done(judged(state, state.currentNote, answer, result), ...commands);
+  return done(judged(state, state.currentNote, answer, result, stamp), ...commands);
 }

@@ -2,7 +2,6 @@
 // wait between questions, the game sounds and the end of a series.
 import { cancel, deliver, playGameSound } from './commands.js';
 import { done } from './outcome.js';
-import { TURNS_PER_GAME } from './rules/gameRules.js';
 
 // At most one step of a series waits at a time under this key.
 export const SCORE_STEP = 'scoreStep';
@@ -22,9 +21,11 @@ export function gameSound(state, sound) {
   return playGameSound(sound, state.soundMode ? GAME_SOUND_DELAY_AFTER_TONE_MS : 0);
 }
 
-// The last turn moved on: the series is over, with the end message and its sound.
+// The last turn moved on, or the series was stopped: it is over, with the end
+// message and its sound, counting the turns that have a first answer.
 export function endSeries(state) {
-  return done({ ...state, currentTurn: TURNS_PER_GAME, questionOpen: false }, gameSound(state, END_OF_GAME_SOUND));
+  const over = { ...state, currentTurn: state.scoreData.length, seriesOver: true, questionOpen: false };
+  return done(over, gameSound(state, END_OF_GAME_SOUND));
 }
 
 // Series modes lock the settings; free exploration gives them back.

@@ -3,6 +3,8 @@
 import { INITIAL_DETECTION } from '../audio/pitch/detectionTick.js';
 import { EMPTY_METER } from '../audio/pitch/levelMeter.js';
 import { wholeNeck } from './rules/presets.js';
+import { COUNTDOWN_OFF } from './rules/seriesOptions.js';
+import { TURNS_PER_GAME } from './rules/gameRules.js';
 import { LAUNCH_SENSITIVITY } from './rules/sensitivity.js';
 
 export const NO_PRESET_ID = 0;
@@ -25,8 +27,12 @@ export function initialState(randomSeed) {
     sensitivity: LAUNCH_SENSITIVITY,
     staffAlone: false,
     leftHanded: false,
+    seriesLength: TURNS_PER_GAME,
+    countdownSeconds: COUNTDOWN_OFF,
+    targetedReview: false,
     helpOpen: false,
     optionsOpen: false,
+    bilanOpen: false,
     boardFocus: { string: 1, fret: 0 },
 
     questionOpen: false,
@@ -34,9 +40,15 @@ export function initialState(randomSeed) {
     sharpSpelling: null,
     lastDrawnNote: null,
     currentTurn: 0,
+    seriesOver: false,
     scoreData: [],
+    questionShownAt: null,
     randomSeed,
     typedAnswer: '',
+
+    sessionAnswers: [],
+    exporting: false,
+    exportResult: null,
 
     header: { kind: 'placeholder' },
     staff: { question: null, answer: null },

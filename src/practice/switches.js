@@ -1,5 +1,5 @@
-// The tones and microphone switches, the sensitivity, the header's speaker,
-// the help panel and Escape.
+// The tones and microphone switches, the sensitivity, the header's speaker
+// and the help panel.
 import {
   alert,
   initAudio,
@@ -13,8 +13,6 @@ import { LOWEST_SAMPLE_RATE } from '../audio/pitch/detectorSettings.js';
 import { resetOctaveFilter } from '../audio/pitch/octaveFilter.js';
 import { detectorSettings } from './detector.js';
 import { questionHeader } from './display.js';
-import { stopNameDrill } from './nameDrill.js';
-import { closeOptions } from './options.js';
 import { done } from './outcome.js';
 
 // The open question is shown again, with or without its speaker; the answer
@@ -72,12 +70,4 @@ export function openHelp(state) {
 
 export function closeHelp(state) {
   return done({ ...state, helpOpen: false });
-}
-
-// Escape closes the help panel, else the options panel, else ends the drill
-// "name the note"; in the other modes, with both panels closed, it does nothing.
-export function escape(state) {
-  if (state.helpOpen) return closeHelp(state);
-  if (state.optionsOpen) return closeOptions(state);
-  return stopNameDrill(state);
 }

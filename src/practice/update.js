@@ -2,13 +2,16 @@
 // microphone heard, a delay that ran out) goes through `update`, which returns
 // the next state and the commands for the effects. It reads nothing else and
 // changes nothing: no page, no timers, no audio.
-import { closeHelp, escape, microphoneFailed, openHelp, replayNote, setSensitivity, toggleMicro, toggleSound } from './switches.js';
+import { closeBilan, exportAnswers, exportFinished, openBilan } from './bilan.js';
+import { escape } from './escape.js';
+import { closeHelp, microphoneFailed, openHelp, replayNote, setSensitivity, toggleMicro, toggleSound } from './switches.js';
 import { clickPosition, hearNote, moveBoardFocus } from './positions.js';
 import { setMode } from './modes.js';
 import { commitTyped, eraseCharacter, pressNoteKey, typeCharacter } from './nameDrill.js';
 import { closeOptions, setOption, toggleOptionsPanel } from './options.js';
 import { done } from './outcome.js';
 import { firstQuestionStep, nextQuestionStep } from './questionSteps.js';
+import { countdownEnded } from './timeUp.js';
 import {
   applyPreset,
   movePlayArea,
@@ -23,6 +26,7 @@ const HANDLERS = Object.freeze({
   setMode,
   firstQuestionStep,
   nextQuestionStep,
+  countdownEnded,
   clickPosition,
   moveBoardFocus,
   hearNote,
@@ -48,6 +52,10 @@ const HANDLERS = Object.freeze({
   toggleOptionsPanel,
   closeOptions,
   setOption,
+  openBilan,
+  closeBilan,
+  exportAnswers,
+  exportFinished,
   escape,
 });
 

@@ -9,7 +9,9 @@ import {
   isSamePitch,
 } from '../../music/noteRows.js';
 import { isInPlayArea } from '../../music/playArea.js';
+import { pickWeighted } from './targetedReview.js';
 
+// A series' length at launch; the options offer others (seriesOptions.js).
 export const TURNS_PER_GAME = 10;
 // After this many draws the last one stands even if it repeats the previous
 // question, so a play area of one pitch cannot loop forever.
@@ -34,8 +36,15 @@ function pickRow(candidates, random) {
 
 // Draws again while the row repeats the previous question (by default, its
 // pitch); a single candidate, or the last allowed draw, is accepted as it is.
-export function drawQuestion(candidates, lastDrawnNote, random, isRepeat = isSamePitch) {
+// With `weightOf` (targeted review), one draw among the rows that do not
+// repeat, each as likely as its weight: heavy rows would otherwise use up
+// the draws and repeat.
+export function drawQuestion(candidates, lastDrawnNote, random, isRepeat = isSamePitch, weightOf = null) {
   if (candidates.length === 0) return null;
+  if (weightOf) {
+    const fresh = lastDrawnNote ? candidates.filter((row) => !isRepeat(row, lastDrawnNote)) : candidates;
+    return pickWeighted(fresh.length > 0 ? fresh : candidates, weightOf, random);
+  }
   let row = pickRow(candidates, random);
   for (let draw = 1; draw < MAX_DRAWS; draw++) {
     if (!lastDrawnNote || candidates.length === 1 || !isRepeat(row, lastDrawnNote)) break;
@@ -46,8 +55,8 @@ export function drawQuestion(candidates, lastDrawnNote, random, isRepeat = isSam
 
 // The next question and its spelling (true for the sharp side), or null when
 // the play area and the switches leave nothing to ask.
-export function nextQuestion(table, playArea, switches, lastDrawnNote, random) {
-  const note = drawQuestion(questionCandidates(table, playArea, switches), lastDrawnNote, random);
+export function nextQuestion(table, playArea, switches, lastDrawnNote, random, weightOf = null) {
+  const note = drawQuestion(questionCandidates(table, playArea, switches), lastDrawnNote, random, isSamePitch, weightOf);
   if (!note) return null;
   const sharpSpelling = questionSpelling(note, switches.includeSharp, switches.includeFlat, random);
   return { note, sharpSpelling };

@@ -11,8 +11,9 @@ const samePosition = (a, b) => a.string === b.string && a.fret === b.fret;
 // The next position to name and the spelling its name is shown in, drawn as
 // the score game draws its questions but never the position asked just
 // before (unless it is the only one); null when nothing can be asked.
-export function nextAskedPosition(table, playArea, switches, lastAsked, random) {
-  const note = drawQuestion(questionCandidates(table, playArea, switches), lastAsked, random, samePosition);
+// `weightOf`, when given, weighs each position (targeted review).
+export function nextAskedPosition(table, playArea, switches, lastAsked, random, weightOf = null) {
+  const note = drawQuestion(questionCandidates(table, playArea, switches), lastAsked, random, samePosition, weightOf);
   if (!note) return null;
   return { note, sharpSpelling: questionSpelling(note, switches.includeSharp, switches.includeFlat, random) };
 }

@@ -58,8 +58,13 @@ const OUTLINE = [
   },
   {
     heading: 'Options',
-    subHeadings: ['Le bouton Options', 'Portée seule', 'Vue gaucher'],
+    subHeadings: ['Le bouton Options', 'Portée seule', 'Vue gaucher', 'Longueur de la série', 'Compte à rebours', 'Révision ciblée'],
     images: [['media/options-btn.png', 60, 60]],
+  },
+  {
+    heading: 'Bilan de la séance',
+    subHeadings: ['Les temps de réponse', 'Le bouton Bilan', 'Exporter'],
+    images: [],
   },
   {
     heading: ' Son et micro',
@@ -252,6 +257,14 @@ test('states the ranges, penalties and sensitivity the program actually has', ()
     [/do♯ comme ré♭, mi♯ comme fa, si♯ comme do/, 'any spelling of the right pitch is right'],
     [/après une seconde de pause/, 'a bare typed name commits after one second'],
     [/La touche Échap arrête la série plus tôt\u00a0: le score compte alors les questions jouées/, 'Escape ends the drill'],
+    [/compte 10 ou 20 questions, ou se poursuit sans fin/, 'the series lengths offered'],
+    [/le tableau des scores montre les dix dernières/, 'the table shows the last ten turns'],
+    [/Chaque question vous laisse 3, 5 ou 8 secondes/, 'the countdowns offered'],
+    [/Le temps écoulé, la réponse s'affiche .* la question compte 0/, 'a countdown that runs out scores 0'],
+    [/vert, juste du premier coup en moins de 3\u00a0s\u00a0; jaune, juste mais en 3\u00a0s ou plus/, 'the Bilan\'s colours and the 3 s threshold'],
+    [/3\u00a0s, le temps visé pour trouver une note, et 2\u00a0s pour une note que vous connaissez/, 'the goals on the plot'],
+    [/Le fichier est écrit en entier ou pas du tout/, 'the export is whole or nothing'],
+    [/Sans export demandé, Toquelin n'écrit rien/, 'nothing written without an export'],
   ];
   for (const [pattern, fact] of FACTS) assert.ok(pattern.test(text), fact);
 });

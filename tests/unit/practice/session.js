@@ -1,18 +1,29 @@
 // The page without a page: intents go through `update` and the state is read
-// back. Delayed intents wait on a clock that moves only when the test says;
-// every other command is logged in order, so a test can read the tones,
-// sounds and alerts it asked for.
+// back. Delayed intents wait on a clock that moves only when the test says,
+// and every intent is stamped with that clock as the page's loop stamps it
+// (`at` in milliseconds, `time` of day from `startOfDay`); every other
+// command is logged in order, so a test can read the tones, sounds and alerts
+// it asked for.
 import { initialState } from '../../../src/practice/state.js';
 import { update } from '../../../src/practice/update.js';
 
-export function createSession({ seed = 7 } = {}) {
+const SECONDS_PER_DAY = 24 * 3600;
+const twoDigits = (value) => String(value).padStart(2, '0');
+
+// "HH:MM:SS", `ms` after the day's second `startOfDay`.
+function timeOfDay(startOfDay, ms) {
+  const second = (startOfDay + Math.floor(ms / 1000)) % SECONDS_PER_DAY;
+  return [Math.floor(second / 3600), Math.floor(second / 60) % 60, second % 60].map(twoDigits).join(':');
+}
+
+export function createSession({ seed = 7, startOfDay = 14 * 3600 } = {}) {
   let state = initialState(seed);
   let now = 0;
   const waiting = new Map(); // key -> { due, intent }
   const log = [];
 
   function send(intent) {
-    const outcome = update(state, intent);
+    const outcome = update(state, { ...intent, at: now, time: timeOfDay(startOfDay, now) });
     state = outcome.state;
     for (const command of outcome.commands) {
       if (command.type === 'deliver') waiting.set(command.key, { due: now + command.delayMs, intent: command.intent });
@@ -49,6 +60,8 @@ export function createSession({ seed = 7 } = {}) {
     advance,
     log,
     waitingCount: () => waiting.size,
+    // The keys of the delays waiting, in the order they were armed.
+    waitingKeys: () => [...waiting.keys()],
   };
 }
 

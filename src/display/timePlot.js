@@ -1,0 +1,57 @@
+// The plot of the session's answer times, in order, as inline SVG: one dot
+// per answer coloured by how it went, joined by a thin line, over the two
+// speed goals drawn as dashed lines (3 s, and 2 s for a known note).
+const WIDTH = 420;
+const HEIGHT = 190;
+const MARGIN = Object.freeze({ left: 34, right: 12, top: 12, bottom: 26 });
+const GOALS = Object.freeze([
+  { ms: 3000, colour: '#d98e00' },
+  { ms: 2000, colour: '#2e9e22' },
+]);
+export const OUTCOME_COLOURS = Object.freeze({ fast: '#2e9e22', slow: '#f2b01e', missed: '#e2542c' });
+// The scale reaches at least 4 s, so both goals stand clear of the top, and
+// at most 15 s; a longer time is drawn at the top.
+const LEAST_TOP_SECONDS = 4;
+const MOST_TOP_SECONDS = 15;
+
+const LABEL_COLOUR = '#5b3410';
+
+const round = (value) => Math.round(value * 10) / 10;
+const label = (x, y, text, colour = LABEL_COLOUR) =>
+  `<text class="plot-label" x="${x}" y="${y}" text-anchor="end" fill="${colour}">${text}</text>`;
+
+// `points`: { milliseconds, outcome } in session order.
+export function timePlotSvg(points) {
+  const longest = Math.max(...points.map((point) => point.milliseconds));
+  const topSeconds = Math.min(MOST_TOP_SECONDS, Math.max(LEAST_TOP_SECONDS, Math.ceil(longest / 1000)));
+  const plotWidth = WIDTH - MARGIN.left - MARGIN.right;
+  const plotHeight = HEIGHT - MARGIN.top - MARGIN.bottom;
+  const y = (ms) => round(MARGIN.top + plotHeight * (1 - Math.min(ms, topSeconds * 1000) / (topSeconds * 1000)));
+  const step = points.length > 1 ? plotWidth / (points.length - 1) : 0;
+  const x = (index) => round(MARGIN.left + (points.length > 1 ? index * step : plotWidth / 2));
+  const radius = points.length > 60 ? 2.5 : 5;
+
+  const axes =
+    `<line class="plot-axis" x1="${MARGIN.left}" y1="${MARGIN.top}" x2="${MARGIN.left}" y2="${y(0)}"/>` +
+    `<line class="plot-axis" x1="${MARGIN.left}" y1="${y(0)}" x2="${WIDTH - MARGIN.right}" y2="${y(0)}"/>` +
+    label(MARGIN.left - 6, y(0) + 4, '0') +
+    label(MARGIN.left - 6, MARGIN.top + 4, `${topSeconds}\u00a0s`) +
+    label(WIDTH - MARGIN.right, HEIGHT - 6, "réponses, dans l'ordre de la séance");
+  const goals = GOALS.map(
+    ({ ms, colour }) =>
+      `<line class="plot-goal" x1="${MARGIN.left}" y1="${y(ms)}" x2="${WIDTH - MARGIN.right}" y2="${y(ms)}" stroke="${colour}"/>` +
+      label(MARGIN.left - 6, y(ms) + 4, `${ms / 1000}\u00a0s`, colour),
+  ).join('');
+  const path = points.map((point, index) => `${x(index)},${y(point.milliseconds)}`).join(' ');
+  const dots = points
+    .map(
+      (point, index) =>
+        `<circle class="plot-dot plot-${point.outcome}" cx="${x(index)}" cy="${y(point.milliseconds)}" r="${radius}" fill="${OUTCOME_COLOURS[point.outcome]}"/>`,
+    )
+    .join('');
+  return (
+    `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${WIDTH} ${HEIGHT}" width="${WIDTH}" height="${HEIGHT}" ` +
+    `role="img" aria-label="Temps de réponse de la séance">${axes}${goals}` +
+    `<polyline class="plot-line" points="${path}"/>${dots}</svg>`
+  );
+}

@@ -1,0 +1,32 @@
+// The session's picture ("Bilan"): opened over the page whenever no question
+// waits for its answer; closed by its button, by Escape, by a mode press or
+// by the next question. From it the session's answers are exported through
+// the desktop shell, which answers with how it went.
+import { exportSession } from './commands.js';
+import { done } from './outcome.js';
+import { exportRows } from './rules/exportRows.js';
+
+const EXPORT_OUTCOMES = Object.freeze(['saved', 'cancelled', 'failed']);
+
+// The options panel gives way; the last export's message is for the last opening.
+export function openBilan(state) {
+  if (state.questionOpen || state.bilanOpen) return done(state);
+  return done({ ...state, bilanOpen: true, optionsOpen: false, exportResult: null });
+}
+
+export function closeBilan(state) {
+  return state.bilanOpen ? done({ ...state, bilanOpen: false }) : done(state);
+}
+
+// One export at a time, and only of a session with answers.
+export function exportAnswers(state) {
+  if (!state.bilanOpen || state.exporting || state.sessionAnswers.length === 0) return done(state);
+  return done({ ...state, exporting: true, exportResult: null }, exportSession(exportRows(state.sessionAnswers)));
+}
+
+// The shell's answer: saved (where), cancelled, or failed (why, in French).
+// Nothing of the session is lost either way.
+export function exportFinished(state, { outcome, message }) {
+  if (!EXPORT_OUTCOMES.includes(outcome)) return done(state);
+  return done({ ...state, exporting: false, exportResult: { outcome, message: String(message) } });
+}
