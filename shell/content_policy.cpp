@@ -95,7 +95,12 @@ std::string hashSource(std::string_view text) {
 
 std::string hashesOf(std::string_view page, std::string_view tag) {
   std::string sources;
-  for (const std::string_view text : inlineElements(page, tag)) sources += " " + hashSource(text);
+  for (const std::string_view text : inlineElements(page, tag)) {
+    // Appended in two steps: " " + a temporary string trips GCC 12's false
+    // -Wrestrict at -O3.
+    sources += ' ';
+    sources += hashSource(text);
+  }
   return sources;
 }
 
