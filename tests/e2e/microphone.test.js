@@ -280,9 +280,12 @@ describe('the score game through the microphone', () => {
       await moveSlider(driver, 'minString', 2);
       await microphoneOn(driver);
       await clickControl(driver, 'modeScore');
-      const questionFrequency = pitchToFrequency(await openQuestion(driver, 0));
-      const isE4 = Math.abs(questionFrequency - 329.63) < 1;
-      const wrong = isE4 ? { frequency: 349.23, position: '2/6' } : { frequency: 329.63, position: '2/5' };
+      const question = await openQuestion(driver, 0);
+      const questionFrequency = pitchToFrequency(question);
+      // A wrong note has another name: E4 is the right name in the wrong octave for E5
+      // (scored partial), so an E question gets F4.
+      const isE = question.startsWith('E');
+      const wrong = isE ? { frequency: 349.23, position: '2/6' } : { frequency: 329.63, position: '2/5' };
 
       const judged = await playAndWaitFor(await microphone.pluckedNote(wrong.frequency), async () => {
         const seen = await readPage(driver);
