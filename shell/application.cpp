@@ -14,6 +14,7 @@
 #include "owned.h"
 #include "recovering_page.h"
 #include "show_when_loaded.h"
+#include "sound_server_watch.h"
 #include "web_view.h"
 #include "window_fit.h"
 #include "window_icons.h"
@@ -132,6 +133,7 @@ void Shell::createMainWindow() {
                    }),
                    nullptr);
 #endif
+  watchSoundServer(mainView_);
   webkit_web_view_load_uri(mainView_, appUri(MAIN_PAGE_PATH).c_str());
 }
 

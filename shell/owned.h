@@ -34,6 +34,8 @@ inline constexpr bool IS_OWNED_GOBJECT<GtkApplication> = true;
 template <>
 inline constexpr bool IS_OWNED_GOBJECT<GtkWidget> = true;  // a widget outside any window
 template <>
+inline constexpr bool IS_OWNED_GOBJECT<JSCValue> = true;
+template <>
 inline constexpr bool IS_OWNED_GOBJECT<WebKitSettings> = true;
 template <>
 inline constexpr bool IS_OWNED_GOBJECT<WebKitURISchemeResponse> = true;
