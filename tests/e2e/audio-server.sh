@@ -7,7 +7,8 @@
 #
 #   audio-server.sh start DIR   starts a server whose files live in DIR, prints its
 #                               address (unix:DIR/...) for PULSE_SERVER, and writes the
-#                               ids of its processes in DIR/pids, one a line
+#                               ids of its processes in DIR/pids, one a line; started
+#                               again after a kill, it comes back at the same address
 #   audio-server.sh stop DIR    stops that server
 #
 # What it offers:
@@ -42,6 +43,8 @@ unset PULSE_COOKIE PIPEWIRE_REMOTE
 
 start_pulseaudio() {
   export PULSE_SERVER="unix:$dir/native"
+  # Left behind by a server that was killed: started again, it would take it for itself.
+  rm -f "$dir/pulse/pid"
   # -n: no default script, so no hardware is probed and no other module loads.
   # As root PulseAudio warns that it is meant to run per user; it works all the same.
   pulseaudio --daemonize=yes --system=false -n --exit-idle-time=-1 \

@@ -47,7 +47,9 @@ async function startAudioServer() {
   const { stdout } = await run(SCRIPT, ['start', dir]);
   const address = stdout.trim();
   // The server's processes: PulseAudio alone, or PipeWire's with their session bus.
-  const pids = (await readFile(path.join(dir, 'pids'), 'utf8')).split('\n').filter(Boolean).map(Number);
+  const readPids = async () =>
+    (await readFile(path.join(dir, 'pids'), 'utf8')).split('\n').filter(Boolean).map(Number);
+  let pids = await readPids();
   const serverRunning = () => pids.some(isRunning);
   // If the test file ends without stop(), its server ends with it.
   const killServer = () => {
@@ -132,6 +134,17 @@ async function startAudioServer() {
           `source_name=${MICROPHONE_SOURCE}`,
         );
         await pactl('set-default-source', MICROPHONE_SOURCE);
+      };
+    },
+
+    // Kills the server as a crash would. Resolves, once it is gone, with the function that
+    // starts it again at the same address, with the same sinks and microphone.
+    async kill() {
+      for (const pid of pids) if (isRunning(pid)) process.kill(pid, 'SIGKILL');
+      await waitFor(() => !serverRunning(), 'the sound server gone', 5000);
+      return async () => {
+        if ((await run(SCRIPT, ['start', dir])).stdout.trim() !== address) throw new Error('a new address');
+        pids = await readPids();
       };
     },
 
