@@ -76,10 +76,13 @@ start_pipewire() {
   export DBUS_SESSION_BUS_ADDRESS
   DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus")
   background pipewire pipewire
-  for _ in $(seq 50); do
-    [[ -S "$dir/pipewire-0" ]] && break
+  # WirePlumber gives up at once when PipeWire does not answer yet; a killed PipeWire
+  # leaves its socket behind, so only an answer counts.
+  for _ in $(seq 100); do
+    pw-cli info 0 >/dev/null 2>&1 && break
     sleep 0.1
   done
+  pw-cli info 0 >/dev/null
   background wireplumber wireplumber
   background pipewire-pulse pipewire-pulse
 }
@@ -103,14 +106,23 @@ case "$action" in
     pactl load-module module-null-sink sink_name="$SPEAKER" rate=44100 channels=2 >/dev/null
     pactl load-module module-null-sink sink_name="$ROOM" rate=44100 channels=2 >/dev/null
     pactl load-module module-remap-source master="$ROOM.monitor" source_name="$MICROPHONE" >/dev/null
-    # PipeWire's session manager may take a moment to see the new nodes it is to make
-    # the defaults.
-    for _ in $(seq 50); do
-      pactl set-default-sink "$SPEAKER" 2>/dev/null && pactl set-default-source "$MICROPHONE" 2>/dev/null && break
+    # PipeWire's session manager takes a moment to see the new nodes, and then to make
+    # them the defaults it was asked for.
+    defaults_set() {
+      local info
+      info=$(pactl info)
+      grep -qx "Default Sink: $SPEAKER" <<<"$info" && grep -qx "Default Source: $MICROPHONE" <<<"$info"
+    }
+    for _ in $(seq 100); do
+      pactl set-default-sink "$SPEAKER" 2>/dev/null && pactl set-default-source "$MICROPHONE" 2>/dev/null &&
+        sleep 0.1 && defaults_set && break
       sleep 0.1
     done
-    pactl info | grep -qx "Default Source: $MICROPHONE"
-    pactl info | grep -qx "Default Sink: $SPEAKER"
+    defaults_set || {
+      echo "the defaults are not $SPEAKER and $MICROPHONE:" >&2
+      pactl info >&2
+      exit 1
+    }
     echo "$PULSE_SERVER"
     ;;
   stop)
