@@ -78,10 +78,15 @@ function waitForEmptyMeter(driver, what) {
 // microphone hears reaches the page: up to 1.5 s was seen under load.
 const CAPTURE_START_MS = 5000;
 
-// Waits until what the microphone hears reaches the page: a steady A2 moves the meter,
-// which empties once it ends. Switching to free exploration then clears what it showed.
+// Above every note of both instruments: the detector hears it and the meter moves, but it
+// answers nothing. A note that could answer would, if the capture broke it with a gap
+// under load, answer again after the tests have moved on.
+const B5 = 987.77;
+
+// Waits until what the microphone hears reaches the page: a steady B5 moves the meter,
+// which empties once it ends. Switching to free exploration then clears the display.
 async function untilCaptureDelivers(driver, server = microphone) {
-  const playing = server.play(await server.steadyTone(A2, { seconds: 0.6, amplitude: 0.14 }));
+  const playing = server.play(await server.steadyTone(B5, { seconds: 0.6, amplitude: 0.14 }));
   await waitFor(async () => (await readPage(driver)).meterWidth > 0, 'the capture delivering', CAPTURE_START_MS);
   await playing;
   await waitForEmptyMeter(driver, 'the end of the first sound');
