@@ -296,6 +296,9 @@ describe('the score game through the microphone', () => {
       await moveSlider(driver, 'minString', 2);
       await microphoneOn(driver);
       await clickControl(driver, 'modeScore');
+      // The meter keeps whatever free exploration left on it, and must not move from there.
+      const meterAtStart = (await readPage(driver)).meterWidth;
+      await recordMeterWidths(driver);
       const question = await openQuestion(driver, 0);
       const questionFrequency = pitchToFrequency(question);
       // A wrong note has another name: E4 is the right name in the wrong octave for E5
@@ -317,7 +320,8 @@ describe('the score game through the microphone', () => {
         'the right answer',
       );
       assert.equal(await firstCell(), 'score-cell wrong', 'the first answer of the turn counts');
-      assert.equal((await readPage(driver)).meterWidth, 0, 'the meter does not move in the score game');
+      const widths = (await takeMeterWidths(driver)).map((entry) => entry.width);
+      assert.deepEqual([...new Set([meterAtStart, ...widths])], [meterAtStart], 'the meter does not move in the score game');
     });
   });
 });
