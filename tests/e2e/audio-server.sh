@@ -68,7 +68,6 @@ background() {
 
 start_pipewire() {
   export PULSE_SERVER="unix:$dir/pulse/native"
-  : >"$dir/pids"
   # WirePlumber needs a session bus: without one it stops, and nothing links the streams.
   local bus
   bus=$(dbus-daemon --config-file="$HERE/session-bus.conf" --fork --print-address=1 --print-pid=1)
@@ -87,10 +86,20 @@ start_pipewire() {
   background pipewire-pulse pipewire-pulse
 }
 
+# The last started ends first: pipewire-pulse and WirePlumber before PipeWire and the bus.
+stop_server() {
+  if [[ -f "$dir/pids" ]]; then
+    tac "$dir/pids" | while read -r pid; do kill "$pid" 2>/dev/null || true; done
+  fi
+}
+
 case "$action" in
   start)
     mkdir -p "$dir/pulse" "$dir/state" "$dir/config" "$dir/data"
     chmod 700 "$dir" "$dir/pulse"
+    : >"$dir/pids"
+    # A start that fails half-way leaves nothing running.
+    trap stop_server EXIT
     case "$server" in
       pulseaudio) start_pulseaudio ;;
       pipewire) start_pipewire ;;
@@ -123,13 +132,11 @@ case "$action" in
       pactl info >&2
       exit 1
     }
+    trap - EXIT
     echo "$PULSE_SERVER"
     ;;
   stop)
-    # The last started ends first: pipewire-pulse and WirePlumber before PipeWire and the bus.
-    if [[ -f "$dir/pids" ]]; then
-      tac "$dir/pids" | while read -r pid; do kill "$pid" 2>/dev/null || true; done
-    fi
+    stop_server
     ;;
   *)
     usage
