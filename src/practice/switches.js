@@ -40,7 +40,7 @@ const hertz = (rate) => `${rate.toLocaleString('fr-FR')}\u00a0Hz`;
 const ACCESS_FAILED = "Impossible d'accéder au microphone.";
 const SOUND_SERVER = 'serveur de son (PulseAudio ou PipeWire)';
 
-// Each reason a start can fail, or a capture end, for, and what the user is told.
+// Why a start failed, or a capture ended, and what the user is told.
 const MICROPHONE_FAILURE_MESSAGES = Object.freeze({
   permissionDenied: () => `${ACCESS_FAILED} Vérifiez les autorisations.`,
   noDevice: () => `${ACCESS_FAILED} Aucun microphone n'a été trouvé.`,

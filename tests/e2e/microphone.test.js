@@ -391,7 +391,16 @@ describe('opening and releasing the microphone', () => {
   });
 });
 
-describe('the sound server lost during a capture', () => {
+describe('no sound server, or one lost during a capture', () => {
+  test('at launch: a press says that no sound server answers, and the switch stays off', TIMEOUT, async () => {
+    const nowhere = { ...microphone.env, PULSE_SERVER: 'unix:/nonexistent/toquelin-no-sound-server' };
+    await withMicrophoneApp(async (driver) => {
+      await clickControl(driver, 'modeMicro');
+      await acceptAlert(driver, NO_SERVER_MESSAGE);
+      assert.deepEqual(switchAndPanels(await readPage(driver)), OFF);
+    }, nowhere);
+  });
+
   test('the alert says so and the switch goes off; with no server a press says so; once it is back one press listens', TIMEOUT, async () => {
     await withAudioServer(async (server) => {
       await withMicrophoneApp(async (driver) => {
