@@ -15,6 +15,7 @@
 #include "recovering_page.h"
 #include "session_export.h"
 #include "show_when_loaded.h"
+#include "sound_server_watch.h"
 #include "web_view.h"
 #include "window_fit.h"
 #include "window_icons.h"
@@ -134,6 +135,7 @@ void Shell::createMainWindow() {
                    }),
                    nullptr);
 #endif
+  watchSoundServer(mainView_);
   webkit_web_view_load_uri(mainView_, appUri(MAIN_PAGE_PATH).c_str());
 }
 

@@ -1,7 +1,9 @@
 #include "webkit_versions.h"
 
+#include <iostream>
 #include <memory>
 
+#include "diagnostics.h"
 #include "owned.h"
 
 namespace toquelin {
@@ -68,6 +70,30 @@ void decodeLargeImagesInPlace([[maybe_unused]] WebKitSettings* settings) {
       webkit_settings_set_feature_enabled(settings, feature, FALSE);
     }
   }
+#endif
+}
+
+void runInPage(WebKitWebView* view, const std::string& script) {
+  const auto finished = [](GObject* source, GAsyncResult* result, gpointer) {
+    GError* error = nullptr;
+#if WEBKIT_CHECK_VERSION(2, 40, 0)
+    const Owned<JSCValue> value(
+        webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, &error));
+#else
+    // Replaced by evaluate_javascript in 2.40, which also deprecated it.
+    if (WebKitJavascriptResult* value =
+            webkit_web_view_run_javascript_finish(WEBKIT_WEB_VIEW(source), result, &error)) {
+      webkit_javascript_result_unref(value);
+    }
+#endif
+    const Owned<GError> failure(error);
+    if (failure) writeLine(std::cerr, std::string("Erreur script de page : ") + failure->message);
+  };
+#if WEBKIT_CHECK_VERSION(2, 40, 0)
+  webkit_web_view_evaluate_javascript(view, script.c_str(), -1, nullptr, nullptr, nullptr, finished,
+                                      nullptr);
+#else
+  webkit_web_view_run_javascript(view, script.c_str(), nullptr, finished, nullptr);
 #endif
 }
 

@@ -92,6 +92,8 @@ const microphone = createMicrophone({
   log,
   logError,
   dispatch,
+  // The shell's word on the sound server, as an event on the window.
+  onSoundServer: (listener) => window.addEventListener('toquelin-sound-server', (event) => listener(event.detail)),
 });
 const sessionExport = createSessionExport({ webkit: window.webkit, dispatch, logError });
 

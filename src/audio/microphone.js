@@ -7,7 +7,9 @@ import { analysisWindowLength } from './pitch/detectorSettings.js';
 
 // `platform` provides what the capture asks for (see microphoneCapture.js:
 // createAudioContext, requestStream, setInterval, clearInterval, log,
-// logError) and `dispatch(intent)`.
+// logError), `dispatch(intent)`, and `onSoundServer(listener)`, which hands
+// the listener what the shell says of the sound server: 'present', 'absent',
+// 'lost' or 'unknown'.
 export function createMicrophone(platform) {
   const detection = createLiveDetection();
   // Set by every start, before the first tick.
@@ -20,6 +22,7 @@ export function createMicrophone(platform) {
       platform.dispatch({ type: 'hearNote', ...detection.listen(analyser, sampleRate, settings) }),
     failed: (failure) => platform.dispatch({ type: 'microphoneFailed', ...failure }),
   });
+  platform.onSoundServer(capture.soundServerChanged);
 
   // `instrument` and `rmsThreshold` as the state gives them.
   function tuneDetector({ instrument, rmsThreshold }) {

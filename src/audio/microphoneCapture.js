@@ -21,9 +21,33 @@ class SampleRateTooLow extends Error {
   }
 }
 
-// What the page is told of a failed start.
-function failureOf(error) {
+// What the platform answers when it finds nothing to record from: no device, or only
+// the monitors of outputs, which it does not offer.
+const NO_DEVICE_ERRORS = new Set(['NotFoundError', 'OverconstrainedError']);
+
+// What the shell says of the sound server: 'present', 'absent' (none has answered since
+// launch), 'lost' (the one that answered went away) or 'unknown'. It says nothing
+// outside the program.
+const NO_SOUND_SERVER = new Set(['absent', 'lost']);
+
+// Asked for while its server is lost, the platform still offers the devices it had, and
+// grants one that records nothing: the start is refused before the platform is asked.
+class SoundServerLost extends Error {
+  constructor() {
+    super('serveur de son perdu');
+  }
+}
+
+// What the page is told of a failed start. With no sound server running the platform
+// finds no device either; only the shell, which watches the server, can tell the two
+// apart.
+function failureOf(error, soundServer) {
   if (error instanceof SampleRateTooLow) return { reason: 'sampleRateTooLow', sampleRate: error.sampleRate };
+  if (error instanceof SoundServerLost) return { reason: 'noSoundServer' };
+  if (error?.name === 'NotAllowedError') return { reason: 'permissionDenied' };
+  if (NO_DEVICE_ERRORS.has(error?.name)) {
+    return { reason: NO_SOUND_SERVER.has(soundServer) ? 'noSoundServer' : 'noDevice' };
+  }
   return { reason: 'unavailable' };
 }
 
@@ -87,7 +111,8 @@ function buildGraph(capture, stream, windowLength) {
 //   windowLength()                    the current instrument's window at 44.1 and 48 kHz,
 //                                     scaled here to the capture context's rate
 //   tick(analyser, sampleRate)        one detection tick
-//   failed({ reason, sampleRate })    a start that failed, for the page to say why
+//   failed({ reason, sampleRate })    a start that failed, or a capture lost, for the page
+//                                     to say why
 export function createMicrophoneCapture(platform) {
   const capture = {
     microAudioContext: null,
@@ -104,6 +129,7 @@ export function createMicrophoneCapture(platform) {
   // been overtaken by the time the platform answers (the switch went off, or
   // another start began) keeps nothing of what it was given.
   let attempt = 0;
+  let soundServer = 'unknown';
 
   function detectionTick() {
     // A tick already due when the capture stops does nothing.
@@ -124,6 +150,7 @@ export function createMicrophoneCapture(platform) {
     release(capture, platform);
     const ownAttempt = ++attempt;
     try {
+      if (soundServer === 'lost') throw new SoundServerLost();
       capture.microAudioContext = platform.createAudioContext();
       // Refused before the microphone is asked for.
       const { sampleRate } = capture.microAudioContext;
@@ -142,7 +169,7 @@ export function createMicrophoneCapture(platform) {
       if (ownAttempt !== attempt) return;
       release(capture, platform);
       platform.logError('Erreur microphone:', error);
-      platform.failed(failureOf(error));
+      platform.failed(failureOf(error, soundServer));
     }
   }
 
@@ -152,5 +179,17 @@ export function createMicrophoneCapture(platform) {
     platform.log('Microphone désactivé');
   }
 
-  return { startMicrophone, stopMicrophone };
+  // The page gets no sign of a lost server: its track stays live and it hears silence. A
+  // capture held or starting when the shell says the server is lost is let go as a
+  // failed start is, so that one press brings it back once the server returns.
+  function soundServerChanged(state) {
+    soundServer = state;
+    if (state !== 'lost' || capture.microAudioContext === null) return;
+    attempt += 1;
+    release(capture, platform);
+    platform.logError('Erreur microphone:', new SoundServerLost());
+    platform.failed({ reason: 'soundServerLost' });
+  }
+
+  return { startMicrophone, stopMicrophone, soundServerChanged };
 }

@@ -37,21 +37,33 @@ export function toggleMicro(state) {
 
 const hertz = (rate) => `${rate.toLocaleString('fr-FR')}\u00a0Hz`;
 
-// Each reason a start can fail for, and what the user is told.
+const ACCESS_FAILED = "Impossible d'accéder au microphone.";
+const SOUND_SERVER = 'serveur de son (PulseAudio ou PipeWire)';
+
+// Why a start failed, or a capture ended, and what the user is told.
 const MICROPHONE_FAILURE_MESSAGES = Object.freeze({
-  unavailable: () => "Impossible d'accéder au microphone. Vérifiez les autorisations.",
+  permissionDenied: () => `${ACCESS_FAILED} Vérifiez les autorisations.`,
+  noDevice: () => `${ACCESS_FAILED} Aucun microphone n'a été trouvé.`,
+  noSoundServer: () => `${ACCESS_FAILED} Aucun ${SOUND_SERVER} ne répond.`,
+  soundServerLost: () =>
+    `Le microphone s'est arrêté\u00a0: le ${SOUND_SERVER} a été perdu. ` +
+    'Rallumez le microphone une fois le serveur de son relancé.',
+  // Whatever else went wrong: the message the program has always given.
+  unavailable: () => `${ACCESS_FAILED} Vérifiez les autorisations.`,
   sampleRateTooLow: ({ sampleRate }) =>
     `Impossible d'utiliser le microphone. La fréquence d'échantillonnage de l'appareil (${hertz(sampleRate)}) ` +
     `est trop basse. Il faut au moins ${hertz(LOWEST_SAMPLE_RATE)}.`,
 });
 
-// After a failed start: the switch and the panels as if turned off, with no
-// capture to stop, and the message saying why.
+// After a failed start, or a capture lost with its sound server: the switch and
+// the panels as if turned off, with no capture left to stop, and the message
+// saying why. As at a stop, the octave filter forgets what it heard.
 export function microphoneFailed(state, failure) {
   const describe = Object.hasOwn(MICROPHONE_FAILURE_MESSAGES, failure.reason)
     ? MICROPHONE_FAILURE_MESSAGES[failure.reason]
     : MICROPHONE_FAILURE_MESSAGES.unavailable;
-  return done({ ...state, microMode: false }, alert(describe(failure)));
+  const next = { ...state, microMode: false, detection: resetOctaveFilter(state.detection) };
+  return done(next, alert(describe(failure)));
 }
 
 export function setSensitivity(state, { sensitivity }) {

@@ -1,8 +1,8 @@
-// The private PulseAudio server of the end-to-end tests (audio-server.sh): what
-// the program plays goes to a null sink, and its default capture source is a
-// real microphone that hears whatever the tests play into it, notes
-// synthesized with sox. Without a sound server WebKit's media pipeline never
-// reports that a sound started playing.
+// The private sound server of the end-to-end tests (audio-server.sh), PulseAudio or
+// PipeWire as TOQUELIN_AUDIO_SERVER says: what the program plays goes to a null sink,
+// and its default capture source is a real microphone that hears whatever the tests
+// play into it, notes synthesized with sox. Without a sound server WebKit's media
+// pipeline never reports that a sound started playing.
 //
 //   const microphone = audioServerForFile();          // one server for the file
 //   await withApp(test, { env: microphone.env });
@@ -32,7 +32,7 @@ const CAPTURE_START_MS = 15000;
 // every test file shares this one.
 const GSTREAMER_REGISTRY = path.join(os.tmpdir(), 'toquelin-e2e-gstreamer-registry.bin');
 
-// A server that has exited but is not yet reaped counts as gone.
+// A process that has exited but is not yet reaped counts as gone.
 function isRunning(pid) {
   try {
     const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
@@ -46,10 +46,14 @@ async function startAudioServer() {
   const dir = await mkdtemp(path.join(os.tmpdir(), 'toquelin-audio-'));
   const { stdout } = await run(SCRIPT, ['start', dir]);
   const address = stdout.trim();
-  const pid = Number(await readFile(path.join(dir, 'pulse', 'pid'), 'utf8'));
+  // The server's processes: PulseAudio alone, or PipeWire's with their session bus.
+  const readPids = async () =>
+    (await readFile(path.join(dir, 'pids'), 'utf8')).split('\n').filter(Boolean).map(Number);
+  let pids = await readPids();
+  const serverRunning = () => pids.some(isRunning);
   // If the test file ends without stop(), its server ends with it.
   const killServer = () => {
-    if (isRunning(pid)) process.kill(pid);
+    for (const pid of pids) if (isRunning(pid)) process.kill(pid);
   };
   process.on('exit', killServer);
 
@@ -133,10 +137,21 @@ async function startAudioServer() {
       };
     },
 
+    // Kills the server as a crash would. Resolves, once it is gone, with the function that
+    // starts it again at the same address, with the same sinks and microphone.
+    async kill() {
+      for (const pid of pids) if (isRunning(pid)) process.kill(pid, 'SIGKILL');
+      await waitFor(() => !serverRunning(), 'the sound server gone', 5000);
+      return async () => {
+        if ((await run(SCRIPT, ['start', dir])).stdout.trim() !== address) throw new Error('a new address');
+        pids = await readPids();
+      };
+    },
+
     async stop() {
       await run(SCRIPT, ['stop', dir]).catch(() => {});
       const deadline = Date.now() + 3000;
-      while (isRunning(pid) && Date.now() < deadline) await sleep(100);
+      while (serverRunning() && Date.now() < deadline) await sleep(100);
       killServer();
       process.off('exit', killServer);
       await rm(dir, { recursive: true, force: true });

@@ -6,12 +6,17 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
 import { pitchToFrequency } from '../../src/music/noteNames.js';
-import { audioServerForFile } from './audioServer.js';
+import { audioServerForFile, withAudioServer } from './audioServer.js';
 import { sleep, waitFor, withApp } from './harness.js';
 import { TIMEOUT, clickControl } from './pageHelpers.js';
 import { openQuestion } from './scoreGameDriver.js';
 
-const FAILURE_MESSAGE = "Impossible d'accéder au microphone. Vérifiez les autorisations.";
+const NO_DEVICE_MESSAGE = "Impossible d'accéder au microphone. Aucun microphone n'a été trouvé.";
+const NO_SERVER_MESSAGE = "Impossible d'accéder au microphone. Aucun serveur de son (PulseAudio ou PipeWire) ne répond.";
+const LOST_MESSAGE =
+  "Le microphone s'est arrêté\u00a0: le serveur de son (PulseAudio ou PipeWire) a été perdu. " +
+  'Rallumez le microphone une fois le serveur de son relancé.';
+const OFF = { switchOpacity: '0.5', switchIcon: 'media/micro-off.png', panels: ['containerA2:none', 'gameStatus:flex', 'microSettings:none'] };
 const METER_RGB = {
   '#4CAF50': 'rgb(76, 175, 80)',
   '#FFC107': 'rgb(255, 193, 7)',
@@ -73,10 +78,15 @@ function waitForEmptyMeter(driver, what) {
 // microphone hears reaches the page: up to 1.5 s was seen under load.
 const CAPTURE_START_MS = 5000;
 
-// Waits until what the microphone hears reaches the page: a steady A2 moves the meter,
-// which empties once it ends. Switching to free exploration then clears what it showed.
-async function untilCaptureDelivers(driver) {
-  const playing = microphone.play(await microphone.steadyTone(A2, { seconds: 0.6, amplitude: 0.14 }));
+// Above every note of both instruments: the detector hears it and the meter moves, but it
+// answers nothing. A note that could answer would, if the capture broke it with a gap
+// under load, answer again after the tests have moved on.
+const B5 = 987.77;
+
+// Waits until what the microphone hears reaches the page: a steady B5 moves the meter,
+// which empties once it ends. Switching to free exploration then clears the display.
+async function untilCaptureDelivers(driver, server = microphone) {
+  const playing = server.play(await server.steadyTone(B5, { seconds: 0.6, amplitude: 0.14 }));
   await waitFor(async () => (await readPage(driver)).meterWidth > 0, 'the capture delivering', CAPTURE_START_MS);
   await playing;
   await waitForEmptyMeter(driver, 'the end of the first sound');
@@ -85,21 +95,26 @@ async function untilCaptureDelivers(driver) {
 
 // Switches the microphone on and waits until the program records from it and the
 // page hears what it records.
-async function microphoneOn(driver) {
+async function microphoneOn(driver, server = microphone) {
   await clickControl(driver, 'modeMicro');
-  await microphone.waitForCapture('the capture stream');
-  await untilCaptureDelivers(driver);
+  await server.waitForCapture('the capture stream');
+  await untilCaptureDelivers(driver, server);
 }
 
-// Every width the meter takes from now on, recorded in the page so that no tick slips
-// between two reads; takeMeterWidths() returns them.
+// Every width the meter takes and every name the header shows from now on, in order,
+// recorded in the page so that no tick slips between two reads; takeMeterWidths() returns
+// them as { width, header }.
 function recordMeterWidths(driver) {
   return driver.executeScript(() => {
     const bar = document.getElementById('vuMeter');
+    const header = document.getElementById('headerSingle');
     window.meterWidths = [];
     window.meterObserver?.disconnect();
-    window.meterObserver = new MutationObserver(() => window.meterWidths.push(parseFloat(bar.style.width)));
+    window.meterObserver = new MutationObserver(() =>
+      window.meterWidths.push({ width: parseFloat(bar.style.width), header: header.textContent }),
+    );
     window.meterObserver.observe(bar, { attributes: true, attributeFilter: ['style'] });
+    window.meterObserver.observe(header, { childList: true, characterData: true, subtree: true });
   });
 }
 
@@ -112,19 +127,20 @@ function takeMeterWidths(driver) {
 
 // Holds `tone` into the microphone; once it is named, clears the display, which a second
 // answer would fill again. Tells whether that happened, and whether the meter emptied and
-// then rose again while the note was held (a silence heard in the middle of the note).
+// then rose again after the first answer (a silence heard in the middle of the note). The
+// recording starts before the note: a silence may come before the test has seen the answer.
 async function holdNote(driver, tone) {
+  await recordMeterWidths(driver);
   const held = microphone.play(tone);
   await waitFor(async () => (await readPage(driver)).header === 'A(2)', 'A2 in the header');
-  await recordMeterWidths(driver);
   await clickControl(driver, 'modeLibre');
-  assert.equal((await readPage(driver)).header, '?');
   await held;
-  const widths = await takeMeterWidths(driver);
-  const firstEmpty = widths.indexOf(0);
+  const seen = await takeMeterWidths(driver);
+  const afterAnswer = seen.slice(seen.findIndex((entry) => entry.header === 'A(2)')).map((entry) => entry.width);
+  const firstEmpty = afterAnswer.indexOf(0);
   return {
     answeredAgain: (await readPage(driver)).header !== '?',
-    droppedOut: firstEmpty !== -1 && widths.slice(firstEmpty).some((width) => width > 0),
+    droppedOut: firstEmpty !== -1 && afterAnswer.slice(firstEmpty).some((width) => width > 0),
   };
 }
 
@@ -171,7 +187,7 @@ describe('free exploration through the microphone', () => {
 
       const duringE2 = await playWhileWatching(driver, await microphone.pluckedNote(E2));
       assert.ok(duringE2.some((page) => page.meterWidth > 0), 'E2 was heard');
-      assert.ok(duringE2.every((page) => page.header === '?'), 'and named nowhere');
+      assert.deepEqual([...new Set(duringE2.map((page) => page.header))], ['?'], 'and named nowhere');
 
       const page = await playAndWaitFor(await microphone.pluckedNote(A2), async () => {
         const seen = await readPage(driver);
@@ -280,9 +296,15 @@ describe('the score game through the microphone', () => {
       await moveSlider(driver, 'minString', 2);
       await microphoneOn(driver);
       await clickControl(driver, 'modeScore');
-      const questionFrequency = pitchToFrequency(await openQuestion(driver, 0));
-      const isE4 = Math.abs(questionFrequency - 329.63) < 1;
-      const wrong = isE4 ? { frequency: 349.23, position: '2/6' } : { frequency: 329.63, position: '2/5' };
+      // The meter keeps whatever free exploration left on it, and must not move from there.
+      const meterAtStart = (await readPage(driver)).meterWidth;
+      await recordMeterWidths(driver);
+      const question = await openQuestion(driver, 0);
+      const questionFrequency = pitchToFrequency(question);
+      // A wrong note has another name: E4 is the right name in the wrong octave for E5
+      // (scored partial), so an E question gets F4.
+      const isE = question.startsWith('E');
+      const wrong = isE ? { frequency: 349.23, position: '2/6' } : { frequency: 329.63, position: '2/5' };
 
       const judged = await playAndWaitFor(await microphone.pluckedNote(wrong.frequency), async () => {
         const seen = await readPage(driver);
@@ -298,10 +320,20 @@ describe('the score game through the microphone', () => {
         'the right answer',
       );
       assert.equal(await firstCell(), 'score-cell wrong', 'the first answer of the turn counts');
-      assert.equal((await readPage(driver)).meterWidth, 0, 'the meter does not move in the score game');
+      const widths = (await takeMeterWidths(driver)).map((entry) => entry.width);
+      assert.deepEqual([...new Set([meterAtStart, ...widths])], [meterAtStart], 'the meter does not move in the score game');
     });
   });
 });
+
+// Waits for the alert, checks its text and dismisses it.
+async function acceptAlert(driver, message) {
+  const alert = await waitFor(() => driver.switchTo().alert().catch(() => null), 'the alert', 15000);
+  assert.equal(await alert.getText(), message);
+  await alert.accept();
+}
+
+const switchAndPanels = ({ switchOpacity, switchIcon, panels }) => ({ switchOpacity, switchIcon, panels });
 
 describe('opening and releasing the microphone', () => {
   const streamCount = async () => (await microphone.captureStreams()).length;
@@ -341,18 +373,13 @@ describe('opening and releasing the microphone', () => {
     });
   });
 
-  test('with no capture device: the alert, then the switch and panels back to off; a later start works', TIMEOUT, async () => {
+  test('with no capture device: the alert says so, then the switch and panels back to off; a later start works', TIMEOUT, async () => {
     await withMicrophoneApp(async (driver) => {
       const restoreMicrophone = await microphone.removeMicrophone();
       try {
         await clickControl(driver, 'modeMicro');
-        const alert = await waitFor(() => driver.switchTo().alert().catch(() => null), 'the alert', 15000);
-        assert.equal(await alert.getText(), FAILURE_MESSAGE);
-        await alert.accept();
-        const page = await readPage(driver);
-        assert.equal(page.switchOpacity, '0.5');
-        assert.equal(page.switchIcon, 'media/micro-off.png');
-        assert.deepEqual(page.panels, ['containerA2:none', 'gameStatus:flex', 'microSettings:none']);
+        await acceptAlert(driver, NO_DEVICE_MESSAGE);
+        assert.deepEqual(switchAndPanels(await readPage(driver)), OFF);
       } finally {
         await restoreMicrophone();
       }
@@ -360,6 +387,46 @@ describe('opening and releasing the microphone', () => {
       const page = await readPage(driver);
       assert.equal(page.switchIcon, 'media/micro-on.png');
       assert.deepEqual(page.panels, ['containerA2:flex', 'gameStatus:none', 'microSettings:block']);
+    });
+  });
+});
+
+describe('no sound server, or one lost during a capture', () => {
+  test('at launch: a press says that no sound server answers, and the switch stays off', TIMEOUT, async () => {
+    const nowhere = { ...microphone.env, PULSE_SERVER: 'unix:/nonexistent/toquelin-no-sound-server' };
+    await withMicrophoneApp(async (driver) => {
+      await clickControl(driver, 'modeMicro');
+      await acceptAlert(driver, NO_SERVER_MESSAGE);
+      assert.deepEqual(switchAndPanels(await readPage(driver)), OFF);
+    }, nowhere);
+  });
+
+  test('the alert says so and the switch goes off; with no server a press says so; once it is back one press listens', TIMEOUT, async () => {
+    await withAudioServer(async (server) => {
+      await withMicrophoneApp(async (driver) => {
+        // What the shell tells the page of the server, as the page's microphone hears it.
+        await driver.executeScript(() => {
+          window.soundServerSaid = [];
+          window.addEventListener('toquelin-sound-server', (event) => window.soundServerSaid.push(event.detail));
+        });
+        const soundServerSaid = () => driver.executeScript(() => window.soundServerSaid);
+        await microphoneOn(driver, server);
+        const restartServer = await server.kill();
+        await acceptAlert(driver, LOST_MESSAGE);
+        assert.deepEqual(switchAndPanels(await readPage(driver)), OFF);
+        assert.deepEqual(await soundServerSaid(), ['lost']);
+
+        await clickControl(driver, 'modeMicro');
+        await acceptAlert(driver, NO_SERVER_MESSAGE);
+        assert.deepEqual(switchAndPanels(await readPage(driver)), OFF);
+
+        await restartServer();
+        // The shell tries to reach the server every second.
+        await waitFor(async () => (await soundServerSaid()).at(-1) === 'present', 'the server back', 5000);
+        await microphoneOn(driver, server);
+        await server.play(await server.pluckedNote(A2));
+        await waitFor(async () => (await readPage(driver)).header === 'A(2)', 'A2 heard after the return', CAPTURE_LATENCY_MS);
+      }, server.env);
     });
   });
 });

@@ -143,6 +143,11 @@ export function createFakePlatform({ sampleRate = 48000, instrument = 'guitare' 
     tick: (analyser, rate) => platform.ticks.push({ analyser, rate }),
     failed: ({ reason, sampleRate }) =>
       platform.events.push(['failed', reason, sampleRate].filter((part) => part !== undefined).join(' ')),
+    // What the shell says of the sound server reaches the listener registered here.
+    soundServerListener: null,
+    onSoundServer(listener) {
+      platform.soundServerListener = listener;
+    },
 
     // Runs every repeating timer once, as a period going by would.
     runTimers() {

@@ -3,6 +3,7 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { createMicrophone } from '../../../src/audio/microphone.js';
+import { viewSlices } from '../../../src/practice/slices.js';
 import { createSession, describeCommand } from '../practice/session.js';
 import { FakeStream, createFakePlatform, settle } from './fakeCapturePlatform.js';
 
@@ -75,19 +76,53 @@ describe('a start that fails', () => {
     });
   }
 
-  it('turns the switch back off and says why', async () => {
-    const session = createSession();
-    const platform = createFakePlatform();
-    const microphone = createMicrophone({ ...platform, dispatch: (intent) => session.send(intent) });
-    const { commands } = session.send({ type: 'toggleMicro' });
-    assert.equal(session.state.microMode, true);
-    microphone.startMicrophone(commands[0]);
-    platform.lastRequest().refuse(new DOMException('Permission denied', 'NotAllowedError'));
-    await settle();
+  // Each says what was found; only a refused permission asks to check the permissions.
+  const REFUSALS = [
+    { error: 'NotAllowedError', alert: "Impossible d'accéder au microphone. Vérifiez les autorisations." },
+    { error: 'NotFoundError', alert: "Impossible d'accéder au microphone. Aucun microphone n'a été trouvé." },
+    { error: 'OverconstrainedError', alert: "Impossible d'accéder au microphone. Aucun microphone n'a été trouvé." },
+    {
+      error: 'NotFoundError',
+      soundServer: 'absent',
+      alert: "Impossible d'accéder au microphone. Aucun serveur de son (PulseAudio ou PipeWire) ne répond.",
+    },
+  ];
+  for (const { error, soundServer, alert } of REFUSALS) {
+    it(`(${error}${soundServer ? `, no sound server` : ''}) turns the switch back off and says: ${alert}`, async () => {
+      const session = createSession();
+      const platform = createFakePlatform();
+      const microphone = createMicrophone({ ...platform, dispatch: (intent) => session.send(intent) });
+      if (soundServer) platform.soundServerListener(soundServer);
+      const { commands } = session.send({ type: 'toggleMicro' });
+      assert.equal(session.state.microMode, true);
+      microphone.startMicrophone(commands[0]);
+      platform.lastRequest().refuse(new DOMException(error, error));
+      await settle();
+      assert.equal(session.state.microMode, false);
+      assert.deepEqual(session.log.map(describeCommand), ['startMicrophone', `alert ${alert}`]);
+    });
+  }
+});
+
+describe('the sound server lost during a capture', () => {
+  it('in free exploration: the alert says so, the switch and panels go back to off, the octave filter forgets', async () => {
+    const { session, platform } = await listening(110);
+    platform.runTimers();
+    platform.runTimers();
+    const listeningPanels = viewSlices(session.state).controlPanel.panels;
+    assert.equal(session.state.detection.frequencyHistory.length, 1);
+
+    platform.soundServerListener('lost');
     assert.equal(session.state.microMode, false);
-    assert.deepEqual(session.log.map(describeCommand), [
-      'startMicrophone',
-      "alert Impossible d'accéder au microphone. Vérifiez les autorisations.",
-    ]);
+    assert.equal(
+      describeCommand(session.log.at(-1)),
+      "alert Le microphone s'est arrêté\u00a0: le serveur de son (PulseAudio ou PipeWire) a été perdu. " +
+        'Rallumez le microphone une fois le serveur de son relancé.',
+    );
+    assert.deepEqual(session.state.detection.frequencyHistory, []);
+    const offPanels = viewSlices(session.state).controlPanel.panels;
+    assert.notDeepEqual(offPanels, listeningPanels);
+    assert.deepEqual(offPanels, viewSlices(createSession().state).controlPanel.panels, 'as at launch, switch off');
+    assert.equal(platform.timers.size, 0, 'no tick runs');
   });
 });

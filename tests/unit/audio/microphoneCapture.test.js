@@ -4,6 +4,7 @@ import { createMicrophoneCapture } from '../../../src/audio/microphoneCapture.js
 import { FakeStream, createFakePlatform, settle } from './fakeCapturePlatform.js';
 
 const FAILURE = 'failed unavailable';
+const refuseWith = (name) => (platform) => platform.lastRequest().refuse(new DOMException(name, name));
 
 function setUp(options) {
   const platform = createFakePlatform(options);
@@ -177,11 +178,19 @@ describe('a start that fails', () => {
       name: 'access refused',
       error: new DOMException('Permission denied', 'NotAllowedError'),
       fail: (platform, error) => platform.lastRequest().refuse(error),
+      reported: 'failed permissionDenied',
     },
     {
       name: 'no capture device',
       error: new DOMException('No device', 'OverconstrainedError'),
       fail: (platform, error) => platform.lastRequest().refuse(error),
+      reported: 'failed noDevice',
+    },
+    {
+      name: 'a device that cannot be opened',
+      error: new DOMException('Busy', 'NotReadableError'),
+      fail: (platform, error) => platform.lastRequest().refuse(error),
+      reported: FAILURE,
     },
     {
       name: 'a source node that cannot be built on a granted stream',
@@ -194,6 +203,7 @@ describe('a start that fails', () => {
         platform.lastRequest().grant(stream);
         return stream;
       },
+      reported: FAILURE,
     },
     {
       name: 'no capture context',
@@ -202,10 +212,11 @@ describe('a start that fails', () => {
         platform.failContext = true;
       },
       fail: () => {},
+      reported: FAILURE,
     },
   ];
 
-  for (const { name, error, prepare, fail } of FAILURES) {
+  for (const { name, error, prepare, fail, reported } of FAILURES) {
     it(`(${name}) logs the error, reports the failure, keeps nothing, and a later start works`, async () => {
       const capture = setUp();
       const { platform } = capture;
@@ -219,7 +230,7 @@ describe('a start that fails', () => {
       if (error) assert.equal(logged[1], error);
       else assert.ok(logged[1] instanceof Error);
       const afterLog = platform.events.slice(platform.events.indexOf(logged) + 1);
-      assert.deepEqual(afterLog, [FAILURE]);
+      assert.deepEqual(afterLog, [reported]);
       assert.equal(platform.timers.size, 0, 'no detection runs');
       assert.ok(!platform.events.includes('Microphone activé'));
       if (granted) assert.ok(granted.released, 'the granted stream is stopped');
@@ -232,6 +243,92 @@ describe('a start that fails', () => {
       assert.ok(platform.events.includes('Microphone activé'));
     });
   }
+});
+
+describe('what the platform found, told apart by what the shell says of the sound server', () => {
+  // With no sound server the platform finds no capture device at all.
+  const CASES = [
+    { error: 'NotFoundError', server: null, reported: 'failed noDevice' },
+    { error: 'OverconstrainedError', server: 'present', reported: 'failed noDevice' },
+    { error: 'NotFoundError', server: 'unknown', reported: 'failed noDevice' },
+    { error: 'NotFoundError', server: 'absent', reported: 'failed noSoundServer' },
+    { error: 'OverconstrainedError', server: 'absent', reported: 'failed noSoundServer' },
+    // A server lost and back, now without a microphone.
+    { error: 'NotFoundError', server: ['lost', 'present'], reported: 'failed noDevice' },
+    { error: 'NotAllowedError', server: 'absent', reported: 'failed permissionDenied' },
+  ];
+  for (const { error, server, reported } of CASES) {
+    it(`${error} with the server ${server ?? 'never mentioned'}: ${reported}`, async () => {
+      const capture = setUp();
+      for (const state of [server ?? []].flat()) capture.soundServerChanged(state);
+      capture.startMicrophone();
+      refuseWith(error)(capture.platform);
+      await settle();
+      assert.deepEqual(capture.platform.events.filter((event) => String(event).startsWith('failed')), [reported]);
+    });
+  }
+});
+
+describe('the sound server lost', () => {
+  const LOST = 'failed soundServerLost';
+  const failures = (platform) => platform.events.filter((event) => String(event).startsWith('failed'));
+
+  it('while listening: everything is let go and the loss reported once', async () => {
+    const capture = setUp();
+    const { platform } = capture;
+    const stream = await listen(capture, new FakeStream(2));
+    capture.soundServerChanged('lost');
+
+    assert.ok(stream.released, 'the dead stream is stopped');
+    assert.equal(platform.timers.size, 0, 'no detection runs');
+    assert.equal(platform.contexts[0].state, 'closed');
+    assert.deepEqual(failures(platform), [LOST]);
+    capture.soundServerChanged('lost');
+    assert.deepEqual(failures(platform), [LOST], 'nothing is held the second time');
+  });
+
+  it('while a start waits for the platform: the start is dropped and the stream granted afterwards stopped', async () => {
+    const capture = setUp();
+    const { platform } = capture;
+    capture.startMicrophone();
+    capture.soundServerChanged('lost');
+    assert.equal(platform.contexts[0].state, 'closed');
+    const late = new FakeStream();
+    platform.lastRequest().grant(late);
+    await settle();
+    assert.ok(late.released);
+    assert.equal(platform.timers.size, 0);
+    assert.deepEqual(failures(platform), [LOST]);
+  });
+
+  it('until it is back, a start is refused before the platform, which would grant a dead device, is asked', async () => {
+    const capture = setUp();
+    const { platform } = capture;
+    await listen(capture);
+    capture.soundServerChanged('lost');
+    capture.startMicrophone();
+    await settle();
+    assert.equal(platform.requests.length, 1, 'the platform is not asked again');
+    assert.deepEqual(failures(platform), [LOST, 'failed noSoundServer']);
+    assert.equal(platform.contexts.length, 1, 'no capture context is made');
+
+    capture.soundServerChanged('present');
+    await listen(capture);
+    assert.equal(platform.timers.size, 1, 'once it is back, a start listens');
+  });
+
+  it('with the microphone off, or a server there or never seen: a capture is left alone', async () => {
+    const capture = setUp();
+    const { platform } = capture;
+    capture.soundServerChanged('lost');
+    capture.soundServerChanged('present');
+    await listen(capture);
+    for (const state of ['present', 'absent', 'unknown']) capture.soundServerChanged(state);
+    assert.equal(platform.timers.size, 1, 'still listening');
+    capture.stopMicrophone();
+    capture.soundServerChanged('lost');
+    assert.deepEqual(failures(platform), []);
+  });
 });
 
 describe('a device whose rate is too low for the highest notes', () => {
