@@ -82,6 +82,10 @@ start_pipewire() {
     sleep 0.1
   done
   pw-cli info 0 >/dev/null
+  # No Bluetooth: its logind module stops WirePlumber where logind does not run (a CI root,
+  # a container), and the test devices are null sinks.
+  mkdir -p "$XDG_CONFIG_HOME/wireplumber/bluetooth.lua.d"
+  echo 'bluez_monitor.enabled = false' >"$XDG_CONFIG_HOME/wireplumber/bluetooth.lua.d/60-no-bluetooth.lua"
   background wireplumber wireplumber
   background pipewire-pulse pipewire-pulse
 }

@@ -12,7 +12,7 @@ import { describe, test } from 'node:test';
 import { Key } from 'selenium-webdriver';
 
 import { audioServerForFile } from './audioServer.js';
-import { sleep, waitFor, waitForWindows, withApp as withAppAlone } from './harness.js';
+import { sleep, typeText, waitFor, waitForWindows, withApp as withAppAlone } from './harness.js';
 import { TIMEOUT, clickControl } from './pageHelpers.js';
 import { runProgram as run } from './programs.js';
 import { readGame, waitForPage, watchPage } from './scoreGameDriver.js';
@@ -66,7 +66,7 @@ async function saveAs(display, filePath) {
   const [dialog] = await waitForWindows(display, DIALOG_TITLE);
   await xdotool(display, 'windowfocus', '--sync', dialog);
   await xdotool(display, 'key', '--clearmodifiers', 'ctrl+a');
-  await xdotool(display, 'type', '--delay', '20', filePath);
+  await typeText(display, filePath);
   await xdotool(display, 'key', '--clearmodifiers', 'Return');
 }
 

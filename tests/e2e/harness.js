@@ -325,6 +325,14 @@ export async function pressKey(display, windowId, chord) {
   await xdotool(display, 'key', '--clearmodifiers', chord);
 }
 
+// Types `text` into the window that has the focus. xdotool reads the text in the locale's
+// encoding: a UTF-8 locale is named, so that "é" types where none is set (a CI root).
+export async function typeText(display, text) {
+  await run('xdotool', ['type', '--delay', '20', text], {
+    env: { ...process.env, DISPLAY: display, LC_ALL: 'C.UTF-8' },
+  });
+}
+
 // Clicks the primary button at (x, y) of the screen.
 export async function clickAt(display, x, y) {
   await xdotool(display, 'mousemove', '--sync', String(x), String(y), 'click', '1');

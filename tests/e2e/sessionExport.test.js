@@ -6,7 +6,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { describe, test } from 'node:test';
 
-import { findWindows, sleep, waitFor, waitForTitle, waitForWindows, withApp } from './harness.js';
+import { findWindows, sleep, typeText, waitFor, waitForTitle, waitForWindows, withApp } from './harness.js';
 import { runProgram as run } from './programs.js';
 
 const TIMEOUT = { timeout: 120000 };
@@ -92,7 +92,7 @@ async function chooseFile(display, filePath) {
   await xdotool(display, 'windowfocus', '--sync', dialog);
   if (filePath) {
     await xdotool(display, 'key', '--clearmodifiers', 'ctrl+a');
-    await xdotool(display, 'type', '--delay', '20', filePath);
+    await typeText(display, filePath);
   }
   await xdotool(display, 'key', '--clearmodifiers', 'Return');
 }
