@@ -9,7 +9,7 @@
 // - names: every change of the free-exploration header cell [time, text], with the start
 //   of the next frame [time] and the moment that frame's work is over [time];
 // - clicks: [event time, handler time, what was clicked];
-// - plays: every game sound started [time, 'buffer'];
+// - plays: every game sound started [time, 'buffer', or a media element's address];
 // - tones: every oscillator started [time, context time, start time asked] (WebKitGTK's
 //   getOutputTimestamp() does not follow the output, so the bench hears for itself);
 // - contexts: every audio context made and each change of its state [time, number, state].
@@ -50,6 +50,13 @@ export function installProbe(driver) {
       true,
     );
 
+    // A build whose game sounds play through media elements (a baseline from before they
+    // were decoded into buffers) is watched there.
+    const play = HTMLMediaElement.prototype.play;
+    HTMLMediaElement.prototype.play = function watchedPlay() {
+      probe.plays.push([now(), this.src]);
+      return play.call(this);
+    };
     const startBuffer = AudioBufferSourceNode.prototype.start;
     AudioBufferSourceNode.prototype.start = function watchedStart(...args) {
       probe.plays.push([now(), 'buffer']);

@@ -75,6 +75,9 @@ function noteTable(plucks, floorOf) {
 ${lines.join('\n')}`;
 }
 
+// A stage's length, or nothing where the probe did not see its start.
+const since = (later, earlier) => (later === null || earlier === null ? null : later - earlier);
+
 function outputTable(sessions) {
   const tones = sessions.map((s) => s.tones.filter((t) => t.heard !== undefined));
   const firstTones = tones.map((t) => t[0]).filter(Boolean);
@@ -87,8 +90,8 @@ function outputTable(sessions) {
   const heardCount = (all, heard) => `${heard.flat().length} of ${all.flat().length} heard`;
   return `| | first of each session | the others: median | 90th percentile | beginning heard whole | click to the page's handler, median | handler to start asked, median | start asked to heard, median |
 |---|---|---|---|---|---|---|---|
-| click to tone (${heardCount(sessions.map((s) => s.tones), tones)}) | ${list(firstTones.map(toneDelay))} ms | ${ms(mid(laterTones.map(toneDelay)))} | ${ms(p90(laterTones.map(toneDelay)))} | first ${whole(firstTones)}, others ${whole(laterTones)} | ${ms(mid(tones.flat().map((t) => t.handled - t.click)))} | ${ms(mid(tones.flat().map((t) => t.started - t.handled)))} | ${ms(mid(tones.flat().map((t) => t.heard - t.started)))} |
-| answer to game sound, after the sound's own first audible sample (${heardCount(sessions.map((s) => s.gameSounds), sounds)}) | ${list(firstSounds.map((g) => g.fromStart))} ms | ${ms(mid(laterSounds.map((g) => g.fromStart)))} | ${ms(p90(laterSounds.map((g) => g.fromStart)))} | first ${whole(firstSounds)}, others ${whole(laterSounds)} | | ${ms(mid(sounds.flat().map((g) => g.started - g.click)))} (first: ${list(firstSounds.map((g) => g.started - g.click))}) | ${ms(mid(sounds.flat().map((g) => g.heard - g.started)))} |
+| click to tone (${heardCount(sessions.map((s) => s.tones), tones)}) | ${list(firstTones.map(toneDelay))} ms | ${ms(mid(laterTones.map(toneDelay)))} | ${ms(p90(laterTones.map(toneDelay)))} | first ${whole(firstTones)}, others ${whole(laterTones)} | ${ms(mid(tones.flat().map((t) => t.handled - t.click)))} | ${ms(mid(tones.flat().map((t) => since(t.started, t.handled))))} | ${ms(mid(tones.flat().map((t) => since(t.heard, t.started))))} |
+| answer to game sound, after the sound's own first audible sample (${heardCount(sessions.map((s) => s.gameSounds), sounds)}) | ${list(firstSounds.map((g) => g.fromStart))} ms | ${ms(mid(laterSounds.map((g) => g.fromStart)))} | ${ms(p90(laterSounds.map((g) => g.fromStart)))} | first ${whole(firstSounds)}, others ${whole(laterSounds)} | | ${ms(mid(sounds.flat().map((g) => since(g.started, g.click))))} (first: ${list(firstSounds.map((g) => since(g.started, g.click)))}) | ${ms(mid(sounds.flat().map((g) => since(g.heard, g.started))))} |
 
 Beginnings: a tone is heard whole when it lasts its full ${TONE_MS_TEXT} (it stops at a fixed time on the audio clock, so a late start shortens it by what its attack lost; lost where not whole: ${
     [...firstTones, ...laterTones].filter((e) => !wholeAttack(e)).map((e) => e.attackLostMs.toFixed(1)).join(', ') || 'nothing'
