@@ -137,8 +137,7 @@ std::vector<std::string_view> inlineElements(std::string_view page, std::string_
 std::string contentSecurityPolicy(std::string_view page) {
   return "default-src toquelin:; script-src toquelin:" + hashesOf(page, "script") +
          "; style-src toquelin:" + hashesOf(page, "style") +
-         "; style-src-attr 'unsafe-inline'; media-src toquelin: blob:; base-uri 'none'; "
-         "form-action 'none'";
+         "; style-src-attr 'unsafe-inline'; base-uri 'none'; form-action 'none'";
 }
 
 }  // namespace toquelin

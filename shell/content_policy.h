@@ -15,7 +15,7 @@ std::vector<std::string_view> inlineElements(std::string_view page, std::string_
 
 // The policy header's value for `page`: everything from the app's scheme; its own inline
 // scripts and style sheets by their SHA-256 hashes; style attributes, which the page's
-// markup and script set; media also from blob: addresses, which play the game sounds.
+// markup and script set.
 std::string contentSecurityPolicy(std::string_view page);
 
 }  // namespace toquelin

@@ -78,9 +78,7 @@ const timers = createTimers({
 const tones = createTones({ createAudioContext: (options) => new AudioContext(options), logError });
 const gameSounds = createGameSounds({
   fetch: (path) => fetch(path),
-  createObjectURL: (blob) => URL.createObjectURL(blob),
-  createPlayer: (url) => new Audio(url),
-  setTimeout: (callback, ms) => setTimeout(callback, ms),
+  createAudioContext: (options) => new AudioContext(options),
   logError,
 });
 const microphone = createMicrophone({

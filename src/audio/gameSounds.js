@@ -1,77 +1,98 @@
-// The recorded sounds of the score game. They play outside the tone graph,
-// through media players of their own, so they may overlap each other and tones.
+// The recorded sounds of the series. They play outside the tone graph, in an
+// audio context of their own at volume 0.2, each from a new source node, so
+// they may overlap each other and the tones.
+//
+// A media player of WebKitGTK took 0.3 to 1.3 s to sound the first time (a
+// media pipeline built, then prerolled) and still 50 to 100 ms from play() to
+// its first sample once warm; each kept about 2 MiB for the life of the page.
+// A decoded buffer starts within the output's own latency, about 15 ms. The
+// context is made and the four files decoded when a series mode is pressed,
+// well before its first answer can come, and nothing of it while the page
+// starts.
 
 const MEDIA_FOLDER = 'media/';
+const GAME_SOUND_FILES = Object.freeze(['good.mp3', 'octav.mp3', 'false.mp3', 'coda.mp3']);
 const GAME_SOUND_VOLUME = 0.2;
+const OUTPUT_OPTIONS = Object.freeze({ latencyHint: 'interactive' });
+// -100 dB of full scale, far below hearing at volume 0.2.
+const SILENCE = 1e-5;
+
+function ignoreFailure() {}
+
+// How long a sound is heard: up to its last sample above SILENCE in any
+// channel. The files end in up to 1.8 s of silence. While a source plays, even
+// silence, the platform keeps the output's buffer full, about 60 ms, and a
+// sound started meanwhile waits behind it; once no source plays, the output
+// drains and the next sound starts within about 15 ms.
+function audibleSeconds(buffer) {
+  let last = 0;
+  for (let channel = 0; channel < buffer.numberOfChannels; channel++) {
+    const samples = buffer.getChannelData(channel);
+    for (let i = samples.length - 1; i > last; i--) {
+      if (Math.abs(samples[i]) > SILENCE) {
+        last = i;
+        break;
+      }
+    }
+  }
+  return (last + 1) / buffer.sampleRate;
+}
 
 // `platform` provides:
-//   fetch(path)                 the program's own files
-//   createObjectURL(blob)       a blob: address for a fetched file
-//   createPlayer(url)           a media player (an Audio element) for an address
-//   setTimeout(callback, ms)
-//   logError(...parts)          the developer log
+//   fetch(path)                   the program's own files
+//   createAudioContext(options)   a Web Audio context
+//   logError(...parts)            the developer log
 export function createGameSounds(platform) {
-  // WebKitGTK's media pipeline cannot read the program's own URI scheme, while
-  // fetch can: each file is fetched once and played from a blob: URL, kept for
-  // the life of the page. A failed fetch is forgotten so a later call retries.
-  const soundUrls = new Map();
+  let sounds = null;
 
-  function loadSoundUrl(soundFile) {
-    if (!soundUrls.has(soundFile)) {
-      const url = platform.fetch(MEDIA_FOLDER + soundFile).then(async (response) => {
+  // Each file is fetched from the store and decoded once; a failure is
+  // forgotten so that a later call tries again.
+  function decodedSound(soundFile) {
+    if (!sounds.buffers.has(soundFile)) {
+      const buffer = platform.fetch(MEDIA_FOLDER + soundFile).then(async (response) => {
         if (!response.ok) throw new Error(`${response.status} ${MEDIA_FOLDER}${soundFile}`);
-        return platform.createObjectURL(await response.blob());
+        const decoded = await sounds.context.decodeAudioData(await response.arrayBuffer());
+        return { decoded, heardFor: audibleSeconds(decoded) };
       });
-      url.catch(() => soundUrls.delete(soundFile));
-      soundUrls.set(soundFile, url);
+      buffer.catch(() => sounds.buffers.delete(soundFile));
+      sounds.buffers.set(soundFile, buffer);
     }
-    return soundUrls.get(soundFile);
+    return sounds.buffers.get(soundFile);
   }
 
-  // Each sound file keeps the players it has made and plays an idle one again
-  // rather than make another: WebKit keeps a finished player's media pipeline,
-  // about 2 MiB, for as long as the page lives, so a new player per sound grows
-  // the program by that much at every answer. A second player is made only when
-  // the same sound is asked for while the first is still playing. Holding the
-  // players also keeps one that is still starting from being collected, which
-  // would lose its sound.
-  const playersByFile = new Map();
-
-  function idlePlayer(soundFile, url) {
-    if (!playersByFile.has(soundFile)) playersByFile.set(soundFile, []);
-    const players = playersByFile.get(soundFile);
-    const idle = players.find((entry) => !entry.busy);
-    if (idle) return idle;
-    const entry = { player: platform.createPlayer(url), busy: false };
-    entry.player.volume = GAME_SOUND_VOLUME;
-    entry.player.onended = () => (entry.busy = false);
-    // A player whose media failed is not trusted again.
-    entry.player.onerror = () => {
-      if (players.includes(entry)) players.splice(players.indexOf(entry), 1);
-    };
-    players.push(entry);
-    return entry;
-  }
-
-  async function playSoundFile(soundFile) {
-    const entry = idlePlayer(soundFile, await loadSoundUrl(soundFile));
-    entry.busy = true;
-    entry.player.currentTime = 0;
-    try {
-      await entry.player.play();
-    } catch (error) {
-      entry.busy = false;
-      throw error;
+  // The context once, then every file not yet decoded or on its way. A
+  // failure here is reported when its sound is asked for.
+  function prepareGameSounds() {
+    if (!sounds) {
+      const context = platform.createAudioContext(OUTPUT_OPTIONS);
+      const output = context.createGain();
+      output.gain.value = GAME_SOUND_VOLUME;
+      output.connect(context.destination);
+      sounds = { context, output, buffers: new Map() };
     }
+    for (const soundFile of GAME_SOUND_FILES) decodedSound(soundFile).catch(ignoreFailure);
   }
 
-  // The sound plays after `delayMs` even if the mode or the tones switch
-  // changes while it waits.
+  // Started at `when` on the context's clock, or at once if that has passed.
+  async function playSoundFile(soundFile, when) {
+    const { decoded, heardFor } = await decodedSound(soundFile);
+    if (sounds.context.state === 'suspended') await sounds.context.resume();
+    const source = sounds.context.createBufferSource();
+    source.buffer = decoded;
+    source.connect(sounds.output);
+    source.start(when, 0, heardFor);
+  }
+
+  // The delay, decided by the update, is kept on the sounds' own clock from
+  // its reading now, rather than by a timer: a timer of 0 ms fires only once
+  // the page has drawn the answer, 20 to 40 ms here, while a decoded sound
+  // placed now starts as soon as the output can play it. It plays after the
+  // delay even if the mode or the tones switch changes meanwhile.
   function playGameSound({ sound, delayMs }) {
-    platform.setTimeout(() => {
-      playSoundFile(sound).catch((error) => platform.logError('Erreur lecture son:', error));
-    }, delayMs);
+    if (!sounds) prepareGameSounds();
+    const when = sounds.context.currentTime + delayMs / 1000;
+    playSoundFile(sound, when).catch((error) => platform.logError('Erreur lecture son:', error));
   }
 
-  return { playGameSound };
+  return { prepareGameSounds, playGameSound };
 }

@@ -7,10 +7,19 @@ import { answerToneSchedule, targetToneSchedule } from './toneSchedule.js';
 
 const OUTPUT_OPTIONS = Object.freeze({ latencyHint: 'interactive', sampleRate: 44100 });
 const MASTER_GAIN = 0.5;
-const TONES = Object.freeze({
-  target: { makeSchedule: targetToneSchedule, schedule: scheduleTargetTone },
-  answer: { makeSchedule: answerToneSchedule, schedule: scheduleAnswerTone },
-});
+
+// The platform builds an oscillator type's wave tables when the first oscillator of that
+// type is made, about 16 ms for the triangle here. One of each, made with the output and
+// never started, spares the first tone that wait.
+const TONE_WAVES = Object.freeze(['triangle', 'sine']);
+
+// Scheduled at the clock's reading, a tone can still start late: the platform renders the
+// output a few quanta at a time, and what it has rendered while the tone was being built is
+// behind it. Its oscillators then start at once, but its envelope is already past the
+// attack, and the tone begins with a click, shorter by what it lost (1 to 9 ms, measured,
+// and tens of ms on a loaded machine). So every node is made first, the clock read last,
+// and the tone placed this far after it.
+export const TONE_START_LEAD = 0.005;
 
 function ignoreFailure() {}
 
@@ -18,41 +27,62 @@ function automate(param, events) {
   for (const { method, value, time } of events) param[method](value, time);
 }
 
-function startOscillator(context, { type, frequency }, destination, { start, stop }) {
+function createOscillator(context, { type, frequency }, destination) {
   const oscillator = context.createOscillator();
   oscillator.type = type;
   oscillator.frequency.value = frequency;
   oscillator.connect(destination);
-  oscillator.start(start);
-  oscillator.stop(stop);
+  return oscillator;
 }
 
-function createEnvelope(context, output, events) {
+function startOscillators(oscillators, { start, stop }) {
+  for (const oscillator of oscillators) {
+    oscillator.start(start);
+    oscillator.stop(stop);
+  }
+}
+
+function createEnvelope(context, output) {
   const envelope = context.createGain();
-  automate(envelope.gain, events);
   envelope.connect(output);
   return envelope;
 }
 
-function scheduleTargetTone(context, output, tone) {
-  startOscillator(context, tone.oscillator, createEnvelope(context, output, tone.envelope), tone);
+// Each tone's nodes are made from its recipe's make-up (`shape`, its times aside); the
+// function returned places the recipe, at its times, on those nodes.
+function buildTargetTone(context, output, shape) {
+  const envelope = createEnvelope(context, output);
+  const oscillator = createOscillator(context, shape.oscillator, envelope);
+  return (tone) => {
+    automate(envelope.gain, tone.envelope);
+    startOscillators([oscillator], tone);
+  };
 }
 
-function scheduleAnswerTone(context, output, tone) {
-  const envelope = createEnvelope(context, output, tone.envelope);
+function buildAnswerTone(context, output, shape) {
+  const envelope = createEnvelope(context, output);
   const filter = context.createBiquadFilter();
-  filter.type = tone.filter.type;
-  filter.Q.value = tone.filter.Q;
-  automate(filter.frequency, tone.filter.cutoff);
+  filter.type = shape.filter.type;
+  filter.Q.value = shape.filter.Q;
   filter.connect(envelope);
-
   const partialGain = context.createGain();
-  partialGain.gain.value = tone.partial.gain;
+  partialGain.gain.value = shape.partial.gain;
   partialGain.connect(filter);
-
-  startOscillator(context, tone.oscillator, filter, tone);
-  startOscillator(context, tone.partial, partialGain, tone);
+  const oscillators = [
+    createOscillator(context, shape.oscillator, filter),
+    createOscillator(context, shape.partial, partialGain),
+  ];
+  return (tone) => {
+    automate(envelope.gain, tone.envelope);
+    automate(filter.frequency, tone.filter.cutoff);
+    startOscillators(oscillators, tone);
+  };
 }
+
+const TONES = Object.freeze({
+  target: { makeSchedule: targetToneSchedule, build: buildTargetTone },
+  answer: { makeSchedule: answerToneSchedule, build: buildAnswerTone },
+});
 
 // `platform` provides:
 //   createAudioContext(options)   a Web Audio context
@@ -79,6 +109,7 @@ export function createTones(platform) {
     masterGain = context.createGain();
     masterGain.gain.value = MASTER_GAIN;
     masterGain.connect(context.destination);
+    for (const type of TONE_WAVES) context.createOscillator().type = type;
     if (isSuspended()) context.resume().catch(ignoreFailure);
   }
 
@@ -90,23 +121,26 @@ export function createTones(platform) {
     context.resume().catch(onFailure);
   }
 
-  // A tone reads the clock only once the output runs, so a tone that waited
-  // for a resume is not scheduled in the past.
-  function whenRunning(scheduleTone) {
+  // A tone is made only once the output runs, so a tone that waited for a
+  // resume is not scheduled in the past.
+  function whenRunning(makeTone) {
     if (!isSuspended()) {
-      scheduleTone(context.currentTime);
+      makeTone();
       return;
     }
-    context.resume().then(() => scheduleTone(context.currentTime), ignoreFailure);
+    context.resume().then(makeTone, ignoreFailure);
   }
 
   // `tone` is 'target' (a question, or a note replayed) or 'answer'. Nothing
   // sounds before the output exists.
   function playTone({ tone, midi }) {
     if (!context) return;
-    const { makeSchedule, schedule } = TONES[tone];
+    const { makeSchedule, build } = TONES[tone];
     const frequency = midiToFrequency(midi);
-    whenRunning((startTime) => schedule(context, masterGain, makeSchedule(startTime, frequency)));
+    whenRunning(() => {
+      const place = build(context, masterGain, makeSchedule(0, frequency));
+      place(makeSchedule(context.currentTime + TONE_START_LEAD, frequency));
+    });
   }
 
   return { initAudio, resumeOutput, playTone };

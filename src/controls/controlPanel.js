@@ -34,10 +34,15 @@ export function createControlPanel(dispatch, document) {
     element('noteAnglo').dataset.value = notation;
   }
 
+  // The icon names its copy for screens of scale 1 beside the full picture, as the
+  // page's other pictures do; the engine paints what srcset offers, so both change together.
   function showSwitch(buttonId, iconId, on, onImage, offImage) {
     element(buttonId).style.opacity = on ? '1' : SWITCH_OFF_OPACITY;
-    const icon = on ? onImage : offImage;
-    if (element(iconId).getAttribute('src') !== icon) element(iconId).src = icon;
+    const image = on ? onImage : offImage;
+    const icon = element(iconId);
+    if (icon.getAttribute('src') === image) return;
+    icon.src = image;
+    icon.srcset = `${image.replace('media/', 'media/1x/')} 1x, ${image} 2x`;
   }
 
   // `panels` gives the CSS display of each part of the right-hand panel by id.

@@ -10,6 +10,9 @@ export const initAudio = () => ({ type: 'initAudio' });
 export const resumeOutput = (reportFailure) => ({ type: 'resumeOutput', reportFailure });
 export const playTone = (tone, row) => ({ type: 'playTone', tone, midi: row.midi });
 export const playGameSound = (sound, delayMs) => ({ type: 'playGameSound', sound, delayMs });
+// The game sounds made ready (their output made, their files decoded) before
+// a series' first answer can ask for one.
+export const prepareGameSounds = () => ({ type: 'prepareGameSounds' });
 
 export const startMicrophone = (detector) => ({ type: 'startMicrophone', ...detector });
 export const stopMicrophone = () => ({ type: 'stopMicrophone' });

@@ -173,12 +173,14 @@
 /**
  * What the effects carry out, in order. The delays wait under three keys: a
  * series' step ('scoreStep'), the pause after a typed name ('typingPause')
- * and a question's countdown ('countdown').
+ * and a question's countdown ('countdown'). Every press of a series' mode
+ * asks for the game sounds to be ready ('prepareGameSounds'); the effect makes
+ * them once.
  * @typedef {{ type: 'deliver', key: string, delayMs: number, intent: Intent }
  *   | { type: 'cancel', key: string }
  *   | { type: 'initAudio' } | { type: 'resumeOutput', reportFailure: boolean }
  *   | { type: 'playTone', tone: 'target' | 'answer', midi: number }
- *   | { type: 'playGameSound', sound: string, delayMs: number }
+ *   | { type: 'playGameSound', sound: string, delayMs: number } | { type: 'prepareGameSounds' }
  *   | { type: 'startMicrophone' | 'tuneDetector', instrument: string, rmsThreshold: number }
  *   | { type: 'stopMicrophone' }
  *   | { type: 'alert', message: string }

@@ -111,7 +111,9 @@ describe('a series on the note keys', () => {
           await driver.findElement({ css: `#noteKeys .note-key:nth-child(${wrongKey + 1})` }).click();
           const game = await readGame(driver);
           assert.equal(game.answerClass, 'header-cell answer-wrong');
-          assert.match(game.answer, /^[CD][♯♭] - (do|ré)[♯♭]$/, 'a black key is named in the question\'s spelling');
+          // C♯/D♭ asked is answered by D♯/E♭; any other note by C♯/D♭.
+          const blackKeys = /^(C♯ - do♯|D♭ - ré♭|D♯ - ré♯|E♭ - mi♭)$/;
+          assert.match(game.answer, blackKeys, 'a black key is named in the question\'s spelling');
         }
         await driver.findElement({ css: `#noteKeys .note-key:nth-child(${pitchClass + 1})` }).click();
         const game = await readGame(driver);

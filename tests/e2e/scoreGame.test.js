@@ -132,7 +132,7 @@ describe('one turn', () => {
 });
 
 describe('game sounds', () => {
-  test('a sound that has ended plays again on its own player; one still playing gets another', TIMEOUT, async () => {
+  test('every sound a new source of its file decoded once; two at once play together', TIMEOUT, async () => {
     await withApp(async (driver) => {
       const question = await startGame(driver);
       const wrong = positionFor(question, 'wrong');
@@ -146,12 +146,7 @@ describe('game sounds', () => {
         await clickPosition(driver, wrong);
         await heardToTheEnd(answer);
       }
-      assert.deepEqual(
-        await readSoundPlayers(driver),
-        Array(3).fill({ file: 'false.mp3', player: 0, ended: true }),
-      );
-
-      // Two wrong answers at once: the second cannot wait for the first.
+      // Two wrong answers at once: the second does not wait for the first.
       await driver.executeScript((position) => {
         const button = document.querySelector(
           `#fretboard .fret-button[data-string="${position.string}"][data-fret="${position.fret}"]`,
@@ -160,12 +155,9 @@ describe('game sounds', () => {
         button.click();
       }, wrong);
       await heardToTheEnd(5);
-      assert.deepEqual(
-        (await readSoundPlayers(driver)).slice(3).map((play) => play.player),
-        [0, 1],
-      );
+      assert.deepEqual(await readSoundPlayers(driver), Array(5).fill({ file: 'false.mp3', buffer: 0, ended: true }));
       const game = await readGame(driver);
-      assert.ok(game.sounds.every((sound) => sound.outcome === 'playing'));
+      assert.ok(game.sounds.every((sound) => sound.outcome === 'playing' && sound.volume === 0.2));
       assert.deepEqual(game.errors, []);
     });
   });

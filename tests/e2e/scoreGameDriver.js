@@ -74,44 +74,60 @@ export function watchPage(driver) {
     const watch = { sounds: [], waitingSteps: new Set(), mostWaitingSteps: 0, errors: [] };
     window.scoreGameWatch = watch;
 
-    const fileOfBlob = new WeakMap();
-    const fileOfUrl = new Map();
+    // Each sound file is fetched and decoded once; each game sound is a buffer source
+    // of the decoded file, started through the game sounds' volume. Each decoded file
+    // gets a number at its first sound; each sound notes when it has been heard to its end.
+    const fileOfBytes = new WeakMap();
+    const fileOfBuffer = new WeakMap();
     const realFetch = window.fetch;
     window.fetch = async (input, init) => {
       const response = await realFetch(input, init);
       const file = String(input).split('/').pop();
-      const realBlob = response.blob.bind(response);
-      response.blob = async () => {
-        const blob = await realBlob();
-        fileOfBlob.set(blob, file);
-        return blob;
+      const realBytes = response.arrayBuffer.bind(response);
+      response.arrayBuffer = async () => {
+        const bytes = await realBytes();
+        fileOfBytes.set(bytes, file);
+        return bytes;
       };
       return response;
     };
-    const realCreateObjectURL = URL.createObjectURL;
-    URL.createObjectURL = (blob) => {
-      const url = realCreateObjectURL(blob);
-      if (fileOfBlob.has(blob)) fileOfUrl.set(url, fileOfBlob.get(blob));
-      return url;
+    const realDecode = BaseAudioContext.prototype.decodeAudioData;
+    BaseAudioContext.prototype.decodeAudioData = function decodeAudioData(bytes, ...rest) {
+      // Decoding detaches the bytes: their file is read first.
+      const file = fileOfBytes.get(bytes);
+      return realDecode.call(this, bytes, ...rest).then((buffer) => {
+        fileOfBuffer.set(buffer, file);
+        return buffer;
+      });
     };
-    // Each media player gets a number at its first play; each play notes when
-    // it has been heard to its end.
-    const playerNumbers = new WeakMap();
-    let players = 0;
-    const realPlay = HTMLMediaElement.prototype.play;
-    HTMLMediaElement.prototype.play = function play() {
-      if (!playerNumbers.has(this)) playerNumbers.set(this, players++);
-      const entry = { file: fileOfUrl.get(this.src) ?? this.src, volume: this.volume, outcome: 'asked' };
-      entry.player = playerNumbers.get(this);
-      entry.ended = false;
+    const destinations = new WeakMap();
+    const realConnect = AudioNode.prototype.connect;
+    AudioBufferSourceNode.prototype.connect = function connect(destination, ...rest) {
+      destinations.set(this, destination);
+      return realConnect.call(this, destination, ...rest);
+    };
+    const bufferNumbers = new WeakMap();
+    let buffers = 0;
+    const realStart = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function start(...args) {
+      if (!bufferNumbers.has(this.buffer)) bufferNumbers.set(this.buffer, buffers++);
+      const entry = {
+        file: fileOfBuffer.get(this.buffer),
+        // A gain is stored in single precision: 0.2 reads back as 0.20000000298.
+        volume: Number(destinations.get(this)?.gain?.value.toFixed(6)),
+        outcome: 'asked',
+        buffer: bufferNumbers.get(this.buffer),
+        ended: false,
+      };
       this.addEventListener('ended', () => (entry.ended = true), { once: true });
       watch.sounds.push(entry);
-      const started = realPlay.call(this);
-      started.then(
-        () => (entry.outcome = 'playing'),
-        (error) => (entry.outcome = String(error)),
-      );
-      return started;
+      try {
+        realStart.apply(this, args);
+        entry.outcome = 'playing';
+      } catch (error) {
+        entry.outcome = String(error);
+        throw error;
+      }
     };
 
     // A step armed while the watch holds steps does not run when it falls due,
@@ -214,12 +230,12 @@ export function readGame(driver) {
   return driver.executeScript(() => window.scoreGameWatch.read());
 }
 
-// Each game sound asked for: its file, the number of the media player that
-// played it, and whether it has been heard to its end. Kept out of readGame,
+// Each game sound asked for: its file, the number of the decoded file it
+// played, and whether it has been heard to its end. Kept out of readGame,
 // since a sound ends in its own time.
 export function readSoundPlayers(driver) {
   return driver.executeScript(() =>
-    window.scoreGameWatch.sounds.map(({ file, player, ended }) => ({ file, player, ended })),
+    window.scoreGameWatch.sounds.map(({ file, buffer, ended }) => ({ file, buffer, ended })),
   );
 }
 

@@ -1,9 +1,12 @@
 """Every picture and sound of the media folder is there, at its exact size, in 8-bit RGBA, and
-nothing else is."""
+nothing else is; beside them, in 1x/, smaller copies of some of the pictures for screens of
+scale 1, every one the page names among them."""
+import glob
 import os
+import re
 import unittest
 
-from png_pixels import ICONS, MEDIA, Picture, pngHeader
+from png_pixels import ICONS, MEDIA, REPO, Picture, pngHeader
 
 PICTURE_SIZES = {
     'logo.png': (601, 81),
@@ -27,12 +30,15 @@ PICTURE_SIZES = {
 SOUNDS = ['good.mp3', 'octav.mp3', 'false.mp3', 'coda.mp3']
 SHELL_ICON_SIDES = [16, 24, 32, 48, 64, 256]
 RGBA_COLOUR_TYPE = 6
+COPIES = os.path.join(MEDIA, '1x')
 
 
 class MediaFolderTest(unittest.TestCase):
-    def test_holds_exactly_the_48_listed_files(self):
+    def test_holds_exactly_the_48_listed_files_and_the_folder_of_copies(self):
         self.assertEqual(len(PICTURE_SIZES) + len(SOUNDS), 48)
-        self.assertEqual(sorted(os.listdir(MEDIA)), sorted(list(PICTURE_SIZES) + SOUNDS))
+        files = [name for name in os.listdir(MEDIA) if os.path.isfile(os.path.join(MEDIA, name))]
+        self.assertEqual(sorted(files), sorted(list(PICTURE_SIZES) + SOUNDS))
+        self.assertEqual(sorted(set(os.listdir(MEDIA)) - set(files)), ['1x'])
 
     def test_every_picture_is_8_bit_rgba_at_its_size_with_a_transparent_pixel(self):
         paths = [(os.path.join(MEDIA, name), size) for name, size in PICTURE_SIZES.items()]
@@ -41,9 +47,35 @@ class MediaFolderTest(unittest.TestCase):
             with self.subTest(os.path.basename(path)):
                 width, height, depth, colourType = pngHeader(path)
                 self.assertEqual((width, height), size)
-                self.assertEqual(depth, 8)
-                self.assertEqual(colourType, RGBA_COLOUR_TYPE)
-                self.assertTrue(has_transparent_pixel(Picture(path)), 'no transparent background at all')
+                self.assertRgbaWithTransparency(path, depth, colourType)
+
+    def test_copies_are_smaller_pictures_of_listed_ones_in_8_bit_rgba(self):
+        # Their sizes are the page's boxes, which the end-to-end tests check on screen.
+        for name in os.listdir(COPIES):
+            with self.subTest(name):
+                self.assertIn(name, PICTURE_SIZES)
+                path = os.path.join(COPIES, name)
+                width, height, depth, colourType = pngHeader(path)
+                fullWidth, fullHeight = PICTURE_SIZES[name]
+                self.assertLess(width, fullWidth)
+                self.assertLess(height, fullHeight)
+                self.assertRgbaWithTransparency(path, depth, colourType)
+
+    def test_every_copy_the_page_names_is_there(self):
+        # A missing copy would leave a screen of scale 1 with a broken picture.
+        sources = [os.path.join(REPO, 'src', 'index.html')]
+        sources += glob.glob(os.path.join(REPO, 'src', '**', '*.css'), recursive=True)
+        named = set()
+        for source in sources:
+            with open(source, encoding='utf-8') as text:
+                named.update(re.findall(r'media/1x/([\w.-]+\.png)', text.read()))
+        self.assertGreater(len(named), 0)
+        self.assertEqual(sorted(named - set(os.listdir(COPIES))), [])
+
+    def assertRgbaWithTransparency(self, path, depth, colourType):
+        self.assertEqual(depth, 8)
+        self.assertEqual(colourType, RGBA_COLOUR_TYPE)
+        self.assertTrue(has_transparent_pixel(Picture(path)), 'no transparent background at all')
 
 
 def has_transparent_pixel(picture):

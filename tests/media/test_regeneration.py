@@ -16,8 +16,10 @@ class RegenerationTest(unittest.TestCase):
         with tempfile.TemporaryDirectory() as work:
             media, icons = os.path.join(work, 'media'), os.path.join(work, 'icons')
             subprocess.run([GENERATE, media, icons], check=True)
-            for made, committed in ((media, MEDIA), (icons, ICONS)):
-                _, mismatch, missing = filecmp.cmpfiles(made, committed, os.listdir(made), shallow=False)
+            folders = ((media, MEDIA), (os.path.join(media, '1x'), os.path.join(MEDIA, '1x')), (icons, ICONS))
+            for made, committed in folders:
+                files = [name for name in os.listdir(made) if os.path.isfile(os.path.join(made, name))]
+                _, mismatch, missing = filecmp.cmpfiles(made, committed, files, shallow=False)
                 self.assertEqual(mismatch, [], 'differ from a fresh run of tools/media/generate')
                 self.assertEqual(missing, [], 'made by the generators but not committed')
 

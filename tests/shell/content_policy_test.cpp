@@ -61,15 +61,13 @@ TEST(ContentSecurityPolicy, AllowsTheAppsOwnFilesAndThePagesInlineElementsByThei
             "default-src toquelin:; "
             "script-src toquelin: 'sha256-bhHHL3z2vDgxUt0W3dWQOrprscmda2Y5pLsLg4GF+pI='; "
             "style-src toquelin: 'sha256-p0bF+un5yUb9MBO6xRb8kPHlY2BdpHVtLiFkDrZPF64='; "
-            "style-src-attr 'unsafe-inline'; media-src toquelin: blob:; base-uri 'none'; "
-            "form-action 'none'");
+            "style-src-attr 'unsafe-inline'; base-uri 'none'; form-action 'none'");
 }
 
 TEST(ContentSecurityPolicy, GivesAPageWithoutInlineElementsNoHash) {
   EXPECT_EQ(contentSecurityPolicy("<p>texte</p>"),
             "default-src toquelin:; script-src toquelin:; style-src toquelin:; "
-            "style-src-attr 'unsafe-inline'; media-src toquelin: blob:; base-uri 'none'; "
-            "form-action 'none'");
+            "style-src-attr 'unsafe-inline'; base-uri 'none'; form-action 'none'");
 }
 
 }  // namespace

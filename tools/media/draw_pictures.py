@@ -6,6 +6,7 @@ import os
 import subprocess
 import sys
 
+from display_copies import drawDisplayCopies
 from fingerboard_buttons import drawFingerboardButtons
 from icon import drawIcons
 from logo import drawLogo
@@ -48,6 +49,8 @@ def main(mediaFolder, iconFolder):
     drawIcons(mediaFolder, iconFolder)
     drawPreselect(mediaFolder)
     drawOctaveChart(mediaFolder)
+    # Last: the copies are made from the pictures drawn above.
+    drawDisplayCopies(mediaFolder)
 
 
 if __name__ == '__main__':

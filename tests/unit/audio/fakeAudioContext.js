@@ -1,5 +1,5 @@
-// A recording stand-in for the Web Audio output context: nodes keep their
-// settings, automation events and connections so a test can read the graph.
+// A recording stand-in for a Web Audio context: nodes keep their settings,
+// automation events and connections so a test can read the graph.
 
 class FakeParam {
   constructor(value) {
@@ -32,6 +32,22 @@ class FakeNode {
   }
 }
 
+// What the stand-in decodes any file into: a buffer of two channels at 1000 Hz
+// that falls silent after its first 0.75 s (the right channel sounds longest),
+// then lasts 0.25 s more.
+export function decodedBuffer(bytes) {
+  const left = new Float32Array(1000);
+  const right = new Float32Array(1000);
+  left.fill(0.5, 0, 600);
+  right.fill(-0.001, 0, 750);
+  return {
+    decodedFrom: bytes,
+    sampleRate: 1000,
+    numberOfChannels: 2,
+    getChannelData: (channel) => [left, right][channel],
+  };
+}
+
 // `resume` answers with what the test puts in `resumeAnswer` (a promise);
 // by default it resolves at once and the context runs from then on.
 export class FakeAudioContext {
@@ -46,6 +62,15 @@ export class FakeAudioContext {
     this.nodes = [];
     this.resumeCount = 0;
     this.resumeAnswer = null;
+    // What decodeAudioData was given; `decodeAnswer(bytes)` may replace its promise.
+    this.decoded = [];
+    this.decodeAnswer = null;
+  }
+
+  decodeAudioData(bytes) {
+    this.decoded.push(bytes);
+    if (this.decodeAnswer) return this.decodeAnswer(bytes);
+    return Promise.resolve(decodedBuffer(bytes));
   }
 
   resume() {
@@ -80,6 +105,18 @@ export class FakeAudioContext {
         },
         stop(time) {
           this.stopTime = time;
+        },
+      }),
+    );
+  }
+
+  createBufferSource() {
+    return this.track(
+      new FakeNode('bufferSource', {
+        buffer: null,
+        starts: [],
+        start(...times) {
+          this.starts.push(times);
         },
       }),
     );

@@ -1,170 +1,165 @@
-import { afterEach, beforeEach, describe, it, mock } from 'node:test';
+import { beforeEach, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { createGameSounds } from '../../../src/audio/gameSounds.js';
+import { FakeAudioContext, decodedBuffer } from './fakeAudioContext.js';
 
-// Stand-ins for the page's media element and fetch: every player made is
-// kept with the times it was played, every fetched path recorded.
-let players;
+// Stand-ins for fetch and the audio context: every fetched path recorded, each
+// file's bytes named after it, every buffer source kept with its starts.
 let fetchedPaths;
-let playOutcome;
 let fetchOutcome;
 let errors;
 let sounds;
 
-class FakeAudio {
-  constructor(src) {
-    this.src = src;
-    this.volume = 1;
-    this.currentTime = 0;
-    this.plays = 0;
-    this.onended = null;
-    this.onerror = null;
-    players.push(this);
-  }
-
-  play() {
-    this.plays += 1;
-    return playOutcome();
-  }
-
-  // The sound plays to its end.
-  finish() {
-    this.currentTime = 2.51;
-    this.onended();
-  }
-}
-
-const MP3_RESPONSE = () => ({ ok: true, blob: async () => new Blob(['mp3'], { type: 'audio/mpeg' }) });
+const MP3_RESPONSE = (path) => ({ ok: true, arrayBuffer: async () => `bytes of ${path}` });
 
 // Every promise callback of the playback chain runs before the next macrotask.
 const settle = () => new Promise((resolve) => setImmediate(resolve));
 
-function playCount() {
-  return players.reduce((count, player) => count + player.plays, 0);
+const context = () => FakeAudioContext.created[0];
+const ofKind = (kind) => (context()?.nodes ?? []).filter((node) => node.kind === kind);
+const sources = () => ofKind('bufferSource');
+const startCount = () => sources().reduce((count, source) => count + source.starts.length, 0);
+
+async function play(sound, delayMs = 0) {
+  sounds.playGameSound({ sound, delayMs });
+  await settle();
 }
 
-const playGameSound = (sound, delayMs = 0) => sounds.playGameSound({ sound, delayMs });
-
 beforeEach(() => {
-  players = [];
   fetchedPaths = [];
-  errors = [];
-  playOutcome = () => Promise.resolve();
   fetchOutcome = MP3_RESPONSE;
-  mock.timers.enable({ apis: ['setTimeout'] });
+  errors = [];
+  FakeAudioContext.created = [];
   sounds = createGameSounds({
     fetch: (path) => {
       fetchedPaths.push(path);
-      return Promise.resolve(fetchOutcome());
+      return Promise.resolve(fetchOutcome(path));
     },
-    createObjectURL: () => `blob:toquelin/${fetchedPaths.length}`,
-    createPlayer: (url) => new FakeAudio(url),
-    setTimeout: (callback, ms) => setTimeout(callback, ms),
+    createAudioContext: (options) => new FakeAudioContext(options),
     logError: (...parts) => errors.push(parts),
   });
 });
 
-afterEach(() => {
-  mock.timers.reset();
+describe('the game sounds made ready', () => {
+  it('once: an interactive context of their own, volume 0.2, the four files decoded', async () => {
+    sounds.prepareGameSounds();
+    sounds.prepareGameSounds();
+    await settle();
+    assert.equal(FakeAudioContext.created.length, 1);
+    assert.deepEqual(context().options, { latencyHint: 'interactive' });
+    const [volume] = ofKind('gain');
+    assert.equal(volume.gain.value, 0.2);
+    assert.deepEqual(volume.outputs, [context().destination]);
+    const files = ['media/good.mp3', 'media/octav.mp3', 'media/false.mp3', 'media/coda.mp3'];
+    assert.deepEqual(fetchedPaths, files);
+    assert.deepEqual(context().decoded, files.map((path) => `bytes of ${path}`));
+    assert.equal(startCount(), 0, 'nothing plays');
+  });
+
+  it('on demand when a sound comes first', async () => {
+    await play('coda.mp3');
+    assert.equal(FakeAudioContext.created.length, 1);
+    assert.equal(startCount(), 1);
+  });
 });
 
-describe('when a game sound plays', () => {
-  for (const delay of [0, 1000]) {
-    it(`after the ${delay} ms it is given, never within the call`, async () => {
-      playGameSound('good.mp3', delay);
-      await settle();
-      assert.equal(playCount(), 0, 'nothing plays within the call');
-      if (delay > 0) {
-        mock.timers.tick(delay - 1);
-        await settle();
-        assert.equal(playCount(), 0, 'nothing plays before the delay');
-      }
-      mock.timers.tick(1);
-      await settle();
-      assert.equal(playCount(), 1);
+describe('a game sound', () => {
+  // The delay runs on the sounds' own clock, from its reading at the call.
+  for (const delayMs of [0, 1000]) {
+    it(`is placed ${delayMs} ms after the call on the sounds' clock`, async () => {
+      sounds.prepareGameSounds();
+      context().state = 'running';
+      context().currentTime = 3.25;
+      await play('good.mp3', delayMs);
+      assert.deepEqual(sources().map((source) => source.starts[0][0]), [3.25 + delayMs / 1000]);
     });
   }
-});
 
-describe('the player of a game sound', () => {
-  it('plays at volume 0.2 from a blob: URL of the file under media/, fetched once', async () => {
-    playGameSound('coda.mp3');
-    playGameSound('coda.mp3');
-    mock.timers.tick(0);
+  it('keeps the time of the call while its file is still being decoded', async () => {
+    sounds.prepareGameSounds();
+    let finishDecoding;
+    context().decodeAnswer = (bytes) =>
+      bytes.endsWith('false.mp3')
+        ? new Promise((resolve) => (finishDecoding = () => resolve(decodedBuffer(bytes))))
+        : Promise.resolve(decodedBuffer(bytes));
+    context().state = 'running';
+    context().currentTime = 2;
+    await play('false.mp3', 1000);
+    assert.equal(startCount(), 0);
+    // Decoded only now, 0.5 s later on the clock.
+    context().currentTime = 2.5;
+    finishDecoding();
     await settle();
-    assert.equal(playCount(), 2);
-    for (const player of players) {
-      assert.equal(player.volume, 0.2);
-      assert.match(player.src, /^blob:/);
-    }
-    assert.deepEqual(fetchedPaths, ['media/coda.mp3']);
+    assert.deepEqual(sources().map((source) => source.starts[0][0]), [3]);
   });
 
-  it('is made again only while the same sound is still playing', async () => {
-    const play = async (file) => {
-      playGameSound(file);
-      mock.timers.tick(0);
-      await settle();
-    };
+  it('is a new source of its decoded file through the volume each time, overlapping ones too', async () => {
     await play('false.mp3');
     await play('false.mp3');
-    await play('good.mp3');
-    assert.equal(players.length, 3, 'overlapping sounds each have a player');
-    const [first, second] = players;
-
-    first.finish();
-    await play('false.mp3');
-    assert.equal(players.length, 3, 'an idle player plays again');
-    assert.deepEqual([first.plays, second.plays], [2, 1]);
-    assert.equal(first.currentTime, 0, 'from the start');
-  });
-
-  it('that failed is dropped, and the next call makes another', async () => {
-    playGameSound('octav.mp3');
-    mock.timers.tick(0);
-    await settle();
-    players[0].onerror();
-    playGameSound('octav.mp3');
-    mock.timers.tick(0);
-    await settle();
-    assert.equal(players.length, 2);
+    await play('coda.mp3');
+    const [volume] = ofKind('gain');
     assert.deepEqual(
-      players.map((player) => player.plays),
-      [1, 1],
+      sources().map((source) => [source.buffer.decodedFrom, source.outputs[0] === volume]),
+      [
+        ['bytes of media/false.mp3', true],
+        ['bytes of media/false.mp3', true],
+        ['bytes of media/coda.mp3', true],
+      ],
     );
+    assert.equal(fetchedPaths.length, 4, 'each file fetched once');
   });
 
-  it('logs a playback failure under "Erreur lecture son:" and lets the next call play', async () => {
-    const refusal = new Error('NotAllowedError');
-    playOutcome = () => Promise.reject(refusal);
-    playGameSound('good.mp3');
-    mock.timers.tick(0);
-    await settle();
-    assert.deepEqual(errors, [['Erreur lecture son:', refusal]]);
-
-    playOutcome = () => Promise.resolve();
-    playGameSound('good.mp3');
-    mock.timers.tick(0);
-    await settle();
-    assert.equal(errors.length, 1);
-    assert.equal(playCount(), 2);
-    assert.equal(players.length, 1, 'a refused player is not busy');
+  it('plays from the start of its file until the last sample heard in any channel', async () => {
+    await play('good.mp3');
+    // The stand-in's right channel is heard until 0.75 s, barely (-60 dB): the silence
+    // that follows is not played.
+    assert.deepEqual(sources()[0].starts, [[0, 0, 0.75]]);
   });
 
-  it('logs a file that cannot be fetched, and fetches it again at the next call', async () => {
-    fetchOutcome = () => ({ ok: false, status: 404 });
-    playGameSound('false.mp3');
-    mock.timers.tick(0);
+  it('waits for a suspended context to resume', async () => {
+    sounds.prepareGameSounds();
+    let resumed;
+    context().resumeAnswer = new Promise((resolve) => (resumed = resolve));
+    await play('good.mp3');
+    assert.equal(startCount(), 0, 'waits for the resume');
+    context().state = 'running';
+    resumed();
     await settle();
-    assert.equal(errors.length, 1);
-    assert.equal(errors[0][0], 'Erreur lecture son:');
-    assert.equal(players.length, 0);
-
-    fetchOutcome = MP3_RESPONSE;
-    playGameSound('false.mp3');
-    mock.timers.tick(0);
-    await settle();
-    assert.deepEqual(fetchedPaths, ['media/false.mp3', 'media/false.mp3']);
-    assert.equal(playCount(), 1);
+    assert.equal(startCount(), 1);
   });
+
+  // Each makes the sounds ready while a file cannot be had, then mends it.
+  const FAILURES = [
+    {
+      name: 'a file that cannot be fetched',
+      prepareFailing() {
+        fetchOutcome = () => ({ ok: false, status: 404 });
+        sounds.prepareGameSounds();
+      },
+      mend: () => (fetchOutcome = MP3_RESPONSE),
+    },
+    {
+      name: 'a file that cannot be decoded',
+      prepareFailing() {
+        sounds.prepareGameSounds();
+        context().decodeAnswer = () => Promise.reject(new Error('EncodingError'));
+      },
+      mend: () => (context().decodeAnswer = null),
+    },
+  ];
+  for (const { name, prepareFailing, mend } of FAILURES) {
+    it(`logs ${name} under "Erreur lecture son:" and tries it again at the next call`, async () => {
+      prepareFailing();
+      await settle();
+      assert.deepEqual(errors, [], 'a failure while making ready is not reported');
+      await play('false.mp3');
+      assert.equal(errors.length, 1);
+      assert.equal(errors[0][0], 'Erreur lecture son:');
+      assert.equal(startCount(), 0);
+      mend();
+      await play('false.mp3');
+      assert.equal(startCount(), 1);
+      assert.equal(errors.length, 1);
+    });
+  }
 });

@@ -1,7 +1,7 @@
 import { beforeEach, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { answerToneSchedule, targetToneSchedule } from '../../../src/audio/toneSchedule.js';
-import { createTones } from '../../../src/audio/tones.js';
+import { TONE_START_LEAD, createTones } from '../../../src/audio/tones.js';
 import { FakeAudioContext } from './fakeAudioContext.js';
 
 const settle = () => new Promise((resolve) => setImmediate(resolve));
@@ -36,6 +36,8 @@ const playTargetNote = (tones, midi) => tones.playTone({ tone: 'target', midi })
 const playAnswerNote = (tones, midi) => tones.playTone({ tone: 'answer', midi });
 
 const ofKind = (context, kind) => context.nodes.filter((node) => node.kind === kind);
+// The oscillators of tones, not the two that initAudio makes only to have their waves ready.
+const toneOscillators = (context) => ofKind(context, 'oscillator').filter((node) => node.startTime !== undefined);
 
 describe('output context', () => {
   it('is created once, interactive at 44100 Hz, behind a master gain of 0.5, and resumed', () => {
@@ -49,6 +51,18 @@ describe('output context', () => {
     assert.equal(master.gain.value, 0.5);
     assert.deepEqual(master.outputs, [context.destination]);
     assert.equal(context.resumeCount, 1);
+  });
+
+  it('has its triangle and sine waves ready before the first tone, from oscillators never played', () => {
+    const tones = loadTones();
+    tones.initAudio();
+    const [context] = FakeAudioContext.created;
+    const ready = ofKind(context, 'oscillator');
+    assert.deepEqual(ready.map((oscillator) => oscillator.type), ['triangle', 'sine']);
+    for (const oscillator of ready) {
+      assert.deepEqual(oscillator.outputs, []);
+      assert.equal(oscillator.startTime, undefined);
+    }
   });
 
   it('falls back to the device rate when 44100 Hz is refused', () => {
@@ -85,8 +99,9 @@ describe('two outputs made apart', () => {
     const second = loadTones();
     second.initAudio();
     assert.equal(FakeAudioContext.created.length, 2);
+    const before = FakeAudioContext.created[1].nodes.length;
     playTargetNote(first.tones, A2);
-    assert.equal(FakeAudioContext.created[1].nodes.length, 1, 'only its master gain');
+    assert.equal(FakeAudioContext.created[1].nodes.length, before, 'nothing more than its own output');
   });
 });
 
@@ -94,25 +109,26 @@ describe('tone graphs', () => {
   it('question tone: a triangle at the pitch through its envelope into the master gain', async () => {
     const { tones, context } = runningOutput(4);
     playTargetNote(tones, A2);
-    const [oscillator] = ofKind(context, 'oscillator');
+    const [oscillator] = toneOscillators(context);
     const [master, envelope] = ofKind(context, 'gain');
-    const expected = targetToneSchedule(4, 110);
+    // A few milliseconds after the clock's reading, so that its attack is not cut.
+    const expected = targetToneSchedule(4 + TONE_START_LEAD, 110);
     assert.equal(oscillator.type, 'triangle');
     assert.ok(Math.abs(oscillator.frequency.value - 110) < 1e-9);
     assert.deepEqual(oscillator.outputs, [envelope]);
     assert.deepEqual(envelope.outputs, [master]);
     assert.deepEqual(envelope.gain.events, expected.envelope);
-    assert.equal(oscillator.startTime, 4);
+    assert.equal(oscillator.startTime, expected.start);
     assert.equal(oscillator.stopTime, expected.stop);
   });
 
   it('answer tone: triangle and quiet octave sine through the low-pass, then the envelope', async () => {
     const { tones, context } = runningOutput(7);
     playAnswerNote(tones, A2);
-    const [triangle, sine] = ofKind(context, 'oscillator');
+    const [triangle, sine] = toneOscillators(context);
     const [filter] = ofKind(context, 'filter');
     const [master, envelope, partialGain] = ofKind(context, 'gain');
-    const expected = answerToneSchedule(7, 110);
+    const expected = answerToneSchedule(7 + TONE_START_LEAD, 110);
 
     assert.equal(triangle.type, 'triangle');
     assert.ok(Math.abs(triangle.frequency.value - 110) < 1e-9);
@@ -130,10 +146,29 @@ describe('tone graphs', () => {
     assert.deepEqual(filter.frequency.events, expected.filter.cutoff);
     assert.deepEqual(envelope.gain.events, expected.envelope);
     for (const oscillator of [triangle, sine]) {
-      assert.equal(oscillator.startTime, 7);
+      assert.equal(oscillator.startTime, expected.start);
       assert.equal(oscillator.stopTime, expected.stop);
     }
   });
+});
+
+describe('the start of a tone', () => {
+  for (const [tone, count] of [['target', 1], ['answer', 2]]) {
+    it(`${tone}: placed after the clock as read once every node of the tone is made`, () => {
+      const { tones, context } = runningOutput(3);
+      // The platform renders on while the page builds the tone.
+      const track = context.track.bind(context);
+      context.track = (node) => {
+        context.currentTime += 0.001;
+        return track(node);
+      };
+      tones.playTone({ tone, midi: A2 });
+      const madeBy = context.currentTime;
+      const oscillators = toneOscillators(context);
+      assert.equal(oscillators.length, count);
+      for (const oscillator of oscillators) assert.equal(oscillator.startTime, madeBy + TONE_START_LEAD);
+    });
+  }
 });
 
 describe('resuming a suspended output', () => {
@@ -146,14 +181,14 @@ describe('resuming a suspended output', () => {
     });
     playTargetNote(tones, E2);
     await settle();
-    assert.equal(ofKind(context, 'oscillator').length, 0, 'nothing is scheduled before the resume');
+    assert.equal(toneOscillators(context).length, 0, 'nothing is scheduled before the resume');
 
     context.state = 'running';
     context.currentTime = 2.75;
     finishResume();
     await settle();
-    const [oscillator] = ofKind(context, 'oscillator');
-    assert.equal(oscillator.startTime, 2.75);
+    const [oscillator] = toneOscillators(context);
+    assert.equal(oscillator.startTime, 2.75 + TONE_START_LEAD);
     assert.ok(Math.abs(oscillator.frequency.value - 82.4069) < 1e-4);
   });
 
@@ -163,7 +198,7 @@ describe('resuming a suspended output', () => {
     context.resumeAnswer = Promise.reject(new Error('blocked'));
     playAnswerNote(tones, E2);
     await settle();
-    assert.equal(ofKind(context, 'oscillator').length, 0);
+    assert.equal(toneOscillators(context).length, 0);
     assert.deepEqual(tones.errors, []);
   });
 

@@ -61,7 +61,12 @@ describe('one turn', () => {
     assert.equal(session.waitingCount(), 0, 'no step before the right answer');
     answer('correct');
 
-    assert.deepEqual(logged(session), ['sound false.mp3 after 0', 'sound octav.mp3 after 0', 'sound good.mp3 after 0']);
+    assert.deepEqual(logged(session), [
+      'prepareGameSounds',
+      'sound false.mp3 after 0',
+      'sound octav.mp3 after 0',
+      'sound good.mp3 after 0',
+    ]);
     assert.deepEqual(session.state.scoreData, [
       { result: 'wrong', noteData: question, points: 0, sharpSpelling: session.state.sharpSpelling },
     ]);
@@ -187,7 +192,7 @@ describe('no candidate', () => {
     const onlyFSharp2 = { strings: { low: 6, high: 6 }, frets: { low: 2, high: 2 } };
     const { session, startGame } = setUp({ playArea: onlyFSharp2, switches: BOTH_OFF });
     startGame();
-    assert.deepEqual(logged(session), ['alert Aucune note ne correspond à ces critères']);
+    assert.deepEqual(logged(session), ['prepareGameSounds', 'alert Aucune note ne correspond à ces critères']);
     assert.equal(session.state.questionOpen, false);
     assert.deepEqual([session.state.staff.question, session.state.header.kind, session.state.status.message], [null, 'hidden', 'clickPrompt']);
     assert.equal(session.waitingCount(), 0);

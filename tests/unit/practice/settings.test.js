@@ -130,7 +130,13 @@ describe('a chosen position', () => {
     assert.equal(answered[0].question, answered[1].question, 'the same seed asks the same question');
     assert.deepEqual(answered[0].answer, answered[1].answer);
     assert.equal(answered[0].answer.scoreData.length, 1, 'the answer was judged');
-    assert.deepEqual([answered[0].log, answered[1].log], [['resumeOutput', 'playGameSound'], ['playGameSound']]);
+    assert.deepEqual(
+      [answered[0].log, answered[1].log],
+      [
+        ['prepareGameSounds', 'resumeOutput', 'playGameSound'],
+        ['prepareGameSounds', 'playGameSound'],
+      ],
+    );
   });
 
   it('is ignored in the score game while no question waits', () => {
@@ -139,7 +145,7 @@ describe('a chosen position', () => {
     const before = session.state;
     session.send({ type: 'clickPosition', string: 6, fret: 0 });
     assert.deepEqual(session.state, before);
-    assert.deepEqual(session.log.map((c) => c.type), ['resumeOutput']);
+    assert.deepEqual(session.log.map((c) => c.type), ['prepareGameSounds', 'resumeOutput']);
   });
 
   it('names a position without a row nothing', () => {
