@@ -121,10 +121,8 @@ void Shell::createMainWindow() {
   mainView_ = createAppView(context_.get(), options_.automation);
   offerSessionExport(window, mainView_);
   gtk_widget_set_size_request(GTK_WIDGET(mainView_), MAIN_VIEW_WIDTH, MAIN_VIEW_HEIGHT);
-  gtk_container_add(
-      GTK_CONTAINER(mainWindow_),
-      recoveringPage(mainView_, "main", appUri(MAIN_PAGE_PATH),
-                     {MAIN_CRASH_TITLE, MAIN_CRASH_TEXT, "_Quitter", [this] { quit(0); }}));
+  addRecoveringPage(mainWindow_, mainView_, "main", appUri(MAIN_PAGE_PATH),
+                    {MAIN_CRASH_TITLE, MAIN_CRASH_TEXT, "_Quitter", [this] { quit(0); }});
   if (options_.automation) g_signal_connect(mainView_, "close", G_CALLBACK(onViewClosed), this);
 #ifdef TOQUELIN_REPORT_PAGE_LOAD
   // Only in the benchmark's build: marks the moment the start-up time is measured to.
@@ -207,10 +205,9 @@ std::string Shell::createHelpWindow() {
   gtk_window_set_position(window, GTK_WIN_POS_CENTER);
   g_signal_connect(helpWindow_, "destroy", G_CALLBACK(onHelpWindowDestroyed), this);
   WebKitWebView* view = createAppView(context_.get(), false);
-  gtk_container_add(GTK_CONTAINER(helpWindow_),
-                    recoveringPage(view, "help", appUri(HELP_PAGE_PATH),
-                                   {HELP_CRASH_TITLE, HELP_CRASH_TEXT, "_Fermer",
-                                    [this] { gtk_widget_destroy(helpWindow_); }}));
+  addRecoveringPage(
+      helpWindow_, view, "help", appUri(HELP_PAGE_PATH),
+      {HELP_CRASH_TITLE, HELP_CRASH_TEXT, "_Fermer", [this] { gtk_widget_destroy(helpWindow_); }});
   webkit_web_view_load_uri(view, appUri(HELP_PAGE_PATH).c_str());
   showWhenLoaded(helpWindow_, view, "help");
   return {};

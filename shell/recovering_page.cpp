@@ -11,25 +11,39 @@ namespace {
 
 constexpr const char* STATE_KEY = "toquelin-page-recovery";
 
-// Lives as long as the stack that holds the view and the message, which owns it.
+// Lives as long as the window, which owns it. The view stays the window's own child
+// while it shows: inside a GtkStack, the window's first frame showed its empty background
+// before the page, while a view that is the window's child makes that frame wait for the
+// page. The message is swapped in only when needed; both are held here while out.
 struct RecoveringPage {
+  GtkContainer* window;
   WebKitWebView* view;
-  GtkStack* stack;
-  GtkWidget* message;
+  Owned<GtkWidget> heldView;
+  Owned<GtkWidget> message;
   GtkWidget* reloadButton;
   PageRecovery recovery;
   std::string pageUri;
   std::function<void()> leave;
 
+  void showInWindow(GtkWidget* shown) {
+    GtkWidget* current = gtk_bin_get_child(GTK_BIN(window));
+    if (current == shown) return;
+    if (current != nullptr) gtk_container_remove(window, current);
+    gtk_container_add(window, shown);
+  }
+
   // A fresh start, as at launch: WebKit gives the view a new web process for it.
   void reload() {
-    gtk_stack_set_visible_child(stack, GTK_WIDGET(view));
+    showInWindow(GTK_WIDGET(view));
     webkit_web_view_load_uri(view, pageUri.c_str());
   }
 
   // The view would only show the dead process's last picture, or nothing.
+  // It takes the view's size, which is what sizes a window that cannot be resized.
   void showMessage() {
-    gtk_stack_set_visible_child(stack, message);
+    gtk_widget_set_size_request(message.get(), gtk_widget_get_allocated_width(GTK_WIDGET(view)),
+                                gtk_widget_get_allocated_height(GTK_WIDGET(view)));
+    showInWindow(message.get());
     gtk_widget_grab_focus(reloadButton);
   }
 };
@@ -101,31 +115,30 @@ GtkWidget* messagePanel(const RecoveryMessage& message, GtkWidget* reloadButton,
 
 }  // namespace
 
-GtkWidget* recoveringPage(WebKitWebView* view, std::string_view windowLabel, std::string pageUri,
-                          RecoveryMessage message) {
+void addRecoveringPage(GtkWidget* window, WebKitWebView* view, std::string_view windowLabel,
+                       std::string pageUri, RecoveryMessage message) {
   GtkWidget* reloadButton = gtk_button_new_with_mnemonic("_Recharger");
   GtkWidget* leaveButton = gtk_button_new_with_mnemonic(std::string(message.leaveLabel).c_str());
-  GtkWidget* panel = messagePanel(message, reloadButton, leaveButton);
-  GtkWidget* stack = gtk_stack_new();
-  gtk_container_add(GTK_CONTAINER(stack), GTK_WIDGET(view));
-  gtk_container_add(GTK_CONTAINER(stack), panel);
-  gtk_widget_show(GTK_WIDGET(view));
+  // The panel centred in a page of the view's size.
+  GtkWidget* panel = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+  gtk_box_pack_start(GTK_BOX(panel), messagePanel(message, reloadButton, leaveButton), TRUE, TRUE,
+                     0);
   gtk_widget_show_all(panel);
-  gtk_stack_set_visible_child(GTK_STACK(stack), GTK_WIDGET(view));
+  gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
 
-  auto* state = new RecoveringPage{view,
-                                   GTK_STACK(stack),
-                                   panel,
+  auto* state = new RecoveringPage{GTK_CONTAINER(window),
+                                   view,
+                                   Owned<GtkWidget>(GTK_WIDGET(g_object_ref(view))),
+                                   Owned<GtkWidget>(GTK_WIDGET(g_object_ref_sink(panel))),
                                    reloadButton,
                                    PageRecovery(windowLabel),
                                    std::move(pageUri),
                                    std::move(message.leave)};
-  g_object_set_data_full(G_OBJECT(stack), STATE_KEY, state,
+  g_object_set_data_full(G_OBJECT(window), STATE_KEY, state,
                          [](gpointer data) { delete static_cast<RecoveringPage*>(data); });
   g_signal_connect(view, "web-process-terminated", G_CALLBACK(onWebProcessTerminated), state);
   g_signal_connect(reloadButton, "clicked", G_CALLBACK(onReloadClicked), state);
   g_signal_connect(leaveButton, "clicked", G_CALLBACK(onLeaveClicked), state);
-  return stack;
 }
 
 }  // namespace toquelin

@@ -18,10 +18,10 @@ struct RecoveryMessage {
   std::function<void()> leave;
 };
 
-// Puts `view`, which shows the page `pageUri`, in a widget that also holds the message;
-// returns that widget, to be put in the window in the view's place. `windowLabel` names
-// the window in the diagnostic lines.
-GtkWidget* recoveringPage(WebKitWebView* view, std::string_view windowLabel, std::string pageUri,
-                          RecoveryMessage message);
+// Puts `view`, which shows the page `pageUri`, in `window`, whose child the message
+// replaces when the page cannot be brought back. `windowLabel` names the window in the
+// diagnostic lines.
+void addRecoveringPage(GtkWidget* window, WebKitWebView* view, std::string_view windowLabel,
+                       std::string pageUri, RecoveryMessage message);
 
 }  // namespace toquelin
