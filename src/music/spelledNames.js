@@ -9,8 +9,8 @@ const ACCIDENTAL_SHIFTS = Object.freeze({ '': 0, '#': 1, b: -1 });
 const ACCIDENTAL_RUNS = Object.freeze({ '': '', '#': SHARP_RUN, b: FLAT_RUN });
 // The letter under each pitch class on the sharp side (C# is C raised) and
 // on the flat side (Db is D lowered); a white key is its own letter on both.
-const SHARP_SIDE = Object.freeze(['C', 'C#', 'D', 'D#', 'E', 'F', 'F#', 'G', 'G#', 'A', 'A#', 'B']);
-const FLAT_SIDE = Object.freeze(['C', 'Db', 'D', 'Eb', 'E', 'F', 'Gb', 'G', 'Ab', 'A', 'Bb', 'B']);
+const SHARP_SPELLINGS = Object.freeze(['C', 'C#', 'D', 'D#', 'E', 'F', 'F#', 'G', 'G#', 'A', 'A#', 'B']);
+const FLAT_SPELLINGS = Object.freeze(['C', 'Db', 'D', 'Eb', 'E', 'F', 'Gb', 'G', 'Ab', 'A', 'Bb', 'B']);
 
 export const spelling = (letter, accidental = '') => Object.freeze({ letter, accidental });
 const fromText = (text) => spelling(text[0], text.slice(1));
@@ -19,11 +19,11 @@ export function pitchClassOf({ letter, accidental }) {
   return (LETTER_SEMITONES[letter] + ACCIDENTAL_SHIFTS[accidental] + 12) % 12;
 }
 
-export const isBlackKey = (pitchClass) => SHARP_SIDE[pitchClass].length > 1;
+export const isBlackKey = (pitchClass) => SHARP_SPELLINGS[pitchClass].length > 1;
 
 // The spelling of `pitchClass` on the sharp side, or on the flat side.
-export function spellingOf(pitchClass, sharpSide) {
-  return fromText((sharpSide ? SHARP_SIDE : FLAT_SIDE)[pitchClass]);
+export function spellingOf(pitchClass, sharpSpelling) {
+  return fromText((sharpSpelling ? SHARP_SPELLINGS : FLAT_SPELLINGS)[pitchClass]);
 }
 
 // The on-screen name in a notation, as formatNoteName writes one without its
