@@ -1,9 +1,9 @@
 // The page's layers (docs/architecture.md): the model, the update, the views,
 // the effects and the one entry that wires them.
-const MODEL = '^src/(music|practice/rules|audio/pitch)/';
+const MODEL = '^src/(music|practice/rules|pitch)/';
 const UPDATE = '^src/practice/(?!rules/)';
 const VIEWS = '^src/(fingerboard|display|controls)/';
-const EFFECTS = '^src/(audio/(?!pitch/)|runtime/)';
+const EFFECTS = '^src/(audio|runtime)/';
 const ENTRY = '^src/main\\.js$';
 
 module.exports = {

@@ -13,7 +13,7 @@ import { fileURLToPath } from 'node:url';
 
 import { build } from 'esbuild';
 
-import { DETECTION_INTERVAL, YIN_THRESHOLD } from '../src/audio/pitch/detectorSettings.js';
+import { DETECTION_INTERVAL, YIN_THRESHOLD } from '../src/pitch/detectorSettings.js';
 import { LAUNCH_SENSITIVITY, sensitivityToThreshold } from '../src/practice/rules/sensitivity.js';
 import { withApp } from '../tests/e2e/harness.js';
 import { benchWindows } from './pitchWindows.js';

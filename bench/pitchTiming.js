@@ -4,7 +4,7 @@
 // timed in batches long enough for that step to matter little, and each batch
 // gives one figure, its mean cost per call.
 
-import { createPitchDetector } from '../src/audio/pitch/yinDetector.js';
+import { createPitchDetector } from '../src/pitch/yinDetector.js';
 
 // `cases`: [{ samples (array or Float32Array), sampleRate, limits }].
 // Returns, per case, the detected frequency and each batch's ms per call.

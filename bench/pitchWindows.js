@@ -5,7 +5,7 @@
 // and rate, seeded white noise, which never goes under the threshold and so
 // costs every lag: the worst case.
 
-import { analysisWindowLength, frequencyLimits } from '../src/audio/pitch/detectorSettings.js';
+import { analysisWindowLength, frequencyLimits } from '../src/pitch/detectorSettings.js';
 import { seededRandom } from '../src/practice/rules/random.js';
 
 const WINDOW_START_SECONDS = 0.1;

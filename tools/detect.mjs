@@ -6,7 +6,7 @@
 
 import { parseArgs } from 'node:util';
 import { sensitivityToThreshold, LAUNCH_SENSITIVITY } from '../src/practice/rules/sensitivity.js';
-import { DETECTION_INTERVAL, LOWEST_SAMPLE_RATE } from '../src/audio/pitch/detectorSettings.js';
+import { DETECTION_INTERVAL, LOWEST_SAMPLE_RATE } from '../src/pitch/detectorSettings.js';
 import { HIGHEST_FRET, stringCountOf } from '../src/music/noteTables.js';
 import { offlineWindowLength, runOfflineDetection } from './detect/offlineDetection.mjs';
 import { WavError, openFileSource, openWav } from './detect/wavFile.mjs';

@@ -3,8 +3,8 @@
 // a moment later, for the meter. What the page makes of them is its own
 // decision.
 
-import { NO_PITCH, frequencyLimits } from './pitch/detectorSettings.js';
-import { createPitchDetector, rootMeanSquare } from './pitch/yinDetector.js';
+import { NO_PITCH, frequencyLimits } from '../pitch/detectorSettings.js';
+import { createPitchDetector, rootMeanSquare } from '../pitch/yinDetector.js';
 
 export function createLiveDetection() {
   const detector = createPitchDetector();

@@ -3,7 +3,7 @@
 // detector's settings come with the commands that start and tune it.
 import { createLiveDetection } from './liveDetection.js';
 import { createMicrophoneCapture } from './microphoneCapture.js';
-import { analysisWindowLength } from './pitch/detectorSettings.js';
+import { analysisWindowLength } from '../pitch/detectorSettings.js';
 
 // `platform` provides what the capture asks for (see microphoneCapture.js:
 // createAudioContext, requestStream, setInterval, clearInterval, log,

@@ -4,7 +4,7 @@
 // driven step by step away from the page.
 
 import { CAPTURE_CHANNELS, createLoudestChannel } from './loudestChannel.js';
-import { DETECTION_INTERVAL, LOWEST_SAMPLE_RATE, windowLengthAtRate } from './pitch/detectorSettings.js';
+import { DETECTION_INTERVAL, LOWEST_SAMPLE_RATE, windowLengthAtRate } from '../pitch/detectorSettings.js';
 
 // The player's instrument is what we want to hear, so no automatic gain may
 // lift or flatten its level; the other two keep the room out.

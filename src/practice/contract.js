@@ -119,7 +119,7 @@
  *   answer: { row: NoteRow, sharpSpelling: boolean | null, result: AnswerResult } | null }} staff
  * @property {Status} status
  * @property {Mark[]} marks
- * @property {object} detection            the microphone's counting (audio/pitch/detectionTick.js)
+ * @property {object} detection            the microphone's counting (pitch/detectionTick.js)
  * @property {{ widthPercent: number, colour: string }} meter
  */
 

@@ -3,8 +3,8 @@
 // it as the answer to the open question. Both roads end in `choosePosition`.
 import { movedPosition } from '../music/fingerboardGrid.js';
 import { noteTableFor } from '../music/noteRows.js';
-import { acceptNote, detectionTick } from '../audio/pitch/detectionTick.js';
-import { EMPTY_METER, meterAppearance } from '../audio/pitch/levelMeter.js';
+import { acceptNote, detectionTick } from '../pitch/detectionTick.js';
+import { EMPTY_METER, meterAppearance } from '../pitch/levelMeter.js';
 import { resumeOutput } from './commands.js';
 import { displayClickedNote } from './freeExploration.js';
 import { andThen, done } from './outcome.js';

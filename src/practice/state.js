@@ -1,7 +1,7 @@
 // The practice state at launch: every setting at its default, nothing shown.
 // The state is one plain value; `update` makes a new one for each intent.
-import { INITIAL_DETECTION } from '../audio/pitch/detectionTick.js';
-import { EMPTY_METER } from '../audio/pitch/levelMeter.js';
+import { INITIAL_DETECTION } from '../pitch/detectionTick.js';
+import { EMPTY_METER } from '../pitch/levelMeter.js';
 import { wholeNeck } from './rules/presets.js';
 import { COUNTDOWN_OFF } from './rules/seriesOptions.js';
 import { TURNS_PER_GAME } from './rules/gameRules.js';

@@ -9,8 +9,8 @@ import {
   stopMicrophone,
   tuneDetector,
 } from './commands.js';
-import { LOWEST_SAMPLE_RATE } from '../audio/pitch/detectorSettings.js';
-import { resetOctaveFilter } from '../audio/pitch/octaveFilter.js';
+import { LOWEST_SAMPLE_RATE } from '../pitch/detectorSettings.js';
+import { resetOctaveFilter } from '../pitch/octaveFilter.js';
 import { detectorSettings } from './detector.js';
 import { questionHeader } from './display.js';
 import { done } from './outcome.js';

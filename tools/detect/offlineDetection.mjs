@@ -5,14 +5,14 @@
 // inside the play area. The samples come in blocks and only the latest
 // window is kept.
 
-import { INITIAL_DETECTION, acceptNote, detectionTick } from '../../src/audio/pitch/detectionTick.js';
+import { INITIAL_DETECTION, acceptNote, detectionTick } from '../../src/pitch/detectionTick.js';
 import {
   DETECTION_INTERVAL,
   analysisWindowLength,
   frequencyLimits,
   windowLengthAtRate,
-} from '../../src/audio/pitch/detectorSettings.js';
-import { createPitchDetector } from '../../src/audio/pitch/yinDetector.js';
+} from '../../src/pitch/detectorSettings.js';
+import { createPitchDetector } from '../../src/pitch/yinDetector.js';
 import { noteTableFor } from '../../src/music/noteRows.js';
 import { rowOfPitchInPlayArea } from '../../src/practice/rules/gameRules.js';
 

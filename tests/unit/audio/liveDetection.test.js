@@ -1,7 +1,7 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { createLiveDetection } from '../../../src/audio/liveDetection.js';
-import { NO_PITCH } from '../../../src/audio/pitch/detectorSettings.js';
+import { NO_PITCH } from '../../../src/pitch/detectorSettings.js';
 
 const RATE = 48000;
 const GATE_AT_50 = 0.0505;

@@ -1,8 +1,8 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { createLoudestChannel } from '../../../src/audio/loudestChannel.js';
-import { createPitchDetector, rootMeanSquare } from '../../../src/audio/pitch/yinDetector.js';
-import { frequencyLimits } from '../../../src/audio/pitch/detectorSettings.js';
+import { createPitchDetector, rootMeanSquare } from '../../../src/pitch/yinDetector.js';
+import { frequencyLimits } from '../../../src/pitch/detectorSettings.js';
 
 const RATE = 44100;
 const WINDOW = 2048;

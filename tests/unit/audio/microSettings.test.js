@@ -5,7 +5,7 @@ import {
   EMPTY_METER,
   METER_COLOURS,
   meterAppearance,
-} from '../../../src/audio/pitch/levelMeter.js';
+} from '../../../src/pitch/levelMeter.js';
 
 const { belowGate, good, medium, strong } = METER_COLOURS;
 

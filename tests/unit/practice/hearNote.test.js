@@ -2,8 +2,8 @@
 // answers, when it is ignored, and the level meter.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { EMPTY_METER, METER_COLOURS } from '../../../src/audio/pitch/levelMeter.js';
-import { NO_PITCH } from '../../../src/audio/pitch/detectorSettings.js';
+import { EMPTY_METER, METER_COLOURS } from '../../../src/pitch/levelMeter.js';
+import { NO_PITCH } from '../../../src/pitch/detectorSettings.js';
 import { createSession } from './session.js';
 
 const A2 = 110;

@@ -5,10 +5,10 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { offlineWindowLength, runOfflineDetection } from '../../../tools/detect/offlineDetection.mjs';
-import { LOWEST_SAMPLE_RATE } from '../../../src/audio/pitch/detectorSettings.js';
+import { LOWEST_SAMPLE_RATE } from '../../../src/pitch/detectorSettings.js';
 import { pitchToFrequency } from '../../../src/music/noteNames.js';
 import { FRETBOARD_BASSE_NOTES, FRETBOARD_NOTES } from '../../../src/music/noteTables.js';
-import { pluckedNote } from './pluckedNote.js';
+import { pluckedNote } from '../audio/pluckedNote.js';
 
 // Long enough for five ticks: the answer comes on the fourth.
 const PLUCK_SECONDS = 0.3;

@@ -6,8 +6,8 @@
 // goes from one window length to another.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { createPitchDetector } from '../../../src/audio/pitch/yinDetector.js';
-import { FREQUENCY_LIMITS, REJECTION_LEVEL, YIN_THRESHOLD } from '../../../src/audio/pitch/detectorSettings.js';
+import { createPitchDetector } from '../../../src/pitch/yinDetector.js';
+import { FREQUENCY_LIMITS, REJECTION_LEVEL, YIN_THRESHOLD } from '../../../src/pitch/detectorSettings.js';
 import { seededRandom } from '../../../src/practice/rules/random.js';
 
 function referencePeriod(samples, sampleRate, limits) {

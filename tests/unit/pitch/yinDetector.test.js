@@ -1,11 +1,11 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { createPitchDetector } from '../../../src/audio/pitch/yinDetector.js';
+import { createPitchDetector } from '../../../src/pitch/yinDetector.js';
 import {
   FREQUENCY_LIMITS,
   NO_PITCH,
   periodBounds,
-} from '../../../src/audio/pitch/detectorSettings.js';
+} from '../../../src/pitch/detectorSettings.js';
 
 const GUITAR = FREQUENCY_LIMITS.guitare;
 const BASS = FREQUENCY_LIMITS.basse;

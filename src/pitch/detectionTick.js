@@ -5,7 +5,7 @@
 // steady pitch answers is the page's decision, which reports an accepted one
 // back through `acceptNote`.
 
-import { frequencyToNote } from '../../music/noteNames.js';
+import { frequencyToNote } from '../music/noteNames.js';
 import { NO_PITCH } from './detectorSettings.js';
 import { resetOctaveFilter, validateFrequency } from './octaveFilter.js';
 

@@ -5,8 +5,8 @@ import {
   UNNAMED_PITCH,
   acceptNote,
   detectionTick,
-} from '../../../src/audio/pitch/detectionTick.js';
-import { NO_PITCH } from '../../../src/audio/pitch/detectorSettings.js';
+} from '../../../src/pitch/detectionTick.js';
+import { NO_PITCH } from '../../../src/pitch/detectorSettings.js';
 
 const A2 = 110;
 const A3 = 220;

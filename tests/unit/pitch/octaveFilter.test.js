@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { resetOctaveFilter, validateFrequency } from '../../../src/audio/pitch/octaveFilter.js';
+import { resetOctaveFilter, validateFrequency } from '../../../src/pitch/octaveFilter.js';
 
 const EMPTY = Object.freeze({ lastValidFrequency: null, frequencyHistory: Object.freeze([]) });
 
