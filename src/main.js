@@ -26,6 +26,7 @@ import { createStatusLine } from './display/statusLine.js';
 import { createFretboard } from './fingerboard/fretboard.js';
 import { createPlayArea } from './fingerboard/playArea.js';
 import { createPresetList } from './fingerboard/presetList.js';
+import { DRILLS } from './practice/drills/registry.js';
 import { randomSeed } from './practice/rules/random.js';
 import { viewSlices } from './practice/slices.js';
 import { initialState } from './practice/state.js';
@@ -45,7 +46,7 @@ const views = {
   playArea: createPlayArea(dispatch, document),
   presetList: createPresetList(dispatch, document),
   settingButtons: createSettingButtons(dispatch, document),
-  controlPanel: createControlPanel(dispatch, document),
+  controlPanel: createControlPanel(dispatch, document, Object.keys(DRILLS)),
   options: createOptionsPanel(dispatch, document),
   seriesOptions: createSeriesOptions(dispatch, document),
   noteKeys: createNoteKeys(dispatch, document),
@@ -91,11 +92,13 @@ const microphone = createMicrophone({
   logError,
   dispatch,
   // The shell's word on the sound server, as an event on the window.
-  onSoundServer: (listener) => window.addEventListener('toquelin-sound-server', (event) => listener(event.detail)),
+  onSoundServer: (listener) =>
+    window.addEventListener('toquelin-sound-server', (event) => listener(/** @type {CustomEvent} */ (event).detail)),
 });
 const sessionExport = createSessionExport({ webkit: window.webkit, dispatch, logError });
 
 // Each command type and the effect that carries it out.
+/** @type {import('./practice/contract.js').Effects} */
 const effects = {
   ...timers,
   ...tones,

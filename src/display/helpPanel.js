@@ -1,7 +1,7 @@
 // The help panel: the user guide in a frame over the page. It pauses nothing:
 // the game, its timers, the tones and the microphone go on underneath. The
-// help button, the close button, Escape and a click beside the box are
-// reported as intents.
+// help button, the close button and a click beside the box are reported as
+// intents (Escape is the page keyboard's).
 import './helpPanel.css';
 import { whenSliceChanges } from './whenSliceChanges.js';
 
@@ -20,9 +20,6 @@ export function createHelpPanel(dispatch, document) {
   // its header or inside the guide have another target.
   modal.addEventListener('click', (event) => {
     if (event.target === modal) dispatch({ type: 'closeHelp' });
-  });
-  document.addEventListener('keydown', (event) => {
-    if (event.key === 'Escape') dispatch({ type: 'escape' });
   });
 
   function render({ helpOpen }) {

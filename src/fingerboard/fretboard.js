@@ -44,14 +44,14 @@ export function createFretboard(dispatch, document) {
   // The grid is laid out anew only for another instrument or view. The
   // left-handed view mirrors the whole band's neck on screen, picture, grid
   // and marks alike, so each button stays over its place of the picture.
-  function build(instrument, viewMode, leftHanded) {
+  function build(instrument, stringCount, viewMode, leftHanded) {
     const layout = `${instrument}-${viewMode}`;
     container.className = `container ${layout}`;
     band.classList.toggle('gaucher', leftHanded);
     if (builtFor === layout) return;
     builtFor = layout;
     table.replaceChildren();
-    for (const string of stringOrder(instrument, viewMode)) {
+    for (const string of stringOrder(stringCount, viewMode)) {
       const row = table.insertRow();
       for (const fret of fretOrder(viewMode)) row.appendChild(createPositionCell(string, fret));
     }
@@ -68,9 +68,9 @@ export function createFretboard(dispatch, document) {
   // picture); a position out of `playArea` is shaded; `boardFocus` is the one
   // position the Tab key reaches, and the focus follows it while it is on
   // the grid.
-  function render({ instrument, viewMode, leftHanded, marks, notation, playArea, boardFocus }) {
+  function render({ instrument, stringCount, viewMode, leftHanded, marks, notation, playArea, boardFocus }) {
     const focusOnGrid = table.contains(document.activeElement);
-    build(instrument, viewMode, leftHanded);
+    build(instrument, stringCount, viewMode, leftHanded);
     const markAt = new Map(marks.map((mark) => [positionKey(mark.string, mark.fret), mark]));
     const focusKey = positionKey(boardFocus.string, boardFocus.fret);
     for (const button of table.querySelectorAll('.fret-button')) {

@@ -5,7 +5,6 @@
 import './playArea.css';
 import { showLock } from '../controls/lockLook.js';
 import { slidersRunRightToLeft } from '../music/fingerboardGrid.js';
-import { stringCountOf } from '../music/noteTables.js';
 import { whenSliceChanges } from '../display/whenSliceChanges.js';
 
 // Each range: its upper-bound input, its lower-bound input, the spans of the
@@ -62,8 +61,8 @@ export function createPlayArea(dispatch, document) {
   // The string sliders reach as far as the instrument's strings; when the
   // neck shows its nut on the right (objective view, or left-handed tablature
   // view) the sliders run right to left, so low frets lie on the nut's side.
-  function render({ playArea, instrument, viewMode, leftHanded, locked }) {
-    for (const id of [RANGES.strings.upper, RANGES.strings.lower]) element(id).max = String(stringCountOf(instrument));
+  function render({ playArea, stringCount, viewMode, leftHanded, locked }) {
+    for (const id of [RANGES.strings.upper, RANGES.strings.lower]) element(id).max = String(stringCount);
     for (const [range, ids] of Object.entries(RANGES)) {
       element(ids.upper).value = String(playArea[range].high);
       element(ids.lower).value = String(playArea[range].low);

@@ -41,9 +41,10 @@ export function freeExplorationSpelling(row) {
 }
 
 // A question on a black key follows the accidental switches; with both on, a
-// fresh draw of `random` (uniform on [0, 1)) picks the side. A natural
-// question gives false, so altered answers to it are named with flats.
-export function questionSpelling(row, includeSharp, includeFlat, random = Math.random) {
+// fresh draw of `random` (uniform on [0, 1), the series' seeded source) picks
+// the side. A natural question gives false, so altered answers to it are
+// named with flats.
+export function questionSpelling(row, includeSharp, includeFlat, random) {
   if (isNaturalNote(row)) return false;
   if (includeSharp && includeFlat) return random() < 0.5;
   return includeSharp;

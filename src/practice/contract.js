@@ -32,10 +32,10 @@
 /**
  * What the header shows: "?" in free exploration ('placeholder'), nothing in
  * a series between questions ('hidden'), the free-exploration note, or a
- * question and its latest answer: a position answered in the score game, a
- * name given in the drill, or the question itself once its countdown ran out
- * ('timeout'). `replay`: drawn with the speaker that sounds the note again.
- * `masked`: the question shows "?" until it ends.
+ * question and its latest answer: a position answered, a name given, or the
+ * question itself once its countdown ran out ('timeout'). `replay`: drawn
+ * with the speaker that sounds the note again. `masked`: the question shows
+ * "?" until it ends.
  * @typedef {{ kind: 'placeholder' } | { kind: 'hidden' }
  *   | { kind: 'note', row: NoteRow, replay: boolean }
  *   | { kind: 'pair', question: { row: NoteRow, replay: boolean, masked: boolean },
@@ -47,47 +47,113 @@
  * The status line's message; one that names a note keeps the notation and
  * spelling it was written in.
  * @typedef {{ message: 'clickPrompt' | 'questionPrompt' | 'namePrompt' | 'outsidePlayArea' | 'correct' | 'wrongOctave' | 'timeUp' }
- *   | { message: 'wrongNote' | 'freeNote', row: NoteRow, notation: string, sharpSpelling: boolean | null }
- *   | { message: 'wrongName', spelled: SpelledName, notation: string }} Status
+ *   | { message: 'wrongNote' | 'freeNote', row: NoteRow, notation: Notation, sharpSpelling: boolean | null }
+ *   | { message: 'wrongName', spelled: SpelledName, notation: Notation }} Status
  */
 
 /**
- * One turn's first answer. `sharpSpelling` is the spelling its cell names the
- * question in: the question's own, until a notation change gives every cell
- * the spelling of the moment. 'timeout': the countdown ran out first.
- * @typedef {{ result: AnswerResult | 'timeout', noteData: NoteRow, points: number, sharpSpelling: boolean | null }} ScoreEntry
+ * @typedef {'latin' | 'anglo' | 'both'} Notation
+ * @typedef {'libre' | 'score' | 'nommer'} DrillId
  */
 
 /**
- * One turn's first answer as the session keeps it, in both drills, for the
- * Bilan and the export. `string` and `fret`: the position the answer is about
- * (in the score game the one answered, in the drill the one asked, and the
- * question's when its countdown ran out); `question`: the row asked, shown in
- * `sharpSpelling`; `answered`: the position answered, the name given, or null
- * when the countdown ran out; `milliseconds`: from the question's appearance
- * to the answer; `time`: the time of day of the answer, "HH:MM:SS".
+ * What a question asks: `row`, the position or note it is about, shown in
+ * `sharpSpelling`.
+ * @typedef {{ row: NoteRow, sharpSpelling: boolean | null }} Asked
+ */
+
+/**
+ * An answer given: a position's row, or a name without octave.
+ * @typedef {{ row: NoteRow, spelled?: undefined } | { spelled: SpelledName, row?: undefined }} Given
+ */
+
+/**
+ * One answer of a turn, judged or refused ('outside': a position outside the
+ * play area), with the notation names were shown in when it came.
+ * @typedef {{ given: Given, result: AnswerResult | 'outside', notation: Notation, at: number }} TurnAnswer
+ */
+
+/**
+ * One turn of a series. `askedAt`: the clock's time when the question
+ * appeared; `replay`: shown with its speaker; `shownFrom`: the header's answer
+ * cell shows only answers from this index (the question was shown again);
+ * `typed`: a name being typed; `ended`: how the question ended, or null while
+ * it waits.
+ * @typedef {object} Turn
+ * @property {Exclude<DrillId, 'libre'>} drill
+ * @property {Asked} asked
+ * @property {number} askedAt
+ * @property {boolean} replay
+ * @property {TurnAnswer[]} answers
+ * @property {number} shownFrom
+ * @property {string} typed
+ * @property {null | 'found' | 'timeUp' | 'stopped'} ended
+ */
+
+/**
+ * The note free exploration shows, with the notation its status line was
+ * written in and whether it was shown with its speaker.
+ * @typedef {{ row: NoteRow, sharpSpelling: boolean, replay: boolean, notation: Notation }} Explored
+ */
+
+/**
+ * One turn's first answer as the session keeps it, in every drill, for the
+ * Bilan, the series' score and the export. `string` and `fret`: the position
+ * the answer is about (the one answered, or, for a name or no answer, the one
+ * sought); `question`: the row sought, shown in `sharpSpelling`; `answered`:
+ * the position answered, the name given, or null when the countdown ran out;
+ * `milliseconds`: from the question's appearance to the answer; `time`: the
+ * time of day of the answer, "HH:MM:SS".
  * @typedef {object} SessionAnswer
  * @property {string} time
- * @property {'score' | 'nommer'} drill
+ * @property {Exclude<DrillId, 'libre'>} drill
  * @property {'guitare' | 'basse'} instrument
  * @property {number} string
  * @property {number} fret
  * @property {NoteRow} question
  * @property {boolean | null} sharpSpelling
- * @property {{ row: NoteRow } | { spelled: SpelledName } | null} answered
+ * @property {Given | null} answered
  * @property {AnswerResult | 'timeout'} result
  * @property {number} points
  * @property {number} milliseconds
  */
 
 /**
+ * A series' turn as its score cell shows it: its first answer's result and
+ * points, and the note sought, named in `sharpSpelling`.
+ * @typedef {{ result: AnswerResult | 'timeout', noteData: NoteRow, points: number, sharpSpelling: boolean | null }} ScoreEntry
+ */
+
+/**
+ * A practice mode (drills/registry.js). Free exploration asks nothing; a
+ * series drill draws questions, judges answers and says what its turns show.
+ * @typedef {{ id: 'libre', series: false, takes: 'positions' }} FreeDrill
+ * @typedef {object} SeriesDrill
+ * @property {Exclude<DrillId, 'libre'>} id
+ * @property {true} series
+ * @property {'positions' | 'names'} takes               what answers it takes
+ * @property {Status['message']} prompt                  the status line while a question waits
+ * @property {Record<string, number>} points             by result
+ * @property {(state: State, random: () => number, weightOf: ((row: NoteRow) => number) | null) => Asked | null} draw
+ * @property {(asked: Asked, given: Given) => AnswerResult} judge
+ * @property {(asked: Asked) => NoteRow} sought          the note to find, marked once found
+ * @property {(options: { staffAlone: boolean }) => boolean} hidesSought   its name shows "?" until the question ends
+ * @property {boolean} hidesStaff                        nothing on the staff until the question ends
+ * @property {null | 'untilFound'} marksAsked          the position asked about stays marked until found
+ * @property {(asked: Asked) => number} questionTone     the pitch a question sounds, with tones on
+ * @property {(asked: Asked, given: Given) => number} answerTone
+ * @property {(state: State) => boolean} stoppable       Escape ends it
+ * @typedef {FreeDrill | SeriesDrill} Drill
+ */
+
+/**
  * @typedef {object} State
- * @property {'libre' | 'score' | 'nommer'} gameMode   'nommer': the drill "name the note"
+ * @property {DrillId} gameMode             the practice mode in use
  * @property {'guitare' | 'basse'} instrument
  * @property {'tab' | 'objectif'} viewMode
  * @property {boolean} soundMode           tones on
  * @property {boolean} microMode           microphone on
- * @property {'latin' | 'anglo' | 'both'} notation
+ * @property {Notation} notation
  * @property {{ includeSharp: boolean, includeFlat: boolean }} accidentals
  * @property {PlayArea} playArea
  * @property {number} presetId             0: none, or set by hand
@@ -101,24 +167,18 @@
  * @property {boolean} optionsOpen         the options panel
  * @property {boolean} bilanOpen           the session's picture over the page
  * @property {Position} boardFocus         the fingerboard's keyboard place
- * @property {boolean} questionOpen        a question of a series waits for its answer
- * @property {NoteRow | null} currentNote  the question (in the drill, the marked position), or the free-exploration note
- * @property {boolean | null} sharpSpelling the spelling of the note shown: true sharp, else flat
- * @property {NoteRow | null} lastDrawnNote the previous question, kept across games
+ * @property {Explored | null} explored    the note free exploration shows
+ * @property {Turn | null} turn            the series' turn shown
+ * @property {NoteRow | null} lastDrawnNote the previous question, kept across series
  * @property {number} currentTurn          the turn, from 0; once the series is over, the turns played
  * @property {boolean} seriesOver          the end message shows
- * @property {ScoreEntry[]} scoreData      the series' turns
- * @property {number | null} questionShownAt the clock's time (`at`) when the question appeared
+ * @property {number} seriesStart          the session's first answer of this series
+ * @property {{ count: number, sharpSpelling: boolean | null } | null} respelledCells
+ *   after a notation change in a series, its first `count` turns are named in this spelling
  * @property {number} randomSeed           the draws of a series continue from it
- * @property {string} typedAnswer          a name being typed in the drill, as typed
  * @property {SessionAnswer[]} sessionAnswers every turn's first answer this session, in order
  * @property {boolean} exporting           the export waits for the shell's answer
  * @property {{ outcome: 'saved' | 'cancelled' | 'failed', message: string } | null} exportResult
- * @property {Header} header
- * @property {{ question: { row: NoteRow, sharpSpelling: boolean | null } | null,
- *   answer: { row: NoteRow, sharpSpelling: boolean | null, result: AnswerResult } | null }} staff
- * @property {Status} status
- * @property {Mark[]} marks
  * @property {object} detection            the microphone's counting (pitch/detectionTick.js)
  * @property {{ widthPercent: number, colour: string }} meter
  */
@@ -127,7 +187,7 @@
  * Everything that can happen to the page. The loop stamps every intent with
  * `at` (the page's monotonic clock, in milliseconds) and `time` (the time of
  * day, "HH:MM:SS") before the update sees it.
- * @typedef {{ type: 'setMode', mode: 'libre' | 'score' | 'nommer' }
+ * @typedef {{ type: 'setMode', mode: DrillId }
  *   | { type: 'firstQuestionStep' } | { type: 'nextQuestionStep' } | { type: 'countdownEnded' }
  *   | { type: 'clickPosition', string: number, fret: number }
  *   | { type: 'moveBoardFocus', direction: 'up' | 'down' | 'left' | 'right' }
@@ -159,7 +219,7 @@
  * refuses the whole export if any field is missing, extra or out of its range.
  * @typedef {object} ExportRow
  * @property {string} time          time of day, "HH:MM:SS"
- * @property {'score' | 'nommer'} drill
+ * @property {Exclude<DrillId, 'libre'>} drill
  * @property {'guitare' | 'basse'} instrument
  * @property {number} string        1 to 6; 1 to 4 on the bass
  * @property {number} fret          0 to 18
@@ -185,6 +245,25 @@
  *   | { type: 'stopMicrophone' }
  *   | { type: 'alert', message: string }
  *   | { type: 'exportSession', rows: ExportRow[] }} Command
+ */
+
+/**
+ * What every intent handler returns: the new state and the commands for the
+ * effects, in the order they are to run.
+ * @typedef {{ state: State, commands: Command[] }} Outcome
+ */
+
+/**
+ * The update's table: one handler for every kind of intent, each handed the
+ * intent of its kind, stamped with the clock.
+ * @typedef {{ at: number, time: string }} Stamp
+ * @typedef {{ [K in Intent['type']]: (state: State, intent: Extract<Intent, { type: K }> & Stamp) => Outcome }} Handlers
+ */
+
+/**
+ * The effects' table: one effect for every kind of command, each handed the
+ * command of its kind.
+ * @typedef {{ [K in Command['type']]: (command: Extract<Command, { type: K }>) => void }} Effects
  */
 
 export {};

@@ -5,7 +5,7 @@
 // options stay as they are while a series runs.
 import { done } from './outcome.js';
 import { COUNTDOWN_SECONDS, SERIES_LENGTHS } from './rules/seriesOptions.js';
-import { inSeriesMode } from './series.js';
+import { inSeriesMode } from './drills/registry.js';
 
 const SWITCHES = Object.freeze(['staffAlone', 'leftHanded', 'targetedReview']);
 const CHOICES = Object.freeze({ seriesLength: SERIES_LENGTHS, countdownSeconds: COUNTDOWN_SECONDS });
@@ -19,9 +19,11 @@ export function closeOptions(state) {
 }
 
 // A switch takes `on`, its new value; a choice takes `value`, one of those it offers.
+/** @param {import('./contract.js').State} state @param {{ option: string, on?: boolean, value?: number }} intent */
 export function setOption(state, { option, on, value }) {
   if (inSeriesMode(state)) return done(state);
   if (SWITCHES.includes(option)) return done({ ...state, [option]: on === true });
   if (Object.hasOwn(CHOICES, option) && CHOICES[option].includes(value)) return done({ ...state, [option]: value });
   return done(state);
 }
+

@@ -2,32 +2,32 @@
 // a primitive, or a value computed from the state and kept while what it is
 // computed from stays the same, so a view can tell by identity that its part
 // is unchanged.
+import { DRILLS, drillOf, inSeriesMode } from './drills/registry.js';
+import { keptWhileSame } from './keptWhileSame.js';
+import { stringCount } from './neck.js';
 import { presetsFor } from './rules/presets.js';
 import { answerTimes } from './rules/answerTimes.js';
 import { totalPoints } from './rules/gameRules.js';
 import { noteKeys } from './rules/noteKeys.js';
-import { panelDisplays } from './rules/panels.js';
+import { panelsShown } from './rules/panels.js';
 import { firstShownTurn } from './rules/seriesOptions.js';
 import { positionOutcomes, sessionSummary } from './rules/sessionPicture.js';
-import { inSeriesMode } from './series.js';
 import { seriesAnswers } from './sessionRecord.js';
-
-// `compute` again only when one of its arguments is not the one it had last.
-function keptWhileSame(compute) {
-  let lastArguments = null;
-  let lastResult;
-  return (...args) => {
-    if (lastArguments === null || args.some((arg, index) => arg !== lastArguments[index])) {
-      lastArguments = args;
-      lastResult = compute(...args);
-    }
-    return lastResult;
-  };
-}
+import {
+  questionOpen,
+  seriesScore,
+  sharpSpelling,
+  shownHeader,
+  shownMarks,
+  shownStaff,
+  shownStatus,
+  takesNames,
+  typedAnswer,
+} from './shown.js';
 
 // The series' answers, by turn, for the score cells' times and the end
 // message's: computed again only when an answer is recorded.
-const seriesTimes = keptWhileSame((sessionAnswers, scoreData) => seriesAnswers({ sessionAnswers, scoreData }));
+const seriesTimes = keptWhileSame((sessionAnswers, seriesStart) => seriesAnswers({ sessionAnswers, seriesStart }));
 const seriesTimeSummary = keptWhileSame((answers) => answerTimes(answers));
 const bilanMarks = keptWhileSame((sessionAnswers, instrument) =>
   positionOutcomes(sessionAnswers, instrument).map(({ string, fret, outcome, count, latest }) => ({
@@ -41,34 +41,35 @@ const bilanSummary = keptWhileSame((sessionAnswers) => sessionSummary(sessionAns
 
 // The turn whose question waits for its first answer, or -1.
 function openTurn(state) {
-  const waiting = state.questionOpen && state.scoreData.length === state.currentTurn;
+  const waiting = questionOpen(state) && seriesScore(state).length === state.currentTurn;
   return waiting && !state.seriesOver ? state.currentTurn : -1;
 }
 
 // The turns that have shown so far: the current one too while the series runs.
 const turnsShown = (state) => (state.seriesOver ? state.currentTurn : state.currentTurn + 1);
 
-// The turn whose cell shows "?" rather than the question's name, since the
-// question is asked without its name until it ends; or -1.
+// The turn whose cell shows "?" rather than the name sought, since the
+// question hides it until it ends; or -1.
 function maskedTurn(state) {
-  const masked = state.questionOpen && state.header.kind === 'pair' && state.header.question.masked;
+  const masked = questionOpen(state) && DRILLS[state.turn.drill].hidesSought(state);
   return masked ? state.currentTurn : -1;
 }
 
 // A series ends with the turns played: all of its length, or as many as came
 // before Escape stopped it.
 function endMessage(state) {
+  const scoreData = seriesScore(state);
   return {
     shown: inSeriesMode(state) && state.seriesOver,
-    total: totalPoints(state.scoreData),
-    turns: state.scoreData.length,
+    total: totalPoints(scoreData),
+    turns: scoreData.length,
     gameMode: state.gameMode,
   };
 }
 
 // Under the end message: the mean and the slowest of the series' answer times.
 function endTimes(state) {
-  const times = seriesTimeSummary(seriesTimes(state.sessionAnswers, state.scoreData));
+  const times = seriesTimeSummary(seriesTimes(state.sessionAnswers, state.seriesStart));
   const shown = inSeriesMode(state) && state.seriesOver && times !== null;
   return {
     shown,
@@ -83,13 +84,13 @@ function endTimes(state) {
 // Ten cells: the last ten turns, the open one pulsing, each with its time.
 function scoreTable(state) {
   return {
-    scoreData: state.scoreData,
+    scoreData: seriesScore(state),
     firstTurn: firstShownTurn(turnsShown(state)),
-    answers: seriesTimes(state.sessionAnswers, state.scoreData),
+    answers: seriesTimes(state.sessionAnswers, state.seriesStart),
     openTurn: openTurn(state),
     maskedTurn: maskedTurn(state),
-    openRow: state.currentNote,
-    sharpSpelling: state.sharpSpelling,
+    openRow: state.turn && DRILLS[state.turn.drill].sought(state.turn.asked),
+    sharpSpelling: sharpSpelling(state),
     notation: state.notation,
   };
 }
@@ -99,7 +100,7 @@ function scoreTable(state) {
 function bilan(state) {
   return {
     open: state.bilanOpen,
-    enabled: !state.questionOpen,
+    enabled: !questionOpen(state),
     summary: bilanSummary(state.sessionAnswers),
     elsewhere: state.sessionAnswers.filter((answer) => answer.instrument !== state.instrument).length,
     instrument: state.instrument,
@@ -108,22 +109,43 @@ function bilan(state) {
   };
 }
 
+// The options panel and its groups of options, all locked while a series runs.
+function optionSlices(state, locked) {
+  return {
+    options: {
+      optionsOpen: state.optionsOpen,
+      staffAlone: state.staffAlone,
+      leftHanded: state.leftHanded,
+      locked,
+    },
+    seriesOptions: {
+      seriesLength: state.seriesLength,
+      countdownSeconds: state.countdownSeconds,
+      targetedReview: state.targetedReview,
+      locked,
+    },
+  };
+}
+
 /** @param {import('./contract.js').State} state */
 export function viewSlices(state) {
   const locked = inSeriesMode(state);
+  const strings = stringCount(state);
+  const drill = drillOf(state);
   return {
     fretboard: {
       instrument: state.instrument,
+      stringCount: strings,
       viewMode: state.viewMode,
       leftHanded: state.leftHanded,
-      marks: state.bilanOpen ? bilanMarks(state.sessionAnswers, state.instrument) : state.marks,
+      marks: state.bilanOpen ? bilanMarks(state.sessionAnswers, state.instrument) : shownMarks(state),
       notation: state.notation,
       playArea: state.playArea,
       boardFocus: state.boardFocus,
     },
     playArea: {
       playArea: state.playArea,
-      instrument: state.instrument,
+      stringCount: strings,
       viewMode: state.viewMode,
       leftHanded: state.leftHanded,
       locked,
@@ -140,38 +162,27 @@ export function viewSlices(state) {
       soundMode: state.soundMode,
       microMode: state.microMode,
       notation: state.notation,
-      panels: panelDisplays(state.gameMode, state.microMode),
+      panels: panelsShown(drill.series, state.microMode),
     },
-    options: {
-      optionsOpen: state.optionsOpen,
-      staffAlone: state.staffAlone,
-      leftHanded: state.leftHanded,
-      locked,
-    },
-    seriesOptions: {
-      seriesLength: state.seriesLength,
-      countdownSeconds: state.countdownSeconds,
-      targetedReview: state.targetedReview,
-      locked,
-    },
-    noteKeys: { shown: state.gameMode === 'nommer', keys: noteKeys(state.accidentals), notation: state.notation },
+    ...optionSlices(state, locked),
+    noteKeys: { shown: drill.series && drill.takes === 'names', keys: noteKeys(state.accidentals), notation: state.notation },
     // Keys typed while the guide is open are not taken as names under it.
     keyboard: {
-      takesNames: state.gameMode === 'nommer' && state.questionOpen && !state.helpOpen,
-      typing: state.typedAnswer !== '',
+      takesNames: takesNames(state) && !state.helpOpen,
+      typing: typedAnswer(state) !== '',
     },
     header: {
-      header: state.header,
+      header: shownHeader(state),
       notation: state.notation,
-      sharpSpelling: state.sharpSpelling,
-      typedAnswer: state.typedAnswer,
+      sharpSpelling: sharpSpelling(state),
+      typedAnswer: typedAnswer(state),
     },
-    staff: { staff: state.staff, instrument: state.instrument },
-    statusLine: { status: state.status },
+    staff: { staff: shownStaff(state), instrument: state.instrument },
+    statusLine: { status: shownStatus(state) },
     countdown: {
-      running: inSeriesMode(state) && state.questionOpen && state.countdownSeconds > 0,
+      running: questionOpen(state) && state.countdownSeconds > 0,
       durationMs: state.countdownSeconds * 1000,
-      startedAt: state.questionShownAt,
+      startedAt: state.turn ? state.turn.askedAt : null,
     },
     scoreTable: scoreTable(state),
     endMessage: endMessage(state),

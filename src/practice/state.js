@@ -2,27 +2,29 @@
 // The state is one plain value; `update` makes a new one for each intent.
 import { INITIAL_DETECTION } from '../pitch/detectionTick.js';
 import { EMPTY_METER } from '../pitch/levelMeter.js';
+import { stringCountOf } from '../music/noteTables.js';
 import { wholeNeck } from './rules/presets.js';
 import { COUNTDOWN_OFF } from './rules/seriesOptions.js';
 import { TURNS_PER_GAME } from './rules/gameRules.js';
 import { LAUNCH_SENSITIVITY } from './rules/sensitivity.js';
 
 export const NO_PRESET_ID = 0;
+const LAUNCH_INSTRUMENT = 'guitare';
 
 /**
- * @param {number} randomSeed  seeds the score game's draws (see rules/random.js)
+ * @param {number} randomSeed  seeds the series' draws (see rules/random.js)
  * @returns {import('./contract.js').State}
  */
 export function initialState(randomSeed) {
   return {
     gameMode: 'libre',
-    instrument: 'guitare',
+    instrument: LAUNCH_INSTRUMENT,
     viewMode: 'tab',
     soundMode: false,
     microMode: false,
     notation: 'anglo',
     accidentals: { includeSharp: true, includeFlat: true },
-    playArea: wholeNeck('guitare'),
+    playArea: wholeNeck(stringCountOf(LAUNCH_INSTRUMENT)),
     presetId: NO_PRESET_ID,
     sensitivity: LAUNCH_SENSITIVITY,
     staffAlone: false,
@@ -35,25 +37,18 @@ export function initialState(randomSeed) {
     bilanOpen: false,
     boardFocus: { string: 1, fret: 0 },
 
-    questionOpen: false,
-    currentNote: null,
-    sharpSpelling: null,
+    explored: null,
+    turn: null,
     lastDrawnNote: null,
     currentTurn: 0,
     seriesOver: false,
-    scoreData: [],
-    questionShownAt: null,
+    seriesStart: 0,
+    respelledCells: null,
     randomSeed,
-    typedAnswer: '',
 
     sessionAnswers: [],
     exporting: false,
     exportResult: null,
-
-    header: { kind: 'placeholder' },
-    staff: { question: null, answer: null },
-    status: { message: 'clickPrompt' },
-    marks: [],
 
     detection: INITIAL_DETECTION,
     meter: EMPTY_METER,

@@ -12,17 +12,16 @@ import {
 import { LOWEST_SAMPLE_RATE } from '../pitch/detectorSettings.js';
 import { resetOctaveFilter } from '../pitch/octaveFilter.js';
 import { detectorSettings } from './detector.js';
-import { questionHeader } from './display.js';
 import { done } from './outcome.js';
+import { questionOpen } from './shown.js';
+import { reshown } from './turn.js';
 
 // The open question is shown again, with or without its speaker; the answer
 // cell goes back to "?". Free exploration redraws nothing.
 export function toggleSound(state) {
   const soundMode = !state.soundMode;
   const next = { ...state, soundMode };
-  if (state.gameMode !== 'libre' && state.questionOpen && state.currentNote && state.header.kind === 'pair') {
-    next.header = questionHeader(state.currentNote, soundMode, state.header.question.masked);
-  }
+  if (questionOpen(state)) next.turn = reshown(state.turn, soundMode);
   return soundMode ? done(next, initAudio(), resumeOutput(true)) : done(next);
 }
 

@@ -4,14 +4,22 @@
 // changes nothing: no page, no timers, no audio.
 import { closeBilan, exportAnswers, exportFinished, openBilan } from './bilan.js';
 import { escape } from './escape.js';
-import { closeHelp, microphoneFailed, openHelp, replayNote, setSensitivity, toggleMicro, toggleSound } from './switches.js';
+import {
+  closeHelp,
+  microphoneFailed,
+  openHelp,
+  replayNote,
+  setSensitivity,
+  toggleMicro,
+  toggleSound,
+} from './switches.js';
 import { clickPosition, hearNote, moveBoardFocus } from './positions.js';
 import { setMode } from './modes.js';
-import { commitTyped, eraseCharacter, pressNoteKey, typeCharacter } from './nameDrill.js';
 import { closeOptions, setOption, toggleOptionsPanel } from './options.js';
 import { done } from './outcome.js';
 import { firstQuestionStep, nextQuestionStep } from './questionSteps.js';
 import { countdownEnded } from './timeUp.js';
+import { commitTyped, eraseCharacter, pressNoteKey, typeCharacter } from './typing.js';
 import {
   applyPreset,
   movePlayArea,
@@ -22,7 +30,8 @@ import {
   toggleAlteration,
 } from './settings.js';
 
-const HANDLERS = Object.freeze({
+/** @type {import('./contract.js').Handlers} */
+export const HANDLERS = Object.freeze({
   setMode,
   firstQuestionStep,
   nextQuestionStep,
@@ -66,5 +75,5 @@ const HANDLERS = Object.freeze({
  */
 export function update(state, intent) {
   const handler = Object.hasOwn(HANDLERS, intent.type) ? HANDLERS[intent.type] : null;
-  return handler ? handler(state, intent) : done(state);
+  return handler ? handler(state, /** @type {any} */ (intent)) : done(state);
 }

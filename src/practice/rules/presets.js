@@ -3,7 +3,7 @@
 // accidentals (flags: "n" naturals, "#" sharps, "b" flats), and the strings
 // and frets in play as { low, high } ranges, bounds included.
 
-import { HIGHEST_FRET, stringCountOf } from '../../music/noteTables.js';
+import { HIGHEST_FRET } from '../../music/noteTables.js';
 
 // Written as [id, label, accidentals, lowest string, highest string,
 // lowest fret, highest fret].
@@ -60,9 +60,9 @@ export function findPreset(presets, id) {
   return presets.find((preset) => preset.id === id) ?? null;
 }
 
-// Every string and every fret of the instrument's neck.
-export function wholeNeck(instrument) {
-  return { strings: { low: 1, high: stringCountOf(instrument) }, frets: { low: 0, high: HIGHEST_FRET } };
+// Every string and every fret of a neck of `stringCount` strings.
+export function wholeNeck(stringCount) {
+  return { strings: { low: 1, high: stringCount }, frets: { low: 0, high: HIGHEST_FRET } };
 }
 
 // The play area a preset sets, as a fresh value the state may own.

@@ -158,7 +158,7 @@ describe('the options panel', () => {
 });
 
 describe('the play area', () => {
-  const slice = (extra) => ({ playArea: wholeNeck('guitare'), instrument: 'guitare', viewMode: 'tab', leftHanded: false, locked: false, ...extra });
+  const slice = (extra) => ({ playArea: wholeNeck(6), stringCount: 6, viewMode: 'tab', leftHanded: false, locked: false, ...extra });
 
   it('runs the sliders the way the frets run on screen', () => {
     const cases = [['tab', false, 'ltr'], ['objectif', false, 'rtl'], ['tab', true, 'rtl'], ['objectif', true, 'ltr']];
