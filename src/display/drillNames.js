@@ -2,4 +2,5 @@
 export const DRILL_NAMES = Object.freeze({
   score: 'Score',
   nommer: 'Nommer la note',
+  ecoute: 'Écoute',
 });

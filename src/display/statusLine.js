@@ -8,6 +8,7 @@ import { whenSliceChanges } from './whenSliceChanges.js';
 const CLICK_PROMPT = 'Cliquez sur le manche...';
 const QUESTION_PROMPT = 'Cliquez / trouvez sur le manche';
 const NAME_PROMPT = 'Nommez la note marquée';
+const EAR_PROMPT = 'Écoutez, puis trouvez la note sur le manche';
 const OUTSIDE_PLAY_AREA = "⚠ Cette case n'est pas dans la zone de jeu !";
 const CORRECT = '✓ Correct !';
 const WRONG_OCTAVE = 'Mauvaise Octave ... insistez !';
@@ -29,6 +30,7 @@ const MESSAGES = Object.freeze({
   clickPrompt: () => ({ text: CLICK_PROMPT }),
   questionPrompt: () => ({ style: '', markup: QUESTION_PROMPT }),
   namePrompt: () => ({ style: '', markup: NAME_PROMPT }),
+  earPrompt: () => ({ style: '', markup: EAR_PROMPT }),
   outsidePlayArea: () => ({ style: STYLE_OUTSIDE, markup: OUTSIDE_PLAY_AREA }),
   correct: () => ({ text: CORRECT }),
   wrongOctave: () => ({ style: STYLE_WRONG_OCTAVE, markup: WRONG_OCTAVE }),

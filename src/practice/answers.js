@@ -6,7 +6,7 @@ import { findNoteRow } from '../music/noteRows.js';
 import { isInPlayArea } from '../music/playArea.js';
 import { playPitch } from './commands.js';
 import { cancelCountdown } from './countdown.js';
-import { drillOf } from './drills/registry.js';
+import { drillOf, tonesOn } from './drills/registry.js';
 import { noteTable } from './neck.js';
 import { done } from './outcome.js';
 import { RESULT_SOUNDS, armNextQuestion, gameSound } from './series.js';
@@ -32,7 +32,7 @@ export function answerQuestion(state, given, stamp, leading = []) {
   const turn = result === 'correct' ? endedTurn(answered, 'found') : answered;
   const commands = [
     ...leading,
-    ...(state.soundMode ? [playPitch('answer', drill.answerTone(asked, given))] : []),
+    ...(tonesOn(state) ? [playPitch('answer', drill.answerTone(asked, given))] : []),
     gameSound(state, RESULT_SOUNDS[result]),
     ...(result === 'correct' ? [cancelCountdown(), armNextQuestion()] : []),
   ];

@@ -46,14 +46,14 @@
 /**
  * The status line's message; one that names a note keeps the notation and
  * spelling it was written in.
- * @typedef {{ message: 'clickPrompt' | 'questionPrompt' | 'namePrompt' | 'outsidePlayArea' | 'correct' | 'wrongOctave' | 'timeUp' }
+ * @typedef {{ message: 'clickPrompt' | 'questionPrompt' | 'namePrompt' | 'earPrompt' | 'outsidePlayArea' | 'correct' | 'wrongOctave' | 'timeUp' }
  *   | { message: 'wrongNote' | 'freeNote', row: NoteRow, notation: Notation, sharpSpelling: boolean | null }
  *   | { message: 'wrongName', spelled: SpelledName, notation: Notation }} Status
  */
 
 /**
  * @typedef {'latin' | 'anglo' | 'both'} Notation
- * @typedef {'libre' | 'score' | 'nommer'} DrillId
+ * @typedef {'libre' | 'score' | 'nommer' | 'ecoute'} DrillId
  */
 
 /**
@@ -75,7 +75,8 @@
 
 /**
  * One turn of a series. `askedAt`: the clock's time when the question
- * appeared; `replay`: shown with its speaker; `shownFrom`: the header's answer
+ * appeared; `replay`: shown with its speaker; `soundedAt`: when its tone last
+ * played, or null; `shownFrom`: the header's answer
  * cell shows only answers from this index (the question was shown again);
  * `typed`: a name being typed; `ended`: how the question ended, or null while
  * it waits.
@@ -84,6 +85,7 @@
  * @property {Asked} asked
  * @property {number} askedAt
  * @property {boolean} replay
+ * @property {number | null} soundedAt
  * @property {TurnAnswer[]} answers
  * @property {number} shownFrom
  * @property {string} typed
@@ -127,7 +129,7 @@
 /**
  * A practice mode (drills/registry.js). Free exploration asks nothing; a
  * series drill draws questions, judges answers and says what its turns show.
- * @typedef {{ id: 'libre', series: false, takes: 'positions' }} FreeDrill
+ * @typedef {{ id: 'libre', series: false, takes: 'positions', forcesTones: false }} FreeDrill
  * @typedef {object} SeriesDrill
  * @property {Exclude<DrillId, 'libre'>} id
  * @property {true} series
@@ -140,6 +142,7 @@
  * @property {(options: { staffAlone: boolean }) => boolean} hidesSought   its name shows "?" until the question ends
  * @property {boolean} hidesStaff                        nothing on the staff until the question ends
  * @property {null | 'untilFound'} marksAsked          the position asked about stays marked until found
+ * @property {boolean} forcesTones                       tones on throughout
  * @property {(asked: Asked) => number} questionTone     the pitch a question sounds, with tones on
  * @property {(asked: Asked, given: Given) => number} answerTone
  * @property {(state: State) => boolean} stoppable       Escape ends it
@@ -205,7 +208,7 @@
  *   | { type: 'toggleSound' } | { type: 'toggleMicro' }
  *   | { type: 'microphoneFailed', reason: string }
  *   | { type: 'setSensitivity', sensitivity: number }
- *   | { type: 'replayNote', row: NoteRow }
+ *   | { type: 'replayNote', row: NoteRow } | { type: 'replayQuestion' }
  *   | { type: 'openHelp' } | { type: 'closeHelp' } | { type: 'escape' }
  *   | { type: 'toggleOptionsPanel' } | { type: 'closeOptions' }
  *   | { type: 'setOption', option: 'staffAlone' | 'leftHanded' | 'targetedReview', on: boolean }

@@ -2,8 +2,9 @@
 // whichever it is, and the question's countdown, so a delay only ever runs
 // for the series that armed it; it drops whatever was being typed and closes
 // the session's picture. A press of a series' mode also has the game sounds
-// made ready, long before its first answer asks for one.
-import { prepareGameSounds } from './commands.js';
+// made ready, long before its first answer asks for one, and a drill that
+// plays its questions has the output made at this press, the user's gesture.
+import { initAudio, prepareGameSounds, resumeOutput } from './commands.js';
 import { cancelCountdown } from './countdown.js';
 import { DRILLS, isDrill } from './drills/registry.js';
 import { done } from './outcome.js';
@@ -34,5 +35,6 @@ export function setMode(state, { mode }) {
   if (!drill.series) return done(clearHighlights({ ...state, ...newRecord(state), gameMode: mode }), ...cancelled);
   const restart = state.gameMode === mode && questionOpen(state);
   const entered = { ...state, ...newRecord(state), gameMode: mode };
-  return done(restart ? clearHighlights(entered) : entered, ...cancelled, armFirstQuestion(), prepareGameSounds());
+  const output = drill.forcesTones && !state.soundMode ? [initAudio(), resumeOutput(true)] : [];
+  return done(restart ? clearHighlights(entered) : entered, ...cancelled, ...output, armFirstQuestion(), prepareGameSounds());
 }

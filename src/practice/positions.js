@@ -44,8 +44,15 @@ function meterAfter(state, tick, level) {
   return meterAppearance(level, sensitivityToThreshold(state.sensitivity));
 }
 
+// A drill that plays its questions does not take its own tone, heard back
+// through the microphone, for an answer: for this long after it sounds.
+const OWN_TONE_MS = 1000;
+const ownToneHeard = (state, at) =>
+  drillOf(state).forcesTones && state.turn.soundedAt !== null && at - state.turn.soundedAt < OWN_TONE_MS;
+
 // Free exploration hears every note; a drill only while it takes positions.
-const hearsPositions = (state) => !drillOf(state).series || takesAnswers(state, 'positions');
+const hearsPositions = (state, at) =>
+  !drillOf(state).series || (takesAnswers(state, 'positions') && !ownToneHeard(state, at));
 
 // One detection tick: `frequency` from the detector (NO_PITCH for none) and
 // the level of the window. A steady pitch answers as a click on its first
@@ -54,7 +61,7 @@ export function hearNote(state, intent) {
   const { frequency, level } = intent;
   const tick = detectionTick(state.detection, frequency);
   const heard = { ...state, detection: tick.detection, meter: meterAfter(state, tick, level) };
-  if (tick.steadyPitch === null || !hearsPositions(state)) return done(heard);
+  if (tick.steadyPitch === null || !hearsPositions(state, intent.at)) return done(heard);
   const row = rowOfPitchInPlayArea(noteTable(state), tick.steadyPitch, state.playArea);
   if (!row) return done(heard);
   const accepted = { ...heard, detection: acceptNote(heard.detection, tick.steadyPitch) };

@@ -5,14 +5,14 @@
 // neck, so it closes the session's picture.
 import { alert, playPitch } from './commands.js';
 import { armCountdown } from './countdown.js';
-import { drillOf } from './drills/registry.js';
+import { drillOf, tonesOn } from './drills/registry.js';
 import { done } from './outcome.js';
 import { seededRandom } from './rules/random.js';
 import { isLastTurn } from './rules/seriesOptions.js';
 import { NO_CANDIDATE_MESSAGE, endSeries } from './series.js';
 import { drawWeights } from './sessionRecord.js';
 import { questionOpen } from './shown.js';
-import { newTurn } from './turn.js';
+import { newTurn, sounded } from './turn.js';
 
 // Nothing shown any more: the last question or note goes from the page.
 export const clearHighlights = (state) => ({ ...state, turn: null, explored: null });
@@ -25,9 +25,11 @@ function ask(state, { at }) {
   const drawn = { ...clearHighlights(state), randomSeed: random.seed() };
   // Stalled: nothing is shown and answers stay ignored until a mode press.
   if (!asked) return done(drawn, alert(NO_CANDIDATE_MESSAGE));
-  const turn = newTurn(drill.id, asked, at, state.soundMode);
+  const tones = tonesOn(state);
+  const asking = newTurn(drill.id, asked, at, tones);
+  const turn = tones ? sounded(asking, at) : asking;
   const shown = { ...drawn, turn, lastDrawnNote: asked.row, bilanOpen: false };
-  const tone = state.soundMode ? [playPitch('target', drill.questionTone(asked))] : [];
+  const tone = tones ? [playPitch('target', drill.questionTone(asked))] : [];
   return done(shown, ...tone, ...armCountdown(state));
 }
 

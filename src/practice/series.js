@@ -1,6 +1,7 @@
 // What every series shares: the steps that wait between questions, the game
 // sounds and the end of a series.
 import { cancel, deliver, playGameSound } from './commands.js';
+import { tonesOn } from './drills/registry.js';
 import { done } from './outcome.js';
 
 // At most one step of a series waits at a time under this key.
@@ -18,7 +19,7 @@ export const armFirstQuestion = () => deliver(SCORE_STEP, FIRST_QUESTION_DELAY_M
 export const armNextQuestion = () => deliver(SCORE_STEP, NEXT_QUESTION_DELAY_MS, { type: 'nextQuestionStep' });
 
 export function gameSound(state, sound) {
-  return playGameSound(sound, state.soundMode ? GAME_SOUND_DELAY_AFTER_TONE_MS : 0);
+  return playGameSound(sound, tonesOn(state) ? GAME_SOUND_DELAY_AFTER_TONE_MS : 0);
 }
 
 // The turns that have a first answer this series.

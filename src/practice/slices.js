@@ -2,7 +2,7 @@
 // a primitive, or a value computed from the state and kept while what it is
 // computed from stays the same, so a view can tell by identity that its part
 // is unchanged.
-import { DRILLS, drillOf, inSeriesMode } from './drills/registry.js';
+import { DRILLS, drillOf, inSeriesMode, tonesOn } from './drills/registry.js';
 import { keptWhileSame } from './keptWhileSame.js';
 import { stringCount } from './neck.js';
 import { presetsFor } from './rules/presets.js';
@@ -159,7 +159,7 @@ export function viewSlices(state) {
     },
     controlPanel: {
       gameMode: state.gameMode,
-      soundMode: state.soundMode,
+      soundMode: tonesOn(state),
       microMode: state.microMode,
       notation: state.notation,
       panels: panelsShown(drill.series, state.microMode),
@@ -170,6 +170,7 @@ export function viewSlices(state) {
     keyboard: {
       takesNames: takesNames(state) && !state.helpOpen,
       typing: typedAnswer(state) !== '',
+      replays: questionOpen(state) && state.turn.replay && drill.takes === 'positions' && !state.helpOpen,
     },
     header: {
       header: shownHeader(state),

@@ -11,8 +11,11 @@
  * @returns {import('./contract.js').Turn}
  */
 export function newTurn(drill, asked, at, replay) {
-  return { drill, asked, askedAt: at, replay, answers: [], shownFrom: 0, typed: '', ended: null };
+  return { drill, asked, askedAt: at, replay, soundedAt: null, answers: [], shownFrom: 0, typed: '', ended: null };
 }
+
+// The question's tone was played at `at`.
+export const sounded = (turn, at) => ({ ...turn, soundedAt: at });
 
 export const isOpen = (turn) => turn !== null && turn.ended === null;
 

@@ -47,7 +47,7 @@ const TAB_ORDER = [
   'stringResetImage', 'minString', 'maxString', 'fretResetImage', 'minFret', 'maxFret', 'presetSelect',
   'noteLatin', 'noteBoth', 'noteAnglo', 'includeSharp', 'includeFlat',
   'instGuitare', 'instBasse', 'viewTab', 'viewObjectif',
-  'modeNommer', 'optionsButton', 'a',
+  'modeEcoute', 'modeNommer', 'optionsButton', 'a',
 ];
 
 // Arrow presses that take the focus from one position to another in the
@@ -145,7 +145,7 @@ describe('the drill by keyboard', () => {
       await watchPage(driver);
       // One position, C3, asked every turn.
       await setPlayArea(driver, { minString: 5, maxString: 5, minFret: 3, maxFret: 3 });
-      await press(driver, ...Array(23).fill(Key.TAB));
+      await press(driver, ...Array(TAB_ORDER.indexOf('modeNommer') + 1).fill(Key.TAB));
       assert.equal((await readFocus(driver)).name, 'modeNommer');
       await press(driver, Key.ENTER);
       await askedPosition(driver, 0);

@@ -7,6 +7,7 @@ import subprocess
 import sys
 
 from display_copies import drawDisplayCopies
+from drill_buttons import drawDrillButtons
 from fingerboard_buttons import drawFingerboardButtons
 from icon import drawIcons
 from logo import drawLogo
@@ -43,6 +44,7 @@ def main(mediaFolder, iconFolder):
     drawNecks(mediaFolder)
     drawStaffPictures(mediaFolder)
     drawModeButtons(mediaFolder)
+    drawDrillButtons(mediaFolder)
     drawSymbolButtons(mediaFolder)
     drawFingerboardButtons(mediaFolder)
     drawLogo(mediaFolder)

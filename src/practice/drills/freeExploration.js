@@ -8,7 +8,7 @@ import { noteTable } from '../neck.js';
 import { done } from '../outcome.js';
 
 /** @type {import('../contract.js').FreeDrill} */
-export const freeExploration = Object.freeze({ id: 'libre', series: false, takes: 'positions' });
+export const freeExploration = Object.freeze({ id: 'libre', series: false, takes: 'positions', forcesTones: false });
 
 // The note shown keeps the notation its status line was written in, and
 // whether it was shown with its speaker; a position without a row changes

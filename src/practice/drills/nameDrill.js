@@ -22,6 +22,7 @@ export const nameDrill = Object.freeze({
   hidesSought: () => true,
   hidesStaff: true,
   marksAsked: 'untilFound',
+  forcesTones: false,
   questionTone: (asked) => asked.row.midi,
   answerTone: (asked, given) => namedPitch(asked.row, given.spelled),
   // Escape ends it where it stands, whatever its length.

@@ -22,6 +22,7 @@ export const scoreGame = Object.freeze({
   hidesSought: (state) => state.staffAlone,
   hidesStaff: false,
   marksAsked: null,
+  forcesTones: false,
   questionTone: (asked) => asked.row.midi,
   answerTone: (asked, given) => given.row.midi,
   stoppable: (state) => state.seriesLength === ENDLESS,

@@ -9,7 +9,7 @@ const NBSP = '\u00a0';
 
 // Every picture the asset store carries; the guide may show no other.
 const STORE_IMAGES = new Set([
-  'logo', 'mode-libre', 'mode-score', 'mode-nommer', 'options-btn', 'son-off', 'son-on', 'micro-off', 'micro-on',
+  'logo', 'mode-libre', 'mode-score', 'mode-nommer', 'mode-ecoute', 'options-btn', 'son-off', 'son-on', 'micro-off', 'micro-on',
   'help-btn', 'lat', 'lat-angl', 'angl', 'nat-btn', 'sharp-btn', 'flat-btn',
   'mode-guit', 'mode-bass', 'vue-tab', 'vue-manche', 'logo-cordes', 'logo-cases',
   'neck-tab', 'neck', 'neck-basse-tab', 'neck-basse', 'portee-g-360', 'portee-f-360',
@@ -28,13 +28,21 @@ const OUTLINE = [
   },
   {
     heading: 'Les modes de jeu',
-    subHeadings: ['Mode Libre / Réglages', 'Mode Score', 'Nommer la note'],
-    images: [['media/mode-libre.png', 100, 80], ['media/mode-score.png', 100, 80], ['media/mode-nommer.png', 120, 60]],
+    subHeadings: ['Mode Libre / Réglages', 'Mode Score', 'Nommer la note', 'Écoute'],
+    images: [
+      ['media/mode-libre.png', 100, 80], ['media/mode-score.png', 100, 80], ['media/mode-nommer.png', 120, 60],
+      ['media/mode-ecoute.png', 60, 60],
+    ],
   },
   {
     heading: 'Nommer la note',
     subHeadings: ['La question', 'Répondre', 'La fin de la série'],
     images: [['media/mode-nommer.png', 120, 60]],
+  },
+  {
+    heading: 'Écoute',
+    subHeadings: ['La question', 'Répondre'],
+    images: [['media/mode-ecoute.png', 60, 60]],
   },
   {
     heading: 'Instruments et Vues',
@@ -199,11 +207,11 @@ test('gives every image an alternative text', () => {
   assert.deepEqual(withoutAlt, []);
 });
 
-test('presents the three modes as cards titled by their sub-headings', () => {
+test('presents the modes and drills as cards titled by their sub-headings', () => {
   const cards = elementsWithClass(section('Les modes de jeu').inner, 'mode-card');
   assert.deepEqual(
     cards.map((card) => innerTexts(card.inner, 'h3')),
-    [['Mode Libre / Réglages'], ['Mode Score'], ['Nommer la note']],
+    [['Mode Libre / Réglages'], ['Mode Score'], ['Nommer la note'], ['Écoute']],
   );
 });
 
@@ -241,7 +249,8 @@ test('lists the three microphone precautions under their bold labels', () => {
 test('lists the keys of the page under their bold labels', () => {
   assert.deepEqual(listLabels(section('Au clavier').inner), [
     `Tab et Maj+Tab${NBSP}: `, `Entrée ou Espace${NBSP}: `, `Flèches, sur le manche${NBSP}: `,
-    `Entrée, sur le manche${NBSP}: `, `Lettres, syllabes, # et b${NBSP}: `, `Échap${NBSP}: `, `F1 et Ctrl+Q${NBSP}: `,
+    `Entrée, sur le manche${NBSP}: `, `Lettres, syllabes, # et b${NBSP}: `, `R${NBSP}: `, `Échap${NBSP}: `,
+    `F1 et Ctrl+Q${NBSP}: `,
   ]);
 });
 
@@ -265,6 +274,7 @@ test('states the ranges, penalties and sensitivity the program actually has', ()
     [/3\u00a0s, le temps visé pour trouver une note, et 2\u00a0s pour une note que vous connaissez/, 'the goals on the plot'],
     [/Le fichier est écrit en entier ou pas du tout/, 'the export is whole or nothing'],
     [/Sans export demandé, Toquelin n'écrit rien/, 'nothing written without an export'],
+    [/la touche R, rejoue la note/, 'R replays the ear question'],
   ];
   for (const [pattern, fact] of FACTS) assert.ok(pattern.test(text), fact);
 });
