@@ -8,6 +8,7 @@ import { createGameSounds } from './audio/gameSounds.js';
 import { createMicrophone } from './audio/microphone.js';
 import { createTones } from './audio/tones.js';
 import { createControlPanel } from './controls/controlPanel.js';
+import { createIntervalOptions } from './controls/intervalOptions.js';
 import { createKeyboard } from './controls/keyboard.js';
 import { createNoteKeys } from './controls/noteKeys.js';
 import { createOptionsPanel } from './controls/optionsPanel.js';
@@ -49,6 +50,7 @@ const views = {
   controlPanel: createControlPanel(dispatch, document, Object.keys(DRILLS)),
   options: createOptionsPanel(dispatch, document),
   seriesOptions: createSeriesOptions(dispatch, document),
+  intervalOptions: createIntervalOptions(dispatch, document),
   noteKeys: createNoteKeys(dispatch, document),
   keyboard: createKeyboard(dispatch, document),
   header: createHeader(dispatch, document),

@@ -2,5 +2,6 @@
 export const DRILL_NAMES = Object.freeze({
   score: 'Score',
   nommer: 'Nommer la note',
+  intervalles: 'Intervalles',
   ecoute: 'Écoute',
 });

@@ -17,6 +17,10 @@ const ANSWER_IMAGES = Object.freeze({
 });
 const QUESTION_COLOUR = 'staff-note-libre';
 const OCTAVA_COLOUR = 'staff-octave-libre';
+// Two notes of an interval stand side by side, the first to the left, rather
+// than one over the other.
+const SIDE_BY_SIDE_SHIFTS = Object.freeze({ question: -18, answer: 26 });
+const shifted = (placement, shift) => (placement ? { ...placement, left: placement.left + shift } : placement);
 
 export function createStaff(document) {
   const image = (id) => document.getElementById(id);
@@ -37,21 +41,21 @@ export function createStaff(document) {
     if (dropClass) image(id).className = '';
   }
 
-  function drawNote(ids, placement, colourClass) {
-    place(ids.head, placement.head, colourClass);
-    if (placement.alteration) place(ids.alteration, placement.alteration, colourClass);
+  function drawNote(ids, placement, colourClass, shift) {
+    place(ids.head, shifted(placement.head, shift), colourClass);
+    if (placement.alteration) place(ids.alteration, shifted(placement.alteration, shift), colourClass);
     else hide(ids.alteration, true);
-    if (placement.ledgerLines) place(ids.ledgerLines, placement.ledgerLines);
+    if (placement.ledgerLines) place(ids.ledgerLines, shifted(placement.ledgerLines, shift));
     else hide(ids.ledgerLines);
   }
 
-  function showQuestion(note, instrument) {
+  function showQuestion(note, instrument, shift) {
     if (note === null) {
       for (const id of [...Object.values(QUESTION_IMAGES), 'staffOctava']) hide(id);
       return;
     }
     const placement = staffPlacement(note.row, note.sharpSpelling, instrument);
-    drawNote(QUESTION_IMAGES, placement, QUESTION_COLOUR);
+    drawNote(QUESTION_IMAGES, placement, QUESTION_COLOUR, shift);
     const octava = image('staffOctava');
     octava.style.display = placement.octava ? 'block' : 'none';
     octava.className = placement.octava ? OCTAVA_COLOUR : '';
@@ -59,7 +63,7 @@ export function createStaff(document) {
 
   // The answer is coloured by its result; the octava sign belongs to the
   // question alone.
-  function showAnswer(note, instrument) {
+  function showAnswer(note, instrument, shift) {
     if (note === null) {
       hide(ANSWER_IMAGES.head, true);
       hide(ANSWER_IMAGES.alteration, true);
@@ -67,14 +71,15 @@ export function createStaff(document) {
       return;
     }
     const placement = staffPlacement(note.row, note.sharpSpelling, instrument);
-    drawNote(ANSWER_IMAGES, placement, `staff-note-${note.result}`);
+    drawNote(ANSWER_IMAGES, placement, `staff-note-${note.result}`, shift);
   }
 
   // The staff area's second class picks the treble or bass clef picture.
   function render({ staff, instrument }) {
     area.className = `container-a3-portee ${instrument}`;
-    showQuestion(staff.question, instrument);
-    showAnswer(staff.answer, instrument);
+    const shifts = staff.sideBySide ? SIDE_BY_SIDE_SHIFTS : { question: 0, answer: 0 };
+    showQuestion(staff.question, instrument, shifts.question);
+    showAnswer(staff.answer, instrument, shifts.answer);
   }
 
   return { render: whenSliceChanges(render) };

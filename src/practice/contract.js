@@ -35,10 +35,11 @@
  * question and its latest answer: a position answered, a name given, or the
  * question itself once its countdown ran out ('timeout'). `replay`: drawn
  * with the speaker that sounds the note again. `masked`: the question shows
- * "?" until it ends.
+ * "?" until it ends. `interval`: the question is an interval from `row`,
+ * named in `sharpSpelling`.
  * @typedef {{ kind: 'placeholder' } | { kind: 'hidden' }
  *   | { kind: 'note', row: NoteRow, replay: boolean }
- *   | { kind: 'pair', question: { row: NoteRow, replay: boolean, masked: boolean },
+ *   | { kind: 'pair', question: { row: NoteRow, replay: boolean, masked: boolean, interval?: Interval, sharpSpelling?: boolean | null },
  *       answer: { row: NoteRow, result: AnswerResult | 'timeout' }
  *         | { spelled: SpelledName, result: AnswerResult } | null }} Header
  */
@@ -47,19 +48,23 @@
  * The status line's message; one that names a note keeps the notation and
  * spelling it was written in.
  * @typedef {{ message: 'clickPrompt' | 'questionPrompt' | 'namePrompt' | 'earPrompt' | 'outsidePlayArea' | 'correct' | 'wrongOctave' | 'timeUp' }
+ *   | { message: 'intervalPrompt', interval: Interval }
  *   | { message: 'wrongNote' | 'freeNote', row: NoteRow, notation: Notation, sharpSpelling: boolean | null }
  *   | { message: 'wrongName', spelled: SpelledName, notation: Notation }} Status
  */
 
 /**
  * @typedef {'latin' | 'anglo' | 'both'} Notation
- * @typedef {'libre' | 'score' | 'nommer' | 'ecoute'} DrillId
+ * @typedef {'libre' | 'score' | 'nommer' | 'intervalles' | 'ecoute'} DrillId
+ * @typedef {{ semitones: number, direction: 'up' | 'down' }} Interval   semitones 1 (minor second) to 12 (octave)
  */
 
 /**
  * What a question asks: `row`, the position or note it is about, shown in
- * `sharpSpelling`.
- * @typedef {{ row: NoteRow, sharpSpelling: boolean | null }} Asked
+ * `sharpSpelling`; an interval drill's question also has the `interval` from
+ * `row`, the first position of the pitch sought (`sought`) and the spelling
+ * the interval gives it (`soughtSpelling`).
+ * @typedef {{ row: NoteRow, sharpSpelling: boolean | null, interval?: Interval, sought?: NoteRow, soughtSpelling?: boolean }} Asked
  */
 
 /**
@@ -139,9 +144,10 @@
  * @property {(state: State, random: () => number, weightOf: ((row: NoteRow) => number) | null) => Asked | null} draw
  * @property {(asked: Asked, given: Given) => AnswerResult} judge
  * @property {(asked: Asked) => NoteRow} sought          the note to find, marked once found
+ * @property {(asked: Asked) => boolean | null} answerSpelling  the spelling answers and the note sought are named in
  * @property {(options: { staffAlone: boolean }) => boolean} hidesSought   its name shows "?" until the question ends
  * @property {boolean} hidesStaff                        nothing on the staff until the question ends
- * @property {null | 'untilFound'} marksAsked          the position asked about stays marked until found
+ * @property {null | 'untilFound' | 'always'} marksAsked the position asked about stays marked
  * @property {boolean} forcesTones                       tones on throughout
  * @property {(asked: Asked) => number} questionTone     the pitch a question sounds, with tones on
  * @property {(asked: Asked, given: Given) => number} answerTone
@@ -166,6 +172,8 @@
  * @property {number} seriesLength         option: turns in a series, 10 or 20; 0 for a series without end
  * @property {number} countdownSeconds     option: seconds per question, 0 for no countdown
  * @property {boolean} targetedReview      option: draws lean toward positions missed or slow this session
+ * @property {readonly number[]} intervalsInPlay option: the interval drill's intervals, in semitones (1 to 12)
+ * @property {'up' | 'down' | 'both'} intervalDirection  option: the interval drill's intervals above, below or both
  * @property {boolean} helpOpen
  * @property {boolean} optionsOpen         the options panel
  * @property {boolean} bilanOpen           the session's picture over the page
@@ -213,6 +221,8 @@
  *   | { type: 'toggleOptionsPanel' } | { type: 'closeOptions' }
  *   | { type: 'setOption', option: 'staffAlone' | 'leftHanded' | 'targetedReview', on: boolean }
  *   | { type: 'setOption', option: 'seriesLength' | 'countdownSeconds', value: number }
+ *   | { type: 'setOption', option: 'intervalDirection', value: 'up' | 'down' | 'both' }
+ *   | { type: 'toggleInterval', semitones: number }
  *   | { type: 'openBilan' } | { type: 'closeBilan' } | { type: 'exportAnswers' }
  *   | { type: 'exportFinished', outcome: 'saved' | 'cancelled' | 'failed', message: string }} Intent
  */

@@ -29,7 +29,7 @@ export function recordTurnAnswer(state, drill, { result, points, answered }, { a
     string,
     fret,
     question,
-    sharpSpelling: turn.asked.sharpSpelling,
+    sharpSpelling: drill.answerSpelling(turn.asked),
     answered,
     result,
     points,

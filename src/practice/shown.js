@@ -25,10 +25,11 @@ export function currentNote(state) {
   return state.explored ? state.explored.row : null;
 }
 
-// The spelling of the question, or of the note free exploration shows: true
-// for the sharp side.
+// The spelling answers are named in (the question's, or for an interval the
+// note sought's), or that of the note free exploration shows: true for the
+// sharp side.
 export function sharpSpelling(state) {
-  if (state.turn) return state.turn.asked.sharpSpelling;
+  if (state.turn) return DRILLS[state.turn.drill].answerSpelling(state.turn.asked);
   return state.explored ? state.explored.sharpSpelling : null;
 }
 
@@ -47,7 +48,9 @@ const header = keptWhileSame((gameMode, turn, explored, staffAlone) => {
   if (turn) {
     const drill = DRILLS[turn.drill];
     const masked = isOpen(turn) && drill.hidesSought({ staffAlone });
-    return { kind: 'pair', question: { row: turn.asked.row, replay: turn.replay, masked }, answer: answerCell(drill, turn) };
+    const question = { row: turn.asked.row, replay: turn.replay, masked };
+    if (turn.asked.interval) Object.assign(question, { interval: turn.asked.interval, sharpSpelling: turn.asked.sharpSpelling });
+    return { kind: 'pair', question, answer: answerCell(drill, turn) };
   }
   if (explored) return { kind: 'note', row: explored.row, replay: explored.replay };
   return DRILLS[gameMode].series ? HIDDEN : PLACEHOLDER;
@@ -66,10 +69,12 @@ const staff = keptWhileSame((turn, explored) => {
       ? null
       : {
           row: latest.result === 'correct' ? drill.sought(turn.asked) : latest.given.row,
-          sharpSpelling: turn.asked.sharpSpelling,
+          sharpSpelling: drill.answerSpelling(turn.asked),
           result: latest.result,
         };
-  return question || answer ? { question, answer } : NOTHING_ON_STAFF;
+  if (!question && !answer) return NOTHING_ON_STAFF;
+  // An interval's two notes stand side by side.
+  return turn.asked.interval ? { question, answer, sideBySide: true } : { question, answer };
 });
 
 // A status message that names a note keeps the notation it was written in.
@@ -77,7 +82,8 @@ function answerStatus(turn, answer) {
   const message = RESULT_MESSAGES[answer.result];
   if (message) return { message };
   if (answer.given.spelled) return { message: 'wrongName', spelled: answer.given.spelled, notation: answer.notation };
-  return { message: 'wrongNote', row: answer.given.row, notation: answer.notation, sharpSpelling: turn.asked.sharpSpelling };
+  const spelling = DRILLS[turn.drill].answerSpelling(turn.asked);
+  return { message: 'wrongNote', row: answer.given.row, notation: answer.notation, sharpSpelling: spelling };
 }
 
 const status = keptWhileSame((turn, explored) => {
@@ -90,18 +96,19 @@ const status = keptWhileSame((turn, explored) => {
   if (turn.ended === 'stopped') return CLICK_PROMPT;
   const latest = latestAnswer(turn);
   if (latest) return answerStatus(turn, latest);
-  return { message: DRILLS[turn.drill].prompt };
+  const { prompt } = DRILLS[turn.drill];
+  return turn.asked.interval ? { message: prompt, interval: turn.asked.interval } : { message: prompt };
 });
 
 // Found or out of time, the board shows where the sought pitch lies in the
 // play area; before, the latest wrong or partial position. A drill may keep
-// the position it asks about marked until it is found.
+// the position it asks about marked, until found or throughout.
 const marks = keptWhileSame((turn, explored, table, playArea) => {
   if (!turn) return explored ? pitchMarks(table, playArea, explored.row) : NO_MARKS;
   const drill = DRILLS[turn.drill];
   const found = turn.ended === 'found' || turn.ended === 'timeUp';
   const { string, fret } = turn.asked.row;
-  const anchor = drill.marksAsked === 'untilFound' && !found ? [{ string, fret, mark: 'asked' }] : [];
+  const anchor = drill.marksAsked === 'always' || (drill.marksAsked === 'untilFound' && !found) ? [{ string, fret, mark: 'asked' }] : [];
   if (found) return [...pitchMarks(table, playArea, drill.sought(turn.asked)), ...anchor];
   const latest = latestJudged(turn);
   const answered = latest?.given.row && latest.result !== 'correct' ? [{ string: latest.given.row.string, fret: latest.given.row.fret, mark: latest.result }] : [];

@@ -124,6 +124,11 @@ function optionSlices(state, locked) {
       targetedReview: state.targetedReview,
       locked,
     },
+    intervalOptions: {
+      intervalsInPlay: state.intervalsInPlay,
+      intervalDirection: state.intervalDirection,
+      locked,
+    },
   };
 }
 

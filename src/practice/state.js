@@ -4,6 +4,7 @@ import { INITIAL_DETECTION } from '../pitch/detectionTick.js';
 import { EMPTY_METER } from '../pitch/levelMeter.js';
 import { stringCountOf } from '../music/noteTables.js';
 import { wholeNeck } from './rules/presets.js';
+import { INTERVAL_SEMITONES } from './rules/intervals.js';
 import { COUNTDOWN_OFF } from './rules/seriesOptions.js';
 import { TURNS_PER_GAME } from './rules/gameRules.js';
 import { LAUNCH_SENSITIVITY } from './rules/sensitivity.js';
@@ -32,6 +33,8 @@ export function initialState(randomSeed) {
     seriesLength: TURNS_PER_GAME,
     countdownSeconds: COUNTDOWN_OFF,
     targetedReview: false,
+    intervalsInPlay: INTERVAL_SEMITONES,
+    intervalDirection: 'up',
     helpOpen: false,
     optionsOpen: false,
     bilanOpen: false,

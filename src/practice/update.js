@@ -16,7 +16,7 @@ import {
 } from './switches.js';
 import { clickPosition, hearNote, moveBoardFocus } from './positions.js';
 import { setMode } from './modes.js';
-import { closeOptions, setOption, toggleOptionsPanel } from './options.js';
+import { closeOptions, setOption, toggleInterval, toggleOptionsPanel } from './options.js';
 import { done } from './outcome.js';
 import { firstQuestionStep, nextQuestionStep } from './questionSteps.js';
 import { countdownEnded } from './timeUp.js';
@@ -63,6 +63,7 @@ export const HANDLERS = Object.freeze({
   toggleOptionsPanel,
   closeOptions,
   setOption,
+  toggleInterval,
   openBilan,
   closeBilan,
   exportAnswers,

@@ -47,7 +47,7 @@ const TAB_ORDER = [
   'stringResetImage', 'minString', 'maxString', 'fretResetImage', 'minFret', 'maxFret', 'presetSelect',
   'noteLatin', 'noteBoth', 'noteAnglo', 'includeSharp', 'includeFlat',
   'instGuitare', 'instBasse', 'viewTab', 'viewObjectif',
-  'modeEcoute', 'modeNommer', 'optionsButton', 'a',
+  'modeIntervalles', 'modeEcoute', 'modeNommer', 'optionsButton', 'a',
 ];
 
 // Arrow presses that take the focus from one position to another in the

@@ -11,7 +11,7 @@ from png_pixels import ICONS, MEDIA, REPO, Picture, pngHeader
 PICTURE_SIZES = {
     'logo.png': (601, 81),
     'mode-libre.png': (151, 121), 'mode-score.png': (151, 121), 'mode-nommer.png': (161, 81),
-    'mode-ecoute.png': (61, 61),
+    'mode-intervalles.png': (61, 61), 'mode-ecoute.png': (61, 61),
     'son-off.png': (61, 61), 'son-on.png': (61, 61),
     'micro-off.png': (61, 61), 'micro-on.png': (61, 61),
     'help-btn.png': (61, 61), 'options-btn.png': (61, 61), 'lat.png': (61, 61), 'lat-angl.png': (61, 61), 'angl.png': (61, 61),
@@ -35,8 +35,8 @@ COPIES = os.path.join(MEDIA, '1x')
 
 
 class MediaFolderTest(unittest.TestCase):
-    def test_holds_exactly_the_49_listed_files_and_the_folder_of_copies(self):
-        self.assertEqual(len(PICTURE_SIZES) + len(SOUNDS), 49)
+    def test_holds_exactly_the_50_listed_files_and_the_folder_of_copies(self):
+        self.assertEqual(len(PICTURE_SIZES) + len(SOUNDS), 50)
         files = [name for name in os.listdir(MEDIA) if os.path.isfile(os.path.join(MEDIA, name))]
         self.assertEqual(sorted(files), sorted(list(PICTURE_SIZES) + SOUNDS))
         self.assertEqual(sorted(set(os.listdir(MEDIA)) - set(files)), ['1x'])

@@ -31,7 +31,8 @@ NECKS = ['neck-tab.png', 'neck.png', 'neck-basse-tab.png', 'neck-basse.png']
 # pictures, 99.17 x 50), to the nearest, and the page keeps the full picture's proportions.
 SHOWN_SIZES = {
     'logo.png': (371, 50),
-    'mode-libre.png': (60, 48), 'mode-score.png': (60, 48), 'mode-nommer.png': (44, 22), 'mode-ecoute.png': (22, 22),
+    'mode-libre.png': (60, 48), 'mode-score.png': (60, 48), 'mode-nommer.png': (44, 22),
+    'mode-intervalles.png': (22, 22), 'mode-ecoute.png': (22, 22),
     'son-off.png': (35, 35), 'son-on.png': (35, 35),
     'micro-off.png': (35, 35), 'micro-on.png': (35, 35),
     'help-btn.png': (20, 20), 'options-btn.png': (20, 20),

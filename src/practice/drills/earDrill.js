@@ -20,6 +20,7 @@ export const earDrill = Object.freeze({
   },
   judge: (asked, given) => classifyAnswer(asked.row, given.row),
   sought: (asked) => asked.row,
+  answerSpelling: (asked) => asked.sharpSpelling,
   hidesSought: () => true,
   hidesStaff: true,
   marksAsked: null,

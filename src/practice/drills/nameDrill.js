@@ -18,6 +18,7 @@ export const nameDrill = Object.freeze({
   },
   judge: (asked, given) => classifyName(asked.row, given.spelled),
   sought: (asked) => asked.row,
+  answerSpelling: (asked) => asked.sharpSpelling,
   // The name and the staff would give the answer away until it is found.
   hidesSought: () => true,
   hidesStaff: true,

@@ -3,6 +3,7 @@
 // drill is its module and a line here.
 import { earDrill } from './earDrill.js';
 import { freeExploration } from './freeExploration.js';
+import { intervalDrill } from './intervalDrill.js';
 import { nameDrill } from './nameDrill.js';
 import { scoreGame } from './scoreGame.js';
 
@@ -10,6 +11,7 @@ export const DRILLS = Object.freeze({
   libre: freeExploration,
   score: scoreGame,
   nommer: nameDrill,
+  intervalles: intervalDrill,
   ecoute: earDrill,
 });
 

@@ -19,6 +19,7 @@ export const scoreGame = Object.freeze({
   },
   judge: (asked, given) => classifyAnswer(asked.row, given.row),
   sought: (asked) => asked.row,
+  answerSpelling: (asked) => asked.sharpSpelling,
   hidesSought: (state) => state.staffAlone,
   hidesStaff: false,
   marksAsked: null,

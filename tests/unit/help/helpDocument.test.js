@@ -9,7 +9,7 @@ const NBSP = '\u00a0';
 
 // Every picture the asset store carries; the guide may show no other.
 const STORE_IMAGES = new Set([
-  'logo', 'mode-libre', 'mode-score', 'mode-nommer', 'mode-ecoute', 'options-btn', 'son-off', 'son-on', 'micro-off', 'micro-on',
+  'logo', 'mode-libre', 'mode-score', 'mode-nommer', 'mode-intervalles', 'mode-ecoute', 'options-btn', 'son-off', 'son-on', 'micro-off', 'micro-on',
   'help-btn', 'lat', 'lat-angl', 'angl', 'nat-btn', 'sharp-btn', 'flat-btn',
   'mode-guit', 'mode-bass', 'vue-tab', 'vue-manche', 'logo-cordes', 'logo-cases',
   'neck-tab', 'neck', 'neck-basse-tab', 'neck-basse', 'portee-g-360', 'portee-f-360',
@@ -28,16 +28,21 @@ const OUTLINE = [
   },
   {
     heading: 'Les modes de jeu',
-    subHeadings: ['Mode Libre / Réglages', 'Mode Score', 'Nommer la note', 'Écoute'],
+    subHeadings: ['Mode Libre / Réglages', 'Mode Score', 'Nommer la note', 'Intervalles', 'Écoute'],
     images: [
       ['media/mode-libre.png', 100, 80], ['media/mode-score.png', 100, 80], ['media/mode-nommer.png', 120, 60],
-      ['media/mode-ecoute.png', 60, 60],
+      ['media/mode-intervalles.png', 60, 60], ['media/mode-ecoute.png', 60, 60],
     ],
   },
   {
     heading: 'Nommer la note',
     subHeadings: ['La question', 'Répondre', 'La fin de la série'],
     images: [['media/mode-nommer.png', 120, 60]],
+  },
+  {
+    heading: 'Intervalles',
+    subHeadings: ['La question', 'Répondre'],
+    images: [['media/mode-intervalles.png', 60, 60]],
   },
   {
     heading: 'Écoute',
@@ -66,7 +71,10 @@ const OUTLINE = [
   },
   {
     heading: 'Options',
-    subHeadings: ['Le bouton Options', 'Portée seule', 'Vue gaucher', 'Longueur de la série', 'Compte à rebours', 'Révision ciblée'],
+    subHeadings: [
+      'Le bouton Options', 'Portée seule', 'Vue gaucher', 'Longueur de la série', 'Compte à rebours', 'Révision ciblée',
+      'Intervalles demandés',
+    ],
     images: [['media/options-btn.png', 60, 60]],
   },
   {
@@ -211,7 +219,7 @@ test('presents the modes and drills as cards titled by their sub-headings', () =
   const cards = elementsWithClass(section('Les modes de jeu').inner, 'mode-card');
   assert.deepEqual(
     cards.map((card) => innerTexts(card.inner, 'h3')),
-    [['Mode Libre / Réglages'], ['Mode Score'], ['Nommer la note'], ['Écoute']],
+    [['Mode Libre / Réglages'], ['Mode Score'], ['Nommer la note'], ['Intervalles'], ['Écoute']],
   );
 });
 
@@ -274,6 +282,9 @@ test('states the ranges, penalties and sensitivity the program actually has', ()
     [/3\u00a0s, le temps visé pour trouver une note, et 2\u00a0s pour une note que vous connaissez/, 'the goals on the plot'],
     [/Le fichier est écrit en entier ou pas du tout/, 'the export is whole or nothing'],
     [/Sans export demandé, Toquelin n'écrit rien/, 'nothing written without an export'],
+    [/de la seconde mineure à l'octave, et leur sens \(au-dessus, en dessous ou les deux\)/, 'the intervals and directions offered'],
+    [/au départ, tous, au-dessus/, 'the intervals in play at launch'],
+    [/la tierce majeure au-dessus de mi est sol♯, pas la♭/, 'the note sought spelled by its interval'],
     [/la touche R, rejoue la note/, 'R replays the ear question'],
   ];
   for (const [pattern, fact] of FACTS) assert.ok(pattern.test(text), fact);
