@@ -7,7 +7,19 @@ namespace {
 
 constexpr std::string_view LINE_END = "\r\n";
 
-std::string_view drillWord(Drill drill) { return drill == Drill::Score ? "score" : "nommer"; }
+std::string_view drillWord(Drill drill) {
+  switch (drill) {
+    case Drill::Score:
+      return "score";
+    case Drill::Nommer:
+      return "nommer";
+    case Drill::Intervalles:
+      return "intervalles";
+    case Drill::Ecoute:
+      return "ecoute";
+  }
+  return "";
+}
 
 std::string_view instrumentWord(Instrument instrument) {
   return instrument == Instrument::Guitare ? "guitare" : "basse";

@@ -69,8 +69,11 @@ bool readTime(const JsonValue& value, SessionRow& row) {
 }
 
 bool readDrill(const JsonValue& value, SessionRow& row) {
-  static constexpr std::array<std::pair<std::string_view, Drill>, 2> WORDS = {
-      {{"score", Drill::Score}, {"nommer", Drill::Nommer}}};
+  static constexpr std::array<std::pair<std::string_view, Drill>, 4> WORDS = {
+      {{"score", Drill::Score},
+       {"nommer", Drill::Nommer},
+       {"intervalles", Drill::Intervalles},
+       {"ecoute", Drill::Ecoute}}};
   return readWord(value, WORDS, row.drill);
 }
 
@@ -133,7 +136,7 @@ bool readMilliseconds(const JsonValue& value, SessionRow& row) {
 
 constexpr std::array<Field, 10> ROW_FIELDS = {{
     {"time", "une heure « HH:MM:SS »", readTime},
-    {"drill", "« score » ou « nommer »", readDrill},
+    {"drill", "« score », « nommer », « intervalles » ou « ecoute »", readDrill},
     {"instrument", "« guitare » ou « basse »", readInstrument},
     {"string", "un entier de 1 à 6", readString},
     {"fret", "un entier de 0 à 18", readFret},

@@ -16,7 +16,7 @@ inline constexpr std::size_t MAX_SESSION_ROWS = 100000;
 // refused before it is read.
 inline constexpr std::size_t MAX_SESSION_MESSAGE_BYTES = 32 * 1024 * 1024;
 
-enum class Drill { Score, Nommer };
+enum class Drill { Score, Nommer, Intervalles, Ecoute };
 enum class Instrument { Guitare, Basse };
 enum class RowResult { Correct, Partial, Wrong, Timeout };
 

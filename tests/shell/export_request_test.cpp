@@ -31,6 +31,20 @@ TEST(ExportRequest, BuildsTheCsvFromTheCheckedRows) {
   EXPECT_EQ(*empty.csv, std::string(SESSION_CSV_HEADER) + "\r\n");
 }
 
+TEST(ExportRequest, WritesEachDrillByItsWord) {
+  for (const std::string drill : {"score", "nommer", "intervalles", "ecoute"}) {
+    const ExportAdmission admission = admitExport(
+        MAIN_PAGE, false,
+        R"({"kind":"sessionCsv","rows":[{"time":"08:00:00","drill":")" + drill +
+            R"(","instrument":"guitare","string":1,"fret":0,"asked":"E4","answered":"E4",)"
+            R"("result":"correct","points":1,"milliseconds":900}]})");
+    ASSERT_TRUE(admission.csv) << drill;
+    EXPECT_NE(admission.csv->find("\r\n08:00:00," + drill + ",guitare,1,0,E4,E4,correct,1,900\r\n"),
+              std::string::npos)
+        << drill;
+  }
+}
+
 TEST(ExportRequest, TakesOnlyTheMainPageOneRequestAtATimeAndAValidMessage) {
   const struct {
     const char* name;

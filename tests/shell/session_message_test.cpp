@@ -189,6 +189,22 @@ TEST(SessionMessage, SaysWhichRowAndFieldIsWrong) {
   for (const auto& [text, refusal] : cases) EXPECT_EQ(readSessionMessage(text).refusal, refusal);
 }
 
+TEST(SessionMessage, TakesEveryDrillByItsWord) {
+  const std::vector<std::pair<std::string, Drill>> cases = {
+      {R"("score")", Drill::Score},
+      {R"("nommer")", Drill::Nommer},
+      {R"("intervalles")", Drill::Intervalles},
+      {R"("ecoute")", Drill::Ecoute},
+  };
+  for (const auto& [word, drill] : cases) {
+    const SessionMessage read = readSessionMessage(message(rowWith("drill", word)));
+    ASSERT_EQ(read.refusal, "") << word;
+    EXPECT_EQ(read.rows.at(0).drill, drill) << word;
+  }
+  EXPECT_EQ(readSessionMessage(message(rowWith("drill", R"("écoute")"))).refusal,
+            "ligne 1 : « drill » doit être « score », « nommer », « intervalles » ou « ecoute »");
+}
+
 TEST(SessionMessage, ReadsEveryFieldOfGoodRows) {
   const std::string second = object({{"time", R"("23:59:59")"},
                                      {"drill", R"("nommer")"},

@@ -23,7 +23,7 @@ function shellRefusal(row) {
   const time = /^(\d\d):(\d\d):(\d\d)$/.exec(row.time);
   const checks = {
     time: time !== null && Number(time[1]) < 24 && Number(time[2]) < 60 && Number(time[3]) < 60,
-    drill: ['score', 'nommer'].includes(row.drill),
+    drill: ['score', 'nommer', 'intervalles', 'ecoute'].includes(row.drill),
     instrument: ['guitare', 'basse'].includes(row.instrument),
     string: isIntegerIn(row.string, 1, row.instrument === 'basse' ? 4 : 6),
     fret: isIntegerIn(row.fret, 0, 18),
