@@ -52,9 +52,8 @@ export function createStaff(document) {
     }
     const placement = staffPlacement(note.row, note.sharpSpelling, instrument);
     drawNote(QUESTION_IMAGES, placement, QUESTION_COLOUR);
-    const octava = image('staffOctava');
-    octava.style.display = placement.octava ? 'block' : 'none';
-    octava.className = placement.octava ? OCTAVA_COLOUR : '';
+    if (placement.octava) place('staffOctava', placement.octava, OCTAVA_COLOUR);
+    else hide('staffOctava', true);
   }
 
   // The answer is coloured by its result; the octava sign belongs to the
