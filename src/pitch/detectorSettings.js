@@ -46,9 +46,9 @@ export const FREQUENCY_LIMITS = Object.freeze({
   basse: Object.freeze({ lowest: 40, highest: 350 }),
 });
 
-// Every neck keeps the margins of its family's default neck around its own
-// lowest and highest pitch in play; the ukulele, a treble instrument, the
-// guitar's.
+// Every neck keeps the margins of its family's default neck below its lowest
+// open string and above fret 18 of its highest; the ukulele, a treble
+// instrument, the guitar's.
 const MARGINS_OF_FAMILY = Object.freeze({ guitare: 'guitare', basse: 'basse', ukulele: 'guitare' });
 
 // A capo takes no pitch off the ends of the range the detector searches: a
