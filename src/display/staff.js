@@ -56,9 +56,8 @@ export function createStaff(document) {
     }
     const placement = staffPlacement(note.row, note.sharpSpelling, instrument);
     drawNote(QUESTION_IMAGES, placement, QUESTION_COLOUR, shift);
-    const octava = image('staffOctava');
-    octava.style.display = placement.octava ? 'block' : 'none';
-    octava.className = placement.octava ? OCTAVA_COLOUR : '';
+    if (placement.octava) place('staffOctava', shifted(placement.octava, shift), OCTAVA_COLOUR);
+    else hide('staffOctava', true);
   }
 
   // The answer is coloured by its result; the octava sign belongs to the

@@ -8,17 +8,17 @@
 import { INITIAL_DETECTION, acceptNote, detectionTick } from '../../src/pitch/detectionTick.js';
 import {
   DETECTION_INTERVAL,
-  analysisWindowLength,
-  frequencyLimits,
+  frequencyLimitsOf,
   windowLengthAtRate,
+  windowLengthOf,
 } from '../../src/pitch/detectorSettings.js';
 import { createPitchDetector } from '../../src/pitch/yinDetector.js';
-import { noteTableFor } from '../../src/music/noteRows.js';
+import { noteTableOf } from '../../src/music/noteTables.js';
 import { rowOfPitchInPlayArea } from '../../src/practice/rules/gameRules.js';
 
-// The capture's window for `instrument` at `sampleRate`.
-export function offlineWindowLength(instrument, sampleRate) {
-  return windowLengthAtRate(analysisWindowLength(instrument), sampleRate);
+// The capture's window for `neck` ({ instrument, tuning, capo }) at `sampleRate`.
+export function offlineWindowLength(neck, sampleRate) {
+  return windowLengthAtRate(windowLengthOf(neck), sampleRate);
 }
 
 // The latest `length` samples, kept in a ring; zeros until filled.
@@ -52,15 +52,15 @@ function createRecentSamples(length) {
 }
 
 // `blocks` yields the recording's samples in order as Float32Arrays, and
-// `frameCount` is their total. `settings`: instrument, playArea (the four
-// slider values) and rmsThreshold. Yields one record per tick: time in
+// `frameCount` is their total. `settings`: neck, playArea (the four slider
+// values) and rmsThreshold. Yields one record per tick: time in
 // seconds, the detector's frequency, and what the tick made of it (`route`
 // the position answered).
 export function* runOfflineDetection(blocks, frameCount, sampleRate, settings) {
-  const { instrument, playArea, rmsThreshold } = settings;
-  const windowLength = offlineWindowLength(instrument, sampleRate);
-  const limits = frequencyLimits(instrument);
-  const table = noteTableFor(instrument);
+  const { neck, playArea, rmsThreshold } = settings;
+  const windowLength = offlineWindowLength(neck, sampleRate);
+  const limits = frequencyLimitsOf(neck);
+  const table = noteTableOf(neck);
   const detector = createPitchDetector();
   let detection = INITIAL_DETECTION;
   const recent = createRecentSamples(windowLength);

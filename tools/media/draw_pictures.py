@@ -6,6 +6,7 @@ import os
 import subprocess
 import sys
 
+from capo import drawCapo
 from display_copies import drawDisplayCopies
 from drill_buttons import drawDrillButtons
 from fingerboard_buttons import drawFingerboardButtons
@@ -42,6 +43,7 @@ def main(mediaFolder, iconFolder):
     os.makedirs(mediaFolder, exist_ok=True)
     os.makedirs(iconFolder, exist_ok=True)
     drawNecks(mediaFolder)
+    drawCapo(mediaFolder)
     drawStaffPictures(mediaFolder)
     drawModeButtons(mediaFolder)
     drawDrillButtons(mediaFolder)

@@ -8,6 +8,7 @@ import { offlineWindowLength, runOfflineDetection } from '../../../tools/detect/
 import { LOWEST_SAMPLE_RATE } from '../../../src/pitch/detectorSettings.js';
 import { pitchToFrequency } from '../../../src/music/noteNames.js';
 import { FRETBOARD_BASSE_NOTES, FRETBOARD_NOTES } from '../../../src/music/noteTables.js';
+import { standardNeck } from '../../../src/music/instruments.js';
 import { pluckedNote } from '../audio/pluckedNote.js';
 
 // Long enough for five ticks: the answer comes on the fourth.
@@ -40,7 +41,7 @@ function notesOf(table) {
 
 function routesOf(samples, rate, instrument, strings) {
   const settings = {
-    instrument,
+    neck: standardNeck(instrument),
     rmsThreshold: LAUNCH_THRESHOLD,
     playArea: { strings: { low: 1, high: strings }, frets: { low: 0, high: 18 } },
   };
@@ -59,7 +60,7 @@ describe('every note of both instruments, plucked once, at each accepted rate', 
   for (const { rate, ...windows } of RATES) {
     for (const { instrument, table, strings } of INSTRUMENTS) {
       it(`${rate} Hz, ${instrument}: a ${windows[instrument]}-sample window routes each note to its place`, () => {
-        assert.equal(offlineWindowLength(instrument, rate), windows[instrument]);
+        assert.equal(offlineWindowLength(standardNeck(instrument), rate), windows[instrument]);
         const wrong = [];
         for (const row of notesOf(table)) {
           const samples = pluckedNote(pitchToFrequency(row.pitchName), rate, PLUCK_SECONDS);
