@@ -70,6 +70,7 @@ export function tuningText(openStrings) {
   return openStrings.map(pitchNameOfMidi).reverse().join(' ');
 }
 
+/** @param {any[]} entry [id, family, label, presets] */
 function describe([id, family, label, presets]) {
   const tunings = presets.map(([tuningId, tuningLabel, text]) =>
     Object.freeze({ id: tuningId, label: tuningLabel, tuning: text }),
