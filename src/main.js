@@ -13,6 +13,7 @@ import { createNoteKeys } from './controls/noteKeys.js';
 import { createOptionsPanel } from './controls/optionsPanel.js';
 import { createSeriesOptions } from './controls/seriesOptions.js';
 import { createSettingButtons } from './controls/settingButtons.js';
+import { createAnnouncer } from './display/announcer.js';
 import { createBilanPanel } from './display/bilanPanel.js';
 import { createCountdownBar } from './display/countdownBar.js';
 import { createEndMessage } from './display/endMessage.js';
@@ -61,6 +62,7 @@ const views = {
   microSettings: createMicroSettings(dispatch, document),
   helpPanel: createHelpPanel(dispatch, document),
   bilan: createBilanPanel(dispatch, document),
+  announcer: createAnnouncer(document),
 };
 
 function render(state) {

@@ -2,6 +2,8 @@
 // a primitive, or a value computed from the state and kept while what it is
 // computed from stays the same, so a view can tell by identity that its part
 // is unchanged.
+import { noteTableFor } from '../music/noteRows.js';
+import { spokenNoteName } from '../music/spokenNames.js';
 import { presetsFor } from './rules/presets.js';
 import { answerTimes } from './rules/answerTimes.js';
 import { totalPoints } from './rules/gameRules.js';
@@ -38,6 +40,13 @@ const bilanMarks = keptWhileSame((sessionAnswers, instrument) =>
   })),
 );
 const bilanSummary = keptWhileSame((sessionAnswers) => sessionSummary(sessionAnswers));
+
+// What the live region says, for now the note clicked or heard in free
+// exploration: each new header is a new message, which a notation change
+// renames without saying it again.
+const spokenFreeNote = keptWhileSame((header, notation, sharpSpelling) =>
+  header.kind === 'note' ? { key: header, text: spokenNoteName(header.row, notation, sharpSpelling) } : null,
+);
 
 // The turn whose question waits for its first answer, or -1.
 function openTurn(state) {
@@ -120,6 +129,9 @@ export function viewSlices(state) {
       notation: state.notation,
       playArea: state.playArea,
       boardFocus: state.boardFocus,
+      table: noteTableFor(state.instrument),
+      sharpSpelling: state.sharpSpelling,
+      gameMode: state.gameMode,
     },
     playArea: {
       playArea: state.playArea,
@@ -179,5 +191,6 @@ export function viewSlices(state) {
     bilan: bilan(state),
     microSettings: { sensitivity: state.sensitivity, meter: state.meter },
     helpPanel: { helpOpen: state.helpOpen },
+    announcer: { announcement: spokenFreeNote(state.header, state.notation, state.sharpSpelling) },
   };
 }
