@@ -82,6 +82,11 @@ const OUTLINE = [
     images: [],
   },
   {
+    heading: "Avec un lecteur d'écran",
+    subHeadings: [],
+    images: [],
+  },
+  {
     heading: "Conseils d'apprentissage",
     subHeadings: [],
     images: [],
