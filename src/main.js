@@ -4,6 +4,7 @@
 import './styles/page.css';
 import './styles/microSettings.css';
 import './styles/focus.css';
+import './styles/motion.css';
 import { createGameSounds } from './audio/gameSounds.js';
 import { createMicrophone } from './audio/microphone.js';
 import { createTones } from './audio/tones.js';
