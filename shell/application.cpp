@@ -7,6 +7,7 @@
 #include <iostream>
 #include <string>
 
+#include "accessible_names.h"
 #include "addresses.h"
 #include "asset_store.h"
 #include "diagnostics.h"
@@ -34,6 +35,8 @@ constexpr int MAIN_VIEW_HEIGHT = 700;
 constexpr int HELP_VIEW_WIDTH = 900;
 constexpr int HELP_VIEW_HEIGHT = 700;
 constexpr const char* MENU_ACTION = "menu";
+// What a screen reader calls the main window's menu bar.
+constexpr const char* MENU_BAR_NAME = "Menu";
 // In the window's place when its page keeps ending (see page_recovery.h).
 constexpr const char* MAIN_CRASH_TITLE = "La page de Toquelin s'est arrêtée";
 constexpr const char* MAIN_CRASH_TEXT =
@@ -118,6 +121,7 @@ void Shell::createMainWindow() {
   gtk_window_set_role(window, "main");
   gtk_window_set_resizable(window, FALSE);
   gtk_window_set_position(window, GTK_WIN_POS_CENTER);
+  nameMenuBar(mainWindow_, MENU_BAR_NAME);
   mainView_ = createAppView(context_.get(), options_.automation);
   offerSessionExport(window, mainView_);
   gtk_widget_set_size_request(GTK_WIDGET(mainView_), MAIN_VIEW_WIDTH, MAIN_VIEW_HEIGHT);

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "accessible_names.h"
 #include "diagnostics.h"
 #include "owned.h"
 #include "page_recovery.h"
@@ -99,6 +100,7 @@ GtkWidget* label(std::string_view markupFormat, std::string_view text) {
 GtkWidget* messagePanel(const RecoveryMessage& message, GtkWidget* reloadButton,
                         GtkWidget* leaveButton) {
   GtkWidget* panel = gtk_box_new(GTK_ORIENTATION_VERTICAL, 18);
+  presentAsAlert(panel, message.title, message.text);
   gtk_widget_set_halign(panel, GTK_ALIGN_CENTER);
   gtk_widget_set_valign(panel, GTK_ALIGN_CENTER);
   gtk_container_add(GTK_CONTAINER(panel),

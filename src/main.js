@@ -4,6 +4,7 @@
 import './styles/page.css';
 import './styles/microSettings.css';
 import './styles/focus.css';
+import './styles/motion.css';
 import { createGameSounds } from './audio/gameSounds.js';
 import { createMicrophone } from './audio/microphone.js';
 import { createTones } from './audio/tones.js';
@@ -14,6 +15,7 @@ import { createNoteKeys } from './controls/noteKeys.js';
 import { createOptionsPanel } from './controls/optionsPanel.js';
 import { createSeriesOptions } from './controls/seriesOptions.js';
 import { createSettingButtons } from './controls/settingButtons.js';
+import { createAnnouncer } from './display/announcer.js';
 import { createBilanPanel } from './display/bilanPanel.js';
 import { createCountdownBar } from './display/countdownBar.js';
 import { createEndMessage } from './display/endMessage.js';
@@ -64,6 +66,7 @@ const views = {
   microSettings: createMicroSettings(dispatch, document),
   helpPanel: createHelpPanel(dispatch, document),
   bilan: createBilanPanel(dispatch, document),
+  announcer: createAnnouncer(document),
 };
 
 function render(state) {

@@ -23,10 +23,12 @@ export function createControlPanel(dispatch, document, modes) {
   ];
   for (const [id, intent] of clicks) element(id).addEventListener('click', () => dispatch(intent));
 
-  // The chosen mode has the class `active` and full opacity, the other is dimmed.
+  // The chosen mode has the class `active`, full opacity and is pressed for a
+  // screen reader; the others are dimmed.
   function showMode(gameMode) {
     for (const [mode, id] of Object.entries(modeButtons)) {
       element(id).classList.toggle('active', mode === gameMode);
+      element(id).setAttribute('aria-pressed', String(mode === gameMode));
       element(id).style.opacity = mode === gameMode ? '1' : DIMMED_MODE_OPACITY;
     }
   }
@@ -35,6 +37,7 @@ export function createControlPanel(dispatch, document, modes) {
   function showNotation(notation) {
     for (const [value, id] of Object.entries(NOTATION_BUTTONS)) {
       element(id).classList.toggle('active', value === notation);
+      element(id).setAttribute('aria-pressed', String(value === notation));
     }
     element('noteAnglo').dataset.value = notation;
   }
@@ -43,6 +46,7 @@ export function createControlPanel(dispatch, document, modes) {
   // page's other pictures do; the engine paints what srcset offers, so both change together.
   function showSwitch(buttonId, iconId, on, onImage, offImage) {
     element(buttonId).style.opacity = on ? '1' : SWITCH_OFF_OPACITY;
+    element(buttonId).setAttribute('aria-pressed', String(on));
     const image = on ? onImage : offImage;
     const icon = element(iconId);
     if (icon.getAttribute('src') === image) return;

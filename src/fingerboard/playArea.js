@@ -6,11 +6,14 @@ import './playArea.css';
 import { showLock } from '../controls/lockLook.js';
 import { slidersRunRightToLeft } from '../music/fingerboardGrid.js';
 import { whenSliceChanges } from '../display/whenSliceChanges.js';
+import { fretPlace } from './positionNames.js';
 
 // Each range: its upper-bound input, its lower-bound input, the spans of the
 // hidden label that repeat their values, and its reset image.
+// A screen reader reads each slider's value as a place: "corde 6", "case 12".
 const RANGES = Object.freeze({
   strings: Object.freeze({
+    valueText: (string) => `corde ${string}`,
     upper: 'minString',
     lower: 'maxString',
     upperLabel: 'minStringValue',
@@ -18,6 +21,7 @@ const RANGES = Object.freeze({
     reset: 'stringResetImage',
   }),
   frets: Object.freeze({
+    valueText: fretPlace,
     upper: 'minFret',
     lower: 'maxFret',
     upperLabel: 'minFretValue',
@@ -68,6 +72,8 @@ export function createPlayArea(dispatch, document) {
       element(ids.lower).value = String(playArea[range].low);
       element(ids.upperLabel).textContent = element(ids.upper).value;
       element(ids.lowerLabel).textContent = element(ids.lower).value;
+      element(ids.upper).setAttribute('aria-valuetext', ids.valueText(playArea[range].high));
+      element(ids.lower).setAttribute('aria-valuetext', ids.valueText(playArea[range].low));
       showResetLock(element(ids.reset), locked);
     }
     for (const slider of sliders) {

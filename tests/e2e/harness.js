@@ -90,10 +90,18 @@ function ensureSessionBus() {
   return busPromise;
 }
 
-// What every program started by the tests runs with.
-async function testEnvironment(home, env) {
+// The tests' display and session bus, for a program of the tests' own (a reader of the
+// accessibility bus) to run with.
+export async function sessionEnvironment() {
   const [display, bus] = await Promise.all([ensureDisplay(), ensureSessionBus()]);
-  return { ...process.env, ...home.env, DISPLAY: display, DBUS_SESSION_BUS_ADDRESS: bus, ...env };
+  return { ...process.env, DISPLAY: display, DBUS_SESSION_BUS_ADDRESS: bus };
+}
+
+// What every program started by the tests runs with. A variable that `env` gives as null
+// is left out, as NO_AT_BRIDGE is for the tests that read the page through AT-SPI.
+async function testEnvironment(home, env) {
+  const merged = { ...(await sessionEnvironment()), ...home.env, ...env };
+  return Object.fromEntries(Object.entries(merged).filter(([, value]) => value !== null));
 }
 
 // A fresh home with its own XDG folders, and the system opener replaced by a script

@@ -15,7 +15,11 @@ register(
 function fakeElement(id) {
   const element = {
     id,
-    style: {},
+    style: {
+      setProperty(name, value) {
+        element.style[name] = String(value);
+      },
+    },
     dataset: {},
     className: '',
     innerHTML: '',

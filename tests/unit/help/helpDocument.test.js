@@ -98,6 +98,11 @@ const OUTLINE = [
     images: [],
   },
   {
+    heading: "Avec un lecteur d'écran",
+    subHeadings: [],
+    images: [],
+  },
+  {
     heading: "Conseils d'apprentissage",
     subHeadings: [],
     images: [],
