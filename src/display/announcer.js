@@ -3,16 +3,17 @@
 // text inside one, so each new message is a new element, in place of the one
 // before: the region holds one message at a time, and each is said once.
 import './announcer.css';
+import { announcementText } from './announcementTexts.js';
 import { whenSliceChanges } from './whenSliceChanges.js';
 
 export function createAnnouncer(document) {
   const region = document.getElementById('announcer');
   let lastKey = null;
 
-  // `announcement`: { key, text }, or null for nothing to say. A key equal
-  // (===) to the last one announced is the same message, whatever its text
-  // now (a notation change renames it, and says nothing).
-  function render({ announcement }) {
+  // `announcement`: what to say (practice/announcements.js), or null for
+  // nothing. A key equal (===) to the last one announced is the same message,
+  // whatever its text now (a notation change renames it, and says nothing).
+  function render({ announcement, notation }) {
     if (announcement === null) {
       region.replaceChildren();
       return;
@@ -20,7 +21,7 @@ export function createAnnouncer(document) {
     if (announcement.key === lastKey) return;
     lastKey = announcement.key;
     const message = document.createElement('p');
-    message.textContent = announcement.text;
+    message.textContent = announcementText(announcement, notation);
     region.replaceChildren(message);
   }
 

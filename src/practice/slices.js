@@ -2,10 +2,10 @@
 // a primitive, or a value computed from the state and kept while what it is
 // computed from stays the same, so a view can tell by identity that its part
 // is unchanged.
+import { announcement } from './announcements.js';
 import { DRILLS, drillOf, inSeriesMode, tonesOn } from './drills/registry.js';
 import { keptWhileSame } from './keptWhileSame.js';
 import { noteTable, stringCount } from './neck.js';
-import { spokenNoteName } from '../music/spokenNames.js';
 import { presetsFor } from './rules/presets.js';
 import { answerTimes } from './rules/answerTimes.js';
 import { totalPoints } from './rules/gameRules.js';
@@ -39,13 +39,6 @@ const bilanMarks = keptWhileSame((sessionAnswers, instrument) =>
   })),
 );
 const bilanSummary = keptWhileSame((sessionAnswers) => sessionSummary(sessionAnswers));
-
-// What the live region says, for now the note clicked or heard in free
-// exploration: each new header is a new message, which a notation change
-// renames without saying it again.
-const spokenFreeNote = keptWhileSame((header, notation, sharpSpelling) =>
-  header.kind === 'note' ? { key: header, text: spokenNoteName(header.row, notation, sharpSpelling) } : null,
-);
 
 // The turn whose question waits for its first answer, or -1.
 function openTurn(state) {
@@ -207,6 +200,6 @@ export function viewSlices(state) {
     bilan: bilan(state),
     microSettings: { sensitivity: state.sensitivity, meter: state.meter },
     helpPanel: { helpOpen: state.helpOpen },
-    announcer: { announcement: spokenFreeNote(shownHeader(state), state.notation, sharpSpelling(state)) },
+    announcer: { announcement: announcement(state), notation: state.notation },
   };
 }

@@ -4,12 +4,14 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { createFakeDocument } from './fakeDocument.js';
+import { findNoteRow, noteTableFor } from '../../../src/music/noteRows.js';
 import { wholeNeck } from '../../../src/practice/rules/presets.js';
 import { noteKeys } from '../../../src/practice/rules/noteKeys.js';
 import { viewSlices } from '../../../src/practice/slices.js';
 import { createSession } from '../practice/session.js';
 
 const { createAnnouncer } = await import('../../../src/display/announcer.js');
+const { announcementText } = await import('../../../src/display/announcementTexts.js');
 const { createControlPanel } = await import('../../../src/controls/controlPanel.js');
 const { createSettingButtons } = await import('../../../src/controls/settingButtons.js');
 const { createPlayArea } = await import('../../../src/fingerboard/playArea.js');
@@ -24,47 +26,49 @@ function viewOn(create, ...more) {
 describe('the live region', () => {
   const region = (document) => document.getElementById('announcer');
   const said = (document) => region(document).children.map((child) => child.textContent);
+  const E2 = findNoteRow(noteTableFor('guitare'), 6, 0);
+  const F2 = findNoteRow(noteTableFor('guitare'), 6, 1);
+  const freeNote = (key, row) => ({ key, kind: 'freeNote', row, sharpSpelling: true });
 
   it('holds one element per message, a new one for each new key, and says nothing again for the same key', () => {
     const document = createFakeDocument();
     const announcer = createAnnouncer(document);
-    const first = { key: 'a', text: 'E 2' };
-    announcer.render({ announcement: first });
+    announcer.render({ announcement: freeNote('a', E2), notation: 'anglo' });
     const element = region(document).children[0];
     assert.deepEqual(said(document), ['E 2']);
     // The same message renamed: no new element, and the old one untouched.
-    announcer.render({ announcement: { key: 'a', text: 'mi 2' } });
+    announcer.render({ announcement: freeNote('a', E2), notation: 'latin' });
     assert.equal(region(document).children[0], element);
     assert.deepEqual(said(document), ['E 2']);
-    announcer.render({ announcement: { key: 'b', text: 'E 2' } });
+    announcer.render({ announcement: freeNote('b', E2), notation: 'latin' });
     assert.notEqual(region(document).children[0], element);
-    assert.deepEqual(said(document), ['E 2']);
+    assert.deepEqual(said(document), ['mi 2']);
   });
 
   it('empties for nothing to say, and does not say the last message again when it comes back', () => {
     const document = createFakeDocument();
     const announcer = createAnnouncer(document);
-    const message = { key: 'a', text: 'E 2' };
-    announcer.render({ announcement: message });
-    announcer.render({ announcement: null });
+    const message = freeNote('a', E2);
+    announcer.render({ announcement: message, notation: 'anglo' });
+    announcer.render({ announcement: null, notation: 'anglo' });
     assert.deepEqual(said(document), []);
-    announcer.render({ announcement: message });
+    announcer.render({ announcement: message, notation: 'anglo' });
     assert.deepEqual(said(document), []);
-    announcer.render({ announcement: { key: 'c', text: 'F 2' } });
+    announcer.render({ announcement: freeNote('c', F2), notation: 'anglo' });
     assert.deepEqual(said(document), ['F 2']);
   });
 
-  it('gets from the state a message for each note named in free exploration, renamed but not said again by a notation change', () => {
+  it('gets from the state a message for each note named in free exploration, not said again by a notation change', () => {
     const session = createSession();
-    const announced = () => viewSlices(session.state).announcer.announcement;
-    assert.equal(announced(), null);
+    const announced = () => viewSlices(session.held).announcer;
+    assert.equal(announced().announcement, null);
     session.send({ type: 'clickPosition', string: 6, fret: 2 });
-    const first = announced();
-    assert.equal(first.text, 'F dièse 2');
+    const first = announced().announcement;
+    assert.equal(announcementText(first, announced().notation), 'F dièse 2');
     session.send({ type: 'setNotation', notation: 'latin' });
-    assert.deepEqual([announced().key, announced().text], [first.key, 'fa dièse 2']);
+    assert.equal(announced().announcement.key, first.key);
     session.send({ type: 'clickPosition', string: 6, fret: 2 });
-    assert.notEqual(announced().key, first.key);
+    assert.notEqual(announced().announcement.key, first.key);
   });
 });
 
