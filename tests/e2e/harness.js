@@ -5,7 +5,8 @@
 //   await withApp(async (driver, app) => { ... });     // driven through WebDriver
 //   const app = await launchApp();  ...  await app.stop();  // started directly
 import { once } from 'node:events';
-import { chmod, mkdir, mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
+import { readFileSync, readdirSync } from 'node:fs';
+import { chmod, mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
@@ -378,10 +379,18 @@ export async function screenSize(display) {
 
 // The web processes the application started, as process ids in ascending order.
 export async function webProcessesOf(appPid) {
+  // Read without awaiting each file: a scan of every process one await at a time
+  // takes hundreds of milliseconds on a busy machine, longer than a page takes
+  // to load, and a test that must catch the web process early would miss it.
   const found = [];
-  for (const name of await readdir('/proc')) {
+  for (const name of readdirSync('/proc')) {
     if (!/^\d+$/.test(name)) continue;
-    const stat = await readFile(`/proc/${name}/stat`, 'utf8').catch(() => '');
+    let stat;
+    try {
+      stat = readFileSync(`/proc/${name}/stat`, 'utf8');
+    } catch {
+      continue;
+    }
     const comm = stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')'));
     const parent = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
     if (parent === appPid && comm.startsWith('WebKitWebProces')) found.push(Number(name));
