@@ -82,6 +82,7 @@
 
 /**
  * @typedef {object} State
+ * @property {'fr' | 'en'} language       the texts' language, chosen in the desktop shell
  * @property {'libre' | 'score' | 'nommer'} gameMode   'nommer': the drill "name the note"
  * @property {'guitare' | 'basse'} instrument
  * @property {'tab' | 'objectif'} viewMode
@@ -151,7 +152,8 @@
  *   | { type: 'setOption', option: 'staffAlone' | 'leftHanded' | 'targetedReview', on: boolean }
  *   | { type: 'setOption', option: 'seriesLength' | 'countdownSeconds', value: number }
  *   | { type: 'openBilan' } | { type: 'closeBilan' } | { type: 'exportAnswers' }
- *   | { type: 'exportFinished', outcome: 'saved' | 'cancelled' | 'failed', message: string }} Intent
+ *   | { type: 'exportFinished', outcome: 'saved' | 'cancelled' | 'failed', message: string }
+ *   | { type: 'setLanguage', language: string }} Intent
  */
 
 /**

@@ -178,6 +178,7 @@ export function viewSlices(state) {
     endTimes: endTimes(state),
     bilan: bilan(state),
     microSettings: { sensitivity: state.sensitivity, meter: state.meter },
-    helpPanel: { helpOpen: state.helpOpen },
+    helpPanel: { helpOpen: state.helpOpen, language: state.language },
+    pageLanguage: { language: state.language },
   };
 }

@@ -15,6 +15,7 @@ export const NO_PRESET_ID = 0;
  */
 export function initialState(randomSeed) {
   return {
+    language: 'fr',
     gameMode: 'libre',
     instrument: 'guitare',
     viewMode: 'tab',

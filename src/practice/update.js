@@ -4,6 +4,7 @@
 // changes nothing: no page, no timers, no audio.
 import { closeBilan, exportAnswers, exportFinished, openBilan } from './bilan.js';
 import { escape } from './escape.js';
+import { setLanguage } from './language.js';
 import { closeHelp, microphoneFailed, openHelp, replayNote, setSensitivity, toggleMicro, toggleSound } from './switches.js';
 import { clickPosition, hearNote, moveBoardFocus } from './positions.js';
 import { setMode } from './modes.js';
@@ -57,6 +58,7 @@ const HANDLERS = Object.freeze({
   exportAnswers,
   exportFinished,
   escape,
+  setLanguage,
 });
 
 /**
