@@ -86,6 +86,7 @@ class Shell final : public MenuHost {
   GtkApplication* application_;
   LaunchOptions options_;
   Owned<WebKitWebContext> context_;
+  Owned<GMenu> menuBar_;
   GtkWidget* mainWindow_ = nullptr;
   WebKitWebView* mainView_ = nullptr;
   GtkWidget* helpWindow_ = nullptr;  // cleared when the user closes it
@@ -140,7 +141,8 @@ void Shell::createMainWindow() {
 bool Shell::setUpMenu() {
   writeLine(std::cout, MENU_BUILD_STARTED);
   if (!menuAcceleratorsAreValid()) return false;
-  const Owned<GMenu> menuBar = menuBarModel();
+  menuBar_.reset(g_menu_new());
+  fillMenuBar(menuBar_.get());
   writeLine(std::cout, MENU_BUILD_SUCCEEDED);
 
   Owned<GSimpleAction> action(g_simple_action_new(MENU_ACTION, G_VARIANT_TYPE_STRING));
@@ -153,7 +155,7 @@ bool Shell::setUpMenu() {
   g_signal_connect(languages.get(), "change-state", G_CALLBACK(onLanguageChosen), this);
   g_action_map_add_action(G_ACTION_MAP(application_), G_ACTION(languages.get()));
   languageAction_ = languages.get();
-  gtk_application_set_menubar(application_, G_MENU_MODEL(menuBar.get()));
+  gtk_application_set_menubar(application_, G_MENU_MODEL(menuBar_.get()));
   setMenuAccelerators(application_);
   return true;
 }
@@ -163,8 +165,8 @@ void Shell::switchLanguage(Language language) {
   useLanguage(language);
   g_simple_action_set_state(languageAction_,
                             g_variant_new_string(std::string(codeOf(language)).c_str()));
-  // The windows show the new bar at once; it is as high as the old one.
-  gtk_application_set_menubar(application_, G_MENU_MODEL(menuBarModel().get()));
+  // As high as before: the window keeps its size.
+  fillMenuBar(menuBar_.get());
   gtk_window_set_title(GTK_WINDOW(mainWindow_), _(MAIN_TITLE));
   retranslateRecoveringPage(mainWindow_);
   switchPageLanguage(mainView_, language);

@@ -36,7 +36,7 @@ bool menuAcceleratorsAreValid() {
   return true;
 }
 
-Owned<GMenu> menuBarModel() {
+void fillMenuBar(GMenu* bar) {
   Owned<GMenu> help(g_menu_new());
   for (const MenuItem& item : MENU_ITEMS) {
     appendItem(help.get(), _(item.text), MENU_ACTION, std::string(item.id).c_str());
@@ -46,10 +46,9 @@ Owned<GMenu> menuBarModel() {
     appendItem(languages.get(), item.text, LANGUAGE_ACTION,
                std::string(codeOf(item.language)).c_str());
   }
-  Owned<GMenu> bar(g_menu_new());
-  g_menu_append_submenu(bar.get(), _(MENU_TITLE), G_MENU_MODEL(help.get()));
-  g_menu_append_submenu(bar.get(), LANGUAGE_MENU_TITLE, G_MENU_MODEL(languages.get()));
-  return bar;
+  g_menu_remove_all(bar);
+  g_menu_append_submenu(bar, _(MENU_TITLE), G_MENU_MODEL(help.get()));
+  g_menu_append_submenu(bar, LANGUAGE_MENU_TITLE, G_MENU_MODEL(languages.get()));
 }
 
 void setMenuAccelerators(GtkApplication* application) {

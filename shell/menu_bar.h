@@ -15,7 +15,9 @@ inline constexpr const char* LANGUAGE_ACTION = "language";
 // False, after a line on standard error, when an item's accelerator is not valid.
 bool menuAcceleratorsAreValid();
 
-Owned<GMenu> menuBarModel();
+// Fills `bar` with the menus, in place of what it held: a window shows the change at once, as
+// it keeps showing the model it was first given.
+void fillMenuBar(GMenu* bar);
 
 // The accelerators of the items of "Aide", on `application`.
 void setMenuAccelerators(GtkApplication* application);
