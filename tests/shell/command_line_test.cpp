@@ -13,7 +13,12 @@ using Arguments = std::vector<std::string_view>;
 
 std::string shown(const Arguments& arguments) {
   std::string text;
-  for (const std::string_view argument : arguments) text += "[" + std::string(argument) + "] ";
+  // Appended piece by piece: "[" + a temporary string trips GCC 12's false -Wrestrict at -O3.
+  for (const std::string_view argument : arguments) {
+    text += '[';
+    text += argument;
+    text += "] ";
+  }
   return text;
 }
 
