@@ -23,6 +23,7 @@ import { createEndTimes } from './display/endTimes.js';
 import { createHeader } from './display/header.js';
 import { createHelpPanel } from './display/helpPanel.js';
 import { createMicroSettings } from './display/microSettings.js';
+import { createPageLanguage } from './display/pageLanguage.js';
 import { createScoreTable } from './display/scoreTable.js';
 import { createStaff } from './display/staff.js';
 import { createStatusLine } from './display/statusLine.js';
@@ -37,6 +38,7 @@ import { update } from './practice/update.js';
 import { createClock } from './runtime/clock.js';
 import { createLoop } from './runtime/loop.js';
 import { createSessionExport } from './runtime/sessionExport.js';
+import { LANGUAGE_EVENT, followShellLanguage } from './runtime/shellLanguage.js';
 import { createTimers } from './runtime/timers.js';
 
 // Views and effects report to the loop, which is made after them.
@@ -67,6 +69,7 @@ const views = {
   helpPanel: createHelpPanel(dispatch, document),
   bilan: createBilanPanel(dispatch, document),
   announcer: createAnnouncer(document),
+  pageLanguage: createPageLanguage(document),
 };
 
 function render(state) {
@@ -115,4 +118,11 @@ const effects = {
 
 const clock = createClock({ now: () => performance.now(), currentDate: () => new Date() });
 loop = createLoop({ state: initialState(randomSeed()), update, render, effects, logError, clock });
+// Read and listened to in the same run of the script, so no switch is missed and the first
+// frame is already in the shell's language.
+followShellLanguage({
+  launchLanguage: window.toquelinLanguage,
+  onSwitch: (listener) => window.addEventListener(LANGUAGE_EVENT, (event) => listener(/** @type {CustomEvent} */ (event).detail)),
+  dispatch,
+});
 loop.start();

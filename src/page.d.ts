@@ -6,4 +6,6 @@ declare module '*.css';
 // The shell's message handlers, present only inside the desktop program.
 interface Window {
   webkit?: { messageHandlers?: Record<string, { postMessage(message: unknown): Promise<unknown> }> };
+  // The language the shell runs in, set before the page's script runs.
+  toquelinLanguage?: string;
 }

@@ -157,6 +157,7 @@
 
 /**
  * @typedef {object} State
+ * @property {'fr' | 'en'} language       the texts' language, chosen in the desktop shell
  * @property {DrillId} gameMode             the practice mode in use
  * @property {'guitare' | 'basse'} instrument
  * @property {'tab' | 'objectif'} viewMode
@@ -224,7 +225,8 @@
  *   | { type: 'setOption', option: 'intervalDirection', value: 'up' | 'down' | 'both' }
  *   | { type: 'toggleInterval', semitones: number }
  *   | { type: 'openBilan' } | { type: 'closeBilan' } | { type: 'exportAnswers' }
- *   | { type: 'exportFinished', outcome: 'saved' | 'cancelled' | 'failed', message: string }} Intent
+ *   | { type: 'exportFinished', outcome: 'saved' | 'cancelled' | 'failed', message: string }
+ *   | { type: 'setLanguage', language: string }} Intent
  */
 
 /**

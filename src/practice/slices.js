@@ -199,7 +199,8 @@ export function viewSlices(state) {
     endTimes: endTimes(state),
     bilan: bilan(state),
     microSettings: { sensitivity: state.sensitivity, meter: state.meter },
-    helpPanel: { helpOpen: state.helpOpen },
+    helpPanel: { helpOpen: state.helpOpen, language: state.language },
     announcer: { announcement: announcement(state), notation: state.notation },
+    pageLanguage: { language: state.language },
   };
 }

@@ -18,6 +18,7 @@ const LAUNCH_INSTRUMENT = 'guitare';
  */
 export function initialState(randomSeed) {
   return {
+    language: 'fr',
     gameMode: 'libre',
     instrument: LAUNCH_INSTRUMENT,
     viewMode: 'tab',

@@ -4,6 +4,7 @@
 // changes nothing: no page, no timers, no audio.
 import { closeBilan, exportAnswers, exportFinished, openBilan } from './bilan.js';
 import { escape } from './escape.js';
+import { setLanguage } from './language.js';
 import {
   closeHelp,
   microphoneFailed,
@@ -69,6 +70,7 @@ export const HANDLERS = Object.freeze({
   exportAnswers,
   exportFinished,
   escape,
+  setLanguage,
 });
 
 /**

@@ -260,8 +260,8 @@ export async function launchApp({ args = [], env = {} } = {}) {
 }
 
 // Runs `test(driver, app)` against the application started by WebKitWebDriver with
-// "--automation"; `app` gives the home, the display and the driver's output.
-export async function withApp(test, { env = {} } = {}) {
+// "--automation" and `args`; `app` gives the home, the display and the driver's output.
+export async function withApp(test, { env = {}, args = [] } = {}) {
   const display = await ensureDisplay();
   const home = await makeTempHome();
   const port = await freePort();
@@ -276,7 +276,7 @@ export async function withApp(test, { env = {} } = {}) {
   try {
     const capabilities = new Capabilities({
       browserName: AUTOMATION_BROWSER_NAME,
-      'webkitgtk:browserOptions': { binary: BINARY, args: ['--automation'] },
+      'webkitgtk:browserOptions': { binary: BINARY, args: ['--automation', ...args] },
     });
     await waitFor(
       async () => {
