@@ -22,6 +22,8 @@ struct RecoveringPage {
   WebKitWebView* view;
   Owned<GtkWidget> heldView;
   Owned<GtkWidget> message;
+  // The message's box, which a screen reader reads as an alert with its title and sentence.
+  GtkWidget* alert;
   GtkWidget* titleLabel;
   GtkWidget* textLabel;
   GtkWidget* reloadButton;
@@ -60,6 +62,7 @@ struct RecoveringPage {
     gtk_label_set_text(GTK_LABEL(textLabel), _(texts.text));
     gtk_button_set_label(GTK_BUTTON(reloadButton), _(RELOAD_LABEL));
     gtk_button_set_label(GTK_BUTTON(leaveButton), _(texts.leaveLabel));
+    presentAsAlert(alert, _(texts.title), _(texts.text));
   }
 };
 
@@ -113,8 +116,7 @@ GtkWidget* label() {
 
 // The message: a title, a sentence and two buttons, centred in the window.
 GtkWidget* messagePanel(const RecoveringPage& page) {
-  GtkWidget* panel = gtk_box_new(GTK_ORIENTATION_VERTICAL, 18);
-  presentAsAlert(panel, message.title, message.text);
+  GtkWidget* panel = page.alert;
   gtk_widget_set_halign(panel, GTK_ALIGN_CENTER);
   gtk_widget_set_valign(panel, GTK_ALIGN_CENTER);
   gtk_container_add(GTK_CONTAINER(panel), page.titleLabel);
@@ -141,6 +143,7 @@ void addRecoveringPage(GtkWidget* window, WebKitWebView* view, std::string_view 
                                    view,
                                    Owned<GtkWidget>(GTK_WIDGET(g_object_ref(view))),
                                    nullptr,
+                                   gtk_box_new(GTK_ORIENTATION_VERTICAL, 18),
                                    label(),
                                    label(),
                                    reloadButton,
