@@ -290,6 +290,9 @@ describe('the shell read by a screen reader', () => {
         ['menu', 'Aide'],
         ['menu item', "Guide d'utilisation"],
         ['menu item', 'Quitter'],
+        ['menu', 'Langue / Language'],
+        ['radio menu item', 'Français'],
+        ['radio menu item', 'English'],
       ],
     );
 
