@@ -13,7 +13,7 @@
 #include "menu_handler.h"
 #include "owned.h"
 #include "recovering_page.h"
-#include "session_export.h"
+#include "session_files.h"
 #include "show_when_loaded.h"
 #include "sound_server_watch.h"
 #include "web_view.h"
@@ -119,7 +119,7 @@ void Shell::createMainWindow() {
   gtk_window_set_resizable(window, FALSE);
   gtk_window_set_position(window, GTK_WIN_POS_CENTER);
   mainView_ = createAppView(context_.get(), options_.automation);
-  offerSessionExport(window, mainView_);
+  offerSessionFiles(window, mainView_);
   gtk_widget_set_size_request(GTK_WIDGET(mainView_), MAIN_VIEW_WIDTH, MAIN_VIEW_HEIGHT);
   addRecoveringPage(mainWindow_, mainView_, "main", appUri(MAIN_PAGE_PATH),
                     {MAIN_CRASH_TITLE, MAIN_CRASH_TEXT, "_Quitter", [this] { quit(0); }});

@@ -33,6 +33,7 @@ import { update } from './practice/update.js';
 import { createClock } from './runtime/clock.js';
 import { createLoop } from './runtime/loop.js';
 import { createSessionExport } from './runtime/sessionExport.js';
+import { createSessionFile } from './runtime/sessionFile.js';
 import { createTimers } from './runtime/timers.js';
 
 // Views and effects report to the loop, which is made after them.
@@ -94,6 +95,7 @@ const microphone = createMicrophone({
   onSoundServer: (listener) => window.addEventListener('toquelin-sound-server', (event) => listener(event.detail)),
 });
 const sessionExport = createSessionExport({ webkit: window.webkit, dispatch, logError });
+const sessionFile = createSessionFile({ webkit: window.webkit, dispatch, logError });
 
 // Each command type and the effect that carries it out.
 const effects = {
@@ -102,6 +104,7 @@ const effects = {
   ...gameSounds,
   ...microphone,
   ...sessionExport,
+  ...sessionFile,
   alert: ({ message }) => window.alert(message),
 };
 

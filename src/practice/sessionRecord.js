@@ -9,10 +9,10 @@ const elapsedMs = (from, to) => Math.max(0, Math.round(to - from));
 /**
  * The turn's first answer, recorded in the series' score and in the session;
  * a later answer of the same turn changes neither. `answered`: { row } for a
- * position, { spelled } for a name, null when the countdown ran out; `at` and
- * `time`: the stamps of the intent that answered.
+ * position, { spelled } for a name, null when the countdown ran out; `at`,
+ * `date` and `time`: the stamps of the intent that answered.
  */
-export function recordTurnAnswer(state, { result, points, answered }, { at, time }) {
+export function recordTurnAnswer(state, { result, points, answered }, { at, date, time }) {
   const question = state.currentNote;
   const { sharpSpelling } = state;
   const scoreData = recordFirstAnswer(state.scoreData, state.currentTurn, { result, noteData: question, points, sharpSpelling });
@@ -22,6 +22,7 @@ export function recordTurnAnswer(state, { result, points, answered }, { at, time
   const { string, fret } = answered?.row ?? question;
   /** @type {import('./contract.js').SessionAnswer} */
   const answer = {
+    date,
     time,
     drill: state.gameMode,
     instrument: state.instrument,
