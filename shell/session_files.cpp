@@ -147,14 +147,17 @@ void offerSessionFiles(GtkWindow* window, WebKitWebView* view) {
   g_object_set_data_full(
       G_OBJECT(view), "toquelin-session-files", files,
       +[](gpointer data) { delete static_cast<SessionFiles*>(data); });
-  const bool exportOffered = handlePageMessages(view, std::string(EXPORT_HANDLER_NAME).c_str(),
-                                                [files](std::string_view json, AnswerPage answer) {
-                                                  files->onExportMessage(json, std::move(answer));
-                                                });
-  const bool openOffered = handlePageMessages(view, std::string(OPEN_HANDLER_NAME).c_str(),
-                                              [files](std::string_view json, AnswerPage answer) {
-                                                files->onOpenMessage(json, std::move(answer));
-                                              });
+  const bool exportOffered =
+      handlePageMessages(view, std::string(EXPORT_HANDLER_NAME).c_str(), AnswerForm::Value,
+                         [files](std::string_view json, AnswerPage answer) {
+                           files->onExportMessage(json, std::move(answer));
+                         });
+  // A session's rows can take megabytes: they reach the page as text, which it reads.
+  const bool openOffered =
+      handlePageMessages(view, std::string(OPEN_HANDLER_NAME).c_str(), AnswerForm::Text,
+                         [files](std::string_view json, AnswerPage answer) {
+                           files->onOpenMessage(json, std::move(answer));
+                         });
   if (!exportOffered || !openOffered) {
     writeLine(std::cout,
               "Export et ouverture de séance indisponibles : ils demandent WebKitGTK 2.40 ou plus "

@@ -20,9 +20,14 @@ void runInPage(WebKitWebView* view, const std::string& script);
 // Lets the app's pages fetch other addresses of their own scheme.
 void allowFetchesWithinScheme(WebKitSecurityManager* security, const char* scheme);
 
-// What a page's message is answered with: a JSON text, whose value the page's promise
-// resolves to. Only the first answer to a message counts.
+// What a page's message is answered with: a JSON text. Only the first answer to a message
+// counts.
 using AnswerPage = std::function<void(std::string_view json)>;
+// What the page's promise resolves to: the value the answer's JSON text describes, or the
+// text itself, for the page to read. WebKit takes seconds to carry a value of megabytes to
+// the page (100 000 rows of a session: 7 s in 2.50) and a fraction of one to carry the same
+// as a string.
+enum class AnswerForm { Value, Text };
 // Called with the message as JSON text and the way to answer it, now or later. A page sends
 // its message as the JSON text it made itself: WebKit carries a string as it is, whereas a
 // structured value it converts, and one nested tens of thousands deep crashes the page's
@@ -34,6 +39,7 @@ using PageMessageHandler = std::function<void(std::string_view json, AnswerPage 
 // Lets `view`'s page post messages under `name` (window.webkit.messageHandlers.<name>), each
 // answered through a promise. Returns false, registering nothing, where WebKitGTK has no
 // such answers (before 2.40): the page then finds no handler of that name.
-bool handlePageMessages(WebKitWebView* view, const char* name, PageMessageHandler handler);
+bool handlePageMessages(WebKitWebView* view, const char* name, AnswerForm form,
+                        PageMessageHandler handler);
 
 }  // namespace toquelin

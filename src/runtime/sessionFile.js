@@ -1,8 +1,10 @@
 // Opening a session file: the desktop shell shows the desktop's open dialog,
 // reads the file the user chooses and checks every row, then answers with the
 // rows (with the export's field names), with the cancellation, or with why the
-// file was refused. That answer comes back as the intent `sessionFileOpened`.
-// Like the export, it needs WebKitGTK 2.40 or later.
+// file was refused. Its answer is the JSON text of that reply, which WebKit
+// carries far faster than the value of a session of many rows. It comes back
+// as the intent `sessionFileOpened`. Like the export, it needs WebKitGTK 2.40
+// or later.
 import { postToShell } from './shellMessages.js';
 
 const HANDLER_NAME = 'sessionFile';
@@ -16,7 +18,9 @@ const isRow = (row) => typeof row === 'object' && row !== null && !Array.isArray
 
 // The shell's reply as the intent's { outcome, rows, message }, or null when it
 // is not one of the three it gives.
-function openedFile(reply) {
+function openedFile(text) {
+  if (typeof text !== 'string') return null;
+  const reply = JSON.parse(text);
   if (typeof reply !== 'object' || reply === null) return null;
   const { outcome, rows, message } = reply;
   if (outcome === 'cancelled') return { outcome, rows: [], message: '' };
@@ -37,7 +41,7 @@ export function createSessionFile({ webkit, dispatch, logError }) {
       message: { kind: MESSAGE_KIND },
       onReply: (reply) => {
         const file = openedFile(reply);
-        if (!file) throw new Error(`réponse inattendue : ${JSON.stringify(reply)?.slice(0, 200)}`);
+        if (!file) throw new Error(`réponse inattendue : ${String(reply).slice(0, 200)}`);
         finish(file);
       },
       onUnavailable: () => finish({ outcome: 'failed', rows: [], message: OPEN_UNAVAILABLE }),

@@ -22,7 +22,8 @@ const ROW = {
 const settle = () => new Promise((resolve) => setImmediate(resolve));
 
 // The page's window.webkit with the shell's handler for session files, answering
-// each message with `answer(message)`; every message posted is kept.
+// each message with `answer(message)` (the JSON text the shell sends); every
+// message posted is kept.
 function fakeWebkit(answer) {
   const posted = [];
   const webkit = {
@@ -71,7 +72,7 @@ describe('opening a session file', () => {
       },
     ];
     for (const { answer, intent } of cases) {
-      const { webkit, posted } = fakeWebkit(async () => answer);
+      const { webkit, posted } = fakeWebkit(async () => JSON.stringify(answer));
       const { openSessionFile, intents, errors } = openWith(webkit);
       openSessionFile({ type: 'openSessionFile' });
       assert.deepEqual(intents, [], 'reported before the shell answered');
@@ -98,12 +99,15 @@ describe('opening a session file', () => {
         throw new Error('DataCloneError');
       },
       'no answer value': async () => undefined,
-      'unknown outcome': async () => ({ outcome: 'saved', message: 'ok' }),
-      'opened without rows': async () => ({ outcome: 'opened', message: 'ok' }),
-      'rows not a list': async () => ({ outcome: 'opened', rows: { 0: ROW }, message: 'ok' }),
-      'a row not an object': async () => ({ outcome: 'opened', rows: [ROW, 'x'], message: 'ok' }),
-      'failed without a message': async () => ({ outcome: 'failed' }),
-      'message not text': async () => ({ outcome: 'opened', rows: [], message: 42 }),
+      'a value rather than its text': async () => ({ outcome: 'cancelled' }),
+      'text that is not JSON': async () => '{"outcome":"cancelled"',
+      'JSON of no object': async () => 'null',
+      'unknown outcome': async () => JSON.stringify({ outcome: 'saved', message: 'ok' }),
+      'opened without rows': async () => JSON.stringify({ outcome: 'opened', message: 'ok' }),
+      'rows not a list': async () => JSON.stringify({ outcome: 'opened', rows: { 0: ROW }, message: 'ok' }),
+      'a row not an object': async () => JSON.stringify({ outcome: 'opened', rows: [ROW, 'x'], message: 'ok' }),
+      'failed without a message': async () => JSON.stringify({ outcome: 'failed' }),
+      'message not text': async () => JSON.stringify({ outcome: 'opened', rows: [], message: 42 }),
     };
     for (const [name, answer] of Object.entries(faults)) {
       const { webkit } = fakeWebkit(answer);
