@@ -39,7 +39,7 @@ std::string lineWith(std::size_t index, const std::string& value) {
 std::string frenchWith(const std::string& line) { return FRENCH + line + "\r\n"; }
 
 std::string fixture(const std::string& name) {
-  std::ifstream in(std::string(TOQUELIN_CORPUS_DIR) + "/session_file/" + name, std::ios::binary);
+  std::ifstream in(std::string(TOQUELIN_CORPUS_DIR) + "/" + name, std::ios::binary);
   std::ostringstream content;
   content << in.rdbuf();
   return content.str();
@@ -357,7 +357,8 @@ TEST(SessionFile, OpensRealExportsOfTheFirstFormatAndCarriesThemIntoTheSecond) {
     const std::string name = std::string(each.file).starts_with("v1-guitare-")
                                  ? std::string(each.file).substr(std::string("v1-guitare-").size())
                                  : each.file;
-    const SessionFile read = readSessionFile(fixture(each.file), {name, "2026-11-05"});
+    const SessionFile read =
+        readSessionFile(fixture("session_file/" + std::string(each.file)), {name, "2026-11-05"});
     ASSERT_EQ(read.refusal, "") << each.file;
     ASSERT_EQ(read.rows.size(), each.rows) << each.file;
     EXPECT_EQ(read.rows.back(), each.last) << each.file;
@@ -366,6 +367,29 @@ TEST(SessionFile, OpensRealExportsOfTheFirstFormatAndCarriesThemIntoTheSecond) {
       ASSERT_EQ(again.refusal, "") << each.file;
       EXPECT_EQ(again.rows, read.rows) << each.file;
     }
+  }
+}
+
+// Files the export wrote from the messages beside them: a series played in the window, the
+// same in English, and a row of each instrument and drill. Each opens as the rows its message
+// carried, in its message's language.
+TEST(SessionFile, OpensRealExportsOfTheSecondFormatAsTheRowsTheirMessagesCarried) {
+  const std::pair<const char*, const char*> exports[] = {
+      {"v2-fr-page.csv", "fr-page.json"},
+      {"v2-en.csv", "en.json"},
+      {"v2-fr-every-instrument.csv", "fr-every-instrument.json"},
+  };
+  for (const auto& [file, message] : exports) {
+    const SessionMessage sent =
+        readSessionMessage(fixture("session_message/" + std::string(message)));
+    ASSERT_EQ(sent.refusal, "") << message;
+    const SessionFile read = readSessionFile(fixture("session_file/" + std::string(file)), FACTS);
+    ASSERT_EQ(read.refusal, "") << file;
+    EXPECT_EQ(read.language, sent.language) << file;
+    EXPECT_FALSE(read.rows.empty()) << file;
+    EXPECT_EQ(read.rows, sent.rows) << file;
+    EXPECT_EQ(sessionCsv(read.rows, read.language), fixture("session_file/" + std::string(file)))
+        << file;
   }
 }
 
