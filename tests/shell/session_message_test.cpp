@@ -63,10 +63,19 @@ std::string rowWithout(const std::string& name) {
   return object(fields);
 }
 
+// `text` as a JSON string (holding no quote or backslash). Appended rather than joined with
+// a literal, which GCC 12 at -O3 takes for an overlapping copy.
+std::string quoted(const std::string& text) {
+  std::string json = "\"";
+  json += text;
+  json += '"';
+  return json;
+}
+
 // The good row on another instrument, in `tuning`, at `string`.
 std::string rowOn(const std::string& instrument, const std::string& tuning, int string) {
-  return rowWith({{"instrument", "\"" + instrument + "\""},
-                  {"tuning", "\"" + tuning + "\""},
+  return rowWith({{"instrument", quoted(instrument)},
+                  {"tuning", quoted(tuning)},
                   {"string", std::to_string(string)}});
 }
 
@@ -189,7 +198,7 @@ TEST(SessionMessage, RefusesEveryMalformedOrHostileMessage) {
       {"asked with NUL", message(rowWith("asked", R"("C4\u0000")"))},
       {"asked with a quote", message(rowWith("asked", R"("C4\",\"x")"))},
       {"asked with CRLF", message(rowWith("asked", R"("C4\r\nD4")"))},
-      {"asked huge", message(rowWith("asked", "\"" + std::string(1'000'000, 'A') + "\""))},
+      {"asked huge", message(rowWith("asked", quoted(std::string(1'000'000, 'A'))))},
       // What a spreadsheet would run as a formula cannot match a note name.
       {"asked formula", message(rowWith("asked", R"j("=HYPERLINK(\"http://x\")")j"))},
       {"tuning formula", message(rowWith("tuning", R"j("=cmd|' /C calc'!A0")j"))},
@@ -307,8 +316,7 @@ TEST(SessionMessage, TakesEveryInstrumentAndDrillWithItsOwnStrings) {
                                                   {"intervalles", Drill::Intervalles},
                                                   {"ecoute", Drill::Ecoute}};
   for (const auto& [code, drill] : drills) {
-    const SessionMessage read =
-        readSessionMessage(message(rowWith("drill", "\"" + std::string(code) + "\"")));
+    const SessionMessage read = readSessionMessage(message(rowWith("drill", quoted(code))));
     ASSERT_EQ(read.refusal, "") << code;
     EXPECT_EQ(read.rows[0].drill, drill) << code;
   }
@@ -369,7 +377,10 @@ TEST(PageRow, WritesWhatTheMessageReads) {
   ASSERT_EQ(read.refusal, "");
   EXPECT_EQ(pageRowJson(read.rows[0]), object(goodRow()));
   std::string rows;
-  for (const SessionRow& row : read.rows) rows += (rows.empty() ? "" : ",") + pageRowJson(row);
+  for (const SessionRow& row : read.rows) {
+    if (!rows.empty()) rows += ',';
+    rows += pageRowJson(row);
+  }
   const SessionMessage again = readSessionMessage(message(rows));
   ASSERT_EQ(again.refusal, "");
   EXPECT_EQ(again.rows, read.rows);
