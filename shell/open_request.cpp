@@ -50,4 +50,6 @@ std::string openFailedReply(std::string_view fileName, std::string_view reason) 
   return failedReply(say(Text::CannotOpen, {fileName, reason}));
 }
 
+std::string nothingChosenReply() { return failedReply(say(Text::NothingChosen)); }
+
 }  // namespace toquelin

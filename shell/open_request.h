@@ -28,5 +28,7 @@ std::string openedReply(const std::vector<SessionRow>& rows, std::string_view sh
 std::string openCancelledReply();
 // The file `fileName` could not be read or was refused, for `reason`.
 std::string openFailedReply(std::string_view fileName, std::string_view reason);
+// The dialog was answered without a file (a location it cannot name as one).
+std::string nothingChosenReply();
 
 }  // namespace toquelin

@@ -124,6 +124,7 @@ class SessionFiles {
 
   std::string open() {
     const Owned<GFile> file(gtk_file_chooser_get_file(GTK_FILE_CHOOSER(dialog_.get())));
+    if (!file) return nothingChosenReply();
     const ChosenFile chosen = readChosenFile(file.get(), MAX_SESSION_FILE_BYTES);
     if (!chosen.failure.empty()) return openFailedReply(chosen.shownName, chosen.failure);
     const SessionFile read = readSessionFile(chosen.bytes, chosen.facts);

@@ -99,6 +99,8 @@ constexpr Entry TEXTS[] = {
     {Text::OneAnswer, "{1} réponse", "{1} answer"},
     {Text::ManyAnswers, "{1} réponses", "{1} answers"},
     {Text::CannotOpen, "Impossible d'ouvrir « {1} » : {2}.", "“{1}” could not be opened: {2}."},
+    {Text::NothingChosen, "Impossible d'ouvrir une séance : aucun fichier n'a été choisi.",
+     "No session could be opened: no file was chosen."},
     {Text::FileGone, "le fichier n'existe plus", "the file no longer exists"},
     {Text::NoRightToRead, "vous n'avez pas le droit de le lire", "you may not read it"},
     {Text::IsAFolder, "c'est un dossier", "it is a folder"},

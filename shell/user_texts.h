@@ -83,6 +83,7 @@ enum class Text {
   OneAnswer,
   ManyAnswers,
   CannotOpen,
+  NothingChosen,
   FileGone,
   NoRightToRead,
   IsAFolder,

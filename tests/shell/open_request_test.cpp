@@ -66,6 +66,9 @@ TEST(OpenRequest, HandsThePageTheRowsWithItsFieldNames) {
 TEST(OpenRequest, SaysCancelledOrWhyTheFileWasNotOpened) {
   EXPECT_EQ(openCancelledReply(), R"({"outcome":"cancelled"})");
   EXPECT_EQ(
+      nothingChosenReply(),
+      R"({"outcome":"failed","message":"Impossible d'ouvrir une séance : aucun fichier n'a été choisi."})");
+  EXPECT_EQ(
       openFailedReply("ma séance.csv", "ligne 12 : la case « 23 » n'existe pas"),
       R"({"outcome":"failed","message":"Impossible d'ouvrir « ma séance.csv » : ligne 12 : la case « 23 » n'existe pas."})");
 }
