@@ -15,7 +15,7 @@
 namespace toquelin {
 
 // The largest export, 100 000 answers of the longest rows (a seven-string tuning, "mauvaise
-// octave"), takes about 12 MiB; a larger file is refused before it is read. MAX_SESSION_ROWS
+// octave"), takes about 11 MiB; a larger file is refused before it is read. MAX_SESSION_ROWS
 // is the export's own limit, so every file the export writes opens.
 inline constexpr std::size_t MAX_SESSION_FILE_BYTES = 16 * 1024 * 1024;
 
