@@ -39,6 +39,7 @@ import { createClock } from './runtime/clock.js';
 import { createLoop } from './runtime/loop.js';
 import { createSessionExport } from './runtime/sessionExport.js';
 import { LANGUAGE_EVENT, followShellLanguage } from './runtime/shellLanguage.js';
+import { createSessionFile } from './runtime/sessionFile.js';
 import { createTimers } from './runtime/timers.js';
 
 // Views and effects report to the loop, which is made after them.
@@ -104,6 +105,7 @@ const microphone = createMicrophone({
     window.addEventListener('toquelin-sound-server', (event) => listener(/** @type {CustomEvent} */ (event).detail)),
 });
 const sessionExport = createSessionExport({ webkit: window.webkit, dispatch, logError });
+const sessionFile = createSessionFile({ webkit: window.webkit, dispatch, logError });
 
 // Each command type and the effect that carries it out.
 /** @type {import('./practice/contract.js').Effects} */
@@ -113,6 +115,7 @@ const effects = {
   ...gameSounds,
   ...microphone,
   ...sessionExport,
+  ...sessionFile,
   alert: ({ message }) => window.alert(message),
 };
 

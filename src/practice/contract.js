@@ -112,6 +112,7 @@
  * `milliseconds`: from the question's appearance to the answer; `time`: the
  * time of day of the answer, "HH:MM:SS".
  * @typedef {object} SessionAnswer
+ * @property {string} date          the local date of the answer, "YYYY-MM-DD"
  * @property {string} time
  * @property {Exclude<DrillId, 'libre'>} drill
  * @property {'guitare' | 'basse'} instrument
@@ -197,8 +198,8 @@
 
 /**
  * Everything that can happen to the page. The loop stamps every intent with
- * `at` (the page's monotonic clock, in milliseconds) and `time` (the time of
- * day, "HH:MM:SS") before the update sees it.
+ * `at` (the page's monotonic clock, in milliseconds), `date` ("YYYY-MM-DD")
+ * and `time` (the time of day, "HH:MM:SS") before the update sees it.
  * @typedef {{ type: 'setMode', mode: DrillId }
  *   | { type: 'firstQuestionStep' } | { type: 'nextQuestionStep' } | { type: 'countdownEnded' }
  *   | { type: 'clickPosition', string: number, fret: number }
@@ -233,9 +234,12 @@
  * One answer of the session as the export sends it to the desktop shell, which
  * refuses the whole export if any field is missing, extra or out of its range.
  * @typedef {object} ExportRow
+ * @property {string} date          the local date, "YYYY-MM-DD"
  * @property {string} time          time of day, "HH:MM:SS"
  * @property {Exclude<DrillId, 'libre'>} drill
  * @property {'guitare' | 'basse'} instrument
+ * @property {string} tuning        the open strings from the last one to string 1: "E2 A2 D3 G3 B3 E4"
+ * @property {number} capo          0 for none, or its fret, 1 to 7
  * @property {number} string        1 to 6; 1 to 4 on the bass
  * @property {number} fret          0 to 18
  * @property {string} asked         English letter, optional "#" or "b", optional octave digit: "F#3"
@@ -259,7 +263,8 @@
  *   | { type: 'startMicrophone' | 'tuneDetector', instrument: string, rmsThreshold: number }
  *   | { type: 'stopMicrophone' }
  *   | { type: 'alert', message: string }
- *   | { type: 'exportSession', rows: ExportRow[] }} Command
+ *   | { type: 'exportSession', rows: ExportRow[] }
+ *   | { type: 'openSessionFile' }} Command
  */
 
 /**
@@ -271,7 +276,7 @@
 /**
  * The update's table: one handler for every kind of intent, each handed the
  * intent of its kind, stamped with the clock.
- * @typedef {{ at: number, time: string }} Stamp
+ * @typedef {{ at: number, date: string, time: string }} Stamp
  * @typedef {{ [K in Intent['type']]: (state: State, intent: Extract<Intent, { type: K }> & Stamp) => Outcome }} Handlers
  */
 

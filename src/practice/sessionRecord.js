@@ -10,12 +10,12 @@ const elapsedMs = (from, to) => Math.max(0, Math.round(to - from));
 /**
  * The turn's first answer, recorded in the session; a later answer of the
  * same turn changes nothing. `answered`: { row } for a position, { spelled }
- * for a name, null when the countdown ran out; `at` and `time`: the stamps of
- * the intent that answered.
+ * for a name, null when the countdown ran out; `at`, `date` and `time`: the
+ * stamps of the intent that answered.
  * @param {import('./contract.js').State} state
  * @param {import('./contract.js').SeriesDrill} drill
  */
-export function recordTurnAnswer(state, drill, { result, points, answered }, { at, time }) {
+export function recordTurnAnswer(state, drill, { result, points, answered }, { at, date, time }) {
   const { turn } = state;
   if (hasFirstAnswer(turn)) return state;
   const question = drill.sought(turn.asked);
@@ -23,6 +23,7 @@ export function recordTurnAnswer(state, drill, { result, points, answered }, { a
   const { string, fret } = answered?.row ?? question;
   /** @type {import('./contract.js').SessionAnswer} */
   const answer = {
+    date,
     time,
     drill: turn.drill,
     instrument: state.instrument,

@@ -4,9 +4,12 @@ import { EXPORT_NO_ANSWER, EXPORT_UNAVAILABLE, createSessionExport } from '../..
 
 const ROWS = [
   {
+    date: '2025-03-07',
     time: '14:03:07',
     drill: 'score',
     instrument: 'guitare',
+    tuning: 'E2 A2 D3 G3 B3 E4',
+    capo: 0,
     string: 3,
     fret: 5,
     asked: 'C4',
@@ -49,7 +52,7 @@ function exportWith(webkit) {
 }
 
 describe('session export', () => {
-  it('posts the rows as one sessionCsv message and reports the shell’s answer', async () => {
+  it('posts the rows as the JSON text of one sessionCsv message and reports the shell’s answer', async () => {
     const answers = [
       { outcome: 'saved', message: 'Fichier enregistré : /home/a/seance.csv' },
       { outcome: 'cancelled', message: 'Enregistrement annulé.' },
@@ -61,10 +64,22 @@ describe('session export', () => {
       exportSession({ type: 'exportSession', rows: ROWS });
       assert.deepEqual(intents, [], 'reported before the shell answered');
       await settle();
-      assert.deepEqual(posted, [{ kind: 'sessionCsv', rows: ROWS }]);
+      assert.deepEqual(posted, [JSON.stringify({ kind: 'sessionCsv', language: 'fr', rows: ROWS })]);
       assert.deepEqual(intents, [{ type: 'exportFinished', ...answer }]);
       assert.deepEqual(errors, []);
     }
+  });
+
+  it('writes the file in the language the command asks for, French when it names none', async () => {
+    const { webkit, posted } = fakeWebkit(async () => ({ outcome: 'cancelled', message: 'Enregistrement annulé.' }));
+    const { exportSession } = exportWith(webkit);
+    exportSession({ type: 'exportSession', rows: ROWS, language: 'en' });
+    exportSession({ type: 'exportSession', rows: ROWS });
+    await settle();
+    assert.deepEqual(
+      posted.map((text) => JSON.parse(text).language),
+      ['en', 'fr'],
+    );
   });
 
   it('reports the export unavailable where the page has no handler (older WebKit, a browser)', () => {
@@ -93,5 +108,17 @@ describe('session export', () => {
       assert.deepEqual(intents, [{ type: 'exportFinished', outcome: 'failed', message: EXPORT_NO_ANSWER }], name);
       assert.equal(errors.length, 1, name);
     }
+  });
+
+  it('posts nothing, and says so, for rows it cannot write as JSON', async () => {
+    let nested = [];
+    for (let depth = 0; depth < 100_000; depth++) nested = [nested];
+    const { webkit, posted } = fakeWebkit(async () => ({ outcome: 'saved', message: 'x' }));
+    const { exportSession, intents, errors } = exportWith(webkit);
+    exportSession({ type: 'exportSession', rows: [nested] });
+    await settle();
+    assert.deepEqual(posted, []);
+    assert.deepEqual(intents, [{ type: 'exportFinished', outcome: 'failed', message: EXPORT_NO_ANSWER }]);
+    assert.equal(errors.length, 1);
   });
 });

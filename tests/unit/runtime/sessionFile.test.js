@@ -1,0 +1,121 @@
+import { describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { OPEN_NO_ANSWER, OPEN_UNAVAILABLE, createSessionFile } from '../../../src/runtime/sessionFile.js';
+
+const ROW = {
+  date: '2025-03-07',
+  time: '14:03:07',
+  drill: 'score',
+  instrument: 'guitare',
+  tuning: 'E2 A2 D3 G3 B3 E4',
+  capo: 0,
+  string: 3,
+  fret: 5,
+  asked: 'C4',
+  answered: 'C#4',
+  result: 'wrong',
+  points: 0,
+  milliseconds: 2350,
+};
+
+// Every promise callback of the effect runs before the next macrotask.
+const settle = () => new Promise((resolve) => setImmediate(resolve));
+
+// The page's window.webkit with the shell's handler for session files, answering
+// each message with `answer(message)` (the JSON text the shell sends); every
+// message posted is kept.
+function fakeWebkit(answer) {
+  const posted = [];
+  const webkit = {
+    messageHandlers: {
+      sessionFile: {
+        postMessage(message) {
+          posted.push(message);
+          return answer(message);
+        },
+      },
+    },
+  };
+  return { webkit, posted };
+}
+
+function openWith(webkit) {
+  const intents = [];
+  const errors = [];
+  const { openSessionFile } = createSessionFile({
+    webkit,
+    dispatch: (intent) => intents.push(intent),
+    logError: (...parts) => errors.push(parts),
+  });
+  return { openSessionFile, intents, errors };
+}
+
+describe('opening a session file', () => {
+  it('posts the request as JSON text and reports each of the shell’s answers as sessionFileOpened', async () => {
+    const cases = [
+      {
+        answer: { outcome: 'opened', rows: [ROW, { ...ROW, fret: 6 }], message: 'Séance ouverte : /a.csv (2 réponses)' },
+        intent: { outcome: 'opened', rows: [ROW, { ...ROW, fret: 6 }], message: 'Séance ouverte : /a.csv (2 réponses)' },
+      },
+      {
+        answer: { outcome: 'opened', rows: [], message: 'Séance ouverte : /a.csv (0 réponse)' },
+        intent: { outcome: 'opened', rows: [], message: 'Séance ouverte : /a.csv (0 réponse)' },
+      },
+      { answer: { outcome: 'cancelled' }, intent: { outcome: 'cancelled', rows: [], message: '' } },
+      {
+        answer: { outcome: 'failed', message: "Impossible d'ouvrir « a.csv » : ligne 12 : la case « 23 » n'existe pas." },
+        intent: {
+          outcome: 'failed',
+          rows: [],
+          message: "Impossible d'ouvrir « a.csv » : ligne 12 : la case « 23 » n'existe pas.",
+        },
+      },
+    ];
+    for (const { answer, intent } of cases) {
+      const { webkit, posted } = fakeWebkit(async () => JSON.stringify(answer));
+      const { openSessionFile, intents, errors } = openWith(webkit);
+      openSessionFile({ type: 'openSessionFile' });
+      assert.deepEqual(intents, [], 'reported before the shell answered');
+      await settle();
+      assert.deepEqual(posted, ['{"kind":"openSessionFile"}']);
+      assert.deepEqual(intents, [{ type: 'sessionFileOpened', ...intent }]);
+      assert.deepEqual(errors, []);
+    }
+  });
+
+  it('reports the opening unavailable where the page has no handler (older WebKit, a browser)', () => {
+    const export_only = { messageHandlers: { sessionExport: { postMessage: async () => ({}) } } };
+    for (const webkit of [undefined, {}, { messageHandlers: {} }, export_only]) {
+      const { openSessionFile, intents } = openWith(webkit);
+      openSessionFile({ type: 'openSessionFile' });
+      assert.deepEqual(intents, [{ type: 'sessionFileOpened', outcome: 'failed', rows: [], message: OPEN_UNAVAILABLE }]);
+    }
+  });
+
+  it('reports a failure, and logs why, when the shell does not answer as agreed', async () => {
+    const faults = {
+      'rejected promise': () => Promise.reject(new Error('reply dropped')),
+      'throws at once': () => {
+        throw new Error('DataCloneError');
+      },
+      'no answer value': async () => undefined,
+      'a value rather than its text': async () => ({ outcome: 'cancelled' }),
+      'text that is not JSON': async () => '{"outcome":"cancelled"',
+      'JSON of no object': async () => 'null',
+      'unknown outcome': async () => JSON.stringify({ outcome: 'saved', message: 'ok' }),
+      'opened without rows': async () => JSON.stringify({ outcome: 'opened', message: 'ok' }),
+      'rows not a list': async () => JSON.stringify({ outcome: 'opened', rows: { 0: ROW }, message: 'ok' }),
+      'a row not an object': async () => JSON.stringify({ outcome: 'opened', rows: [ROW, 'x'], message: 'ok' }),
+      'failed without a message': async () => JSON.stringify({ outcome: 'failed' }),
+      'message not text': async () => JSON.stringify({ outcome: 'opened', rows: [], message: 42 }),
+    };
+    for (const [name, answer] of Object.entries(faults)) {
+      const { webkit } = fakeWebkit(answer);
+      const { openSessionFile, intents, errors } = openWith(webkit);
+      openSessionFile({ type: 'openSessionFile' });
+      await settle();
+      assert.deepEqual(intents, [{ type: 'sessionFileOpened', outcome: 'failed', rows: [], message: OPEN_NO_ANSWER }], name);
+      assert.equal(errors.length, 1, name);
+    }
+  });
+});
