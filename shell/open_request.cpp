@@ -3,6 +3,7 @@
 #include "addresses.h"
 #include "json_writer.h"
 #include "session_message.h"
+#include "texts.h"
 #include "user_texts.h"
 
 namespace toquelin {
@@ -14,7 +15,7 @@ std::string failedReply(std::string_view message) {
 
 // "1 réponse", "12 réponses": French counts 0 and 1 alike, English only 1 as one.
 std::string answerCount(std::size_t count) {
-  const bool one = SHELL_LANGUAGE == Language::Fr ? count < 2 : count == 1;
+  const bool one = shownLanguage() == Language::French ? count < 2 : count == 1;
   return say(one ? Text::OneAnswer : Text::ManyAnswers, {std::to_string(count)});
 }
 

@@ -34,7 +34,7 @@ void appendRow(std::string& csv, const SessionRow& row, Language language) {
 }  // namespace
 
 std::string_view sessionHeader(Language language) {
-  return language == Language::Fr ? FRENCH_HEADER : ENGLISH_HEADER;
+  return language == Language::French ? FRENCH_HEADER : ENGLISH_HEADER;
 }
 
 std::string sessionCsv(const std::vector<SessionRow>& rows, Language language) {

@@ -96,7 +96,7 @@ std::string readTuning(std::string_view text, SessionRow& row, Language) {
   if (!notes) return fault(Text::BadTuning, text);
   if (*notes != stringCount(row.instrument)) {
     return say(Text::TuningCount, {shown(text), std::to_string(stringCount(row.instrument)),
-                                   textOf(instrumentName(row.instrument), SHELL_LANGUAGE)});
+                                   say(instrumentName(row.instrument))});
   }
   row.tuning = text;
   return {};
@@ -113,8 +113,7 @@ std::string readCapo(std::string_view text, SessionRow& row, Language) {
 std::string readString(std::string_view text, SessionRow& row, Language) {
   const std::optional<int> string = countIn(text, stringCount(row.instrument));
   if (!string || *string == 0) {
-    return say(Text::BadString,
-               {shown(text), textOf(instrumentName(row.instrument), SHELL_LANGUAGE)});
+    return say(Text::BadString, {shown(text), say(instrumentName(row.instrument))});
   }
   row.string = *string;
   return {};
@@ -203,11 +202,13 @@ std::string joined(const std::vector<std::string>& fields) {
 struct Layout {
   std::span<const ReadColumn> columns;
   bool firstFormat = false;
-  Language language = Language::Fr;
+  Language language = Language::French;
   std::string refusal;
 };
 
-Layout refusedLayout(std::string refusal) { return {{}, false, Language::Fr, std::move(refusal)}; }
+Layout refusedLayout(std::string refusal) {
+  return {{}, false, Language::French, std::move(refusal)};
+}
 
 // A version line of a format to come, or nothing.
 std::optional<std::string_view> laterVersion(const std::vector<std::string>& fields) {
@@ -228,7 +229,7 @@ Layout readLayout(CsvLines& lines) {
   if (std::string reason = lines.next(fields); !reason.empty()) {
     return refusedLayout(lineFault(lines, reason));
   }
-  if (joined(fields) == FIRST_FORMAT_HEADER) return {FIRST_FORMAT, true, Language::Fr, {}};
+  if (joined(fields) == FIRST_FORMAT_HEADER) return {FIRST_FORMAT, true, Language::French, {}};
   const std::string versionLine =
       std::string(SESSION_FILE_VERSION_PREFIX) + std::to_string(SESSION_FILE_VERSION);
   if (fields.size() != 1 || fields[0] != versionLine) {
@@ -244,7 +245,7 @@ Layout readLayout(CsvLines& lines) {
   if (std::string reason = lines.next(fields); !reason.empty()) {
     return refusedLayout(lineFault(lines, reason));
   }
-  for (const Language language : {Language::Fr, Language::En}) {
+  for (const Language language : {Language::French, Language::English}) {
     if (joined(fields) == sessionHeader(language)) return {SECOND_FORMAT, false, language, {}};
   }
   return refusedLayout(lineFault(lines, say(Text::NotAHeader)));
@@ -270,7 +271,7 @@ std::string contentFault(std::string_view bytes) {
   return {};
 }
 
-SessionFile refuse(std::string reason) { return {Language::Fr, {}, std::move(reason)}; }
+SessionFile refuse(std::string reason) { return {Language::French, {}, std::move(reason)}; }
 
 }  // namespace
 

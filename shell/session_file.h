@@ -26,7 +26,7 @@ struct FileFacts {
 };
 
 struct SessionFile {
-  Language language = Language::Fr;  // of its header and result words
+  Language language = Language::French;  // of its header and result words
   std::vector<SessionRow> rows;
   std::string refusal;  // in the shell's language; empty when the file is read
 };

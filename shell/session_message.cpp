@@ -121,7 +121,7 @@ std::string unexpectedMembers(const JsonValue& object,
 // The instrument's own count of strings, once each field fits some instrument.
 std::string instrumentFault(const SessionRow& row) {
   const std::string count = std::to_string(stringCount(row.instrument));
-  const std::string_view name = textOf(instrumentName(row.instrument), SHELL_LANGUAGE);
+  const std::string name = say(instrumentName(row.instrument));
   if (row.string > stringCount(row.instrument)) return say(Text::StringOnInstrument, {count, name});
   if (tuningNoteCount(row.tuning) != stringCount(row.instrument)) {
     return say(Text::TuningOnInstrument, {count, name});
@@ -136,13 +136,13 @@ std::string readRow(const JsonValue& value, SessionRow& row) {
   if (std::string fault = unexpectedMembers(value, names); !fault.empty()) return fault;
   for (const Field& field : ROW_FIELDS) {
     if (!field.read(*memberOf(value, field.name), row)) {
-      return say(Text::FieldMustBe, {field.name, textOf(field.expected, SHELL_LANGUAGE)});
+      return say(Text::FieldMustBe, {field.name, say(field.expected)});
     }
   }
   return instrumentFault(row);
 }
 
-SessionMessage refuse(std::string reason) { return {Language::Fr, {}, std::move(reason)}; }
+SessionMessage refuse(std::string reason) { return {Language::French, {}, std::move(reason)}; }
 
 // The message as an object of exactly `names`, its kind `kind`; or why not.
 template <std::size_t N>
@@ -162,8 +162,8 @@ std::string envelopeFault(const std::optional<JsonValue>& message,
 
 std::optional<Language> languageOf(const JsonValue& value) {
   if (value.type != Type::String) return std::nullopt;
-  if (value.string == "fr") return Language::Fr;
-  if (value.string == "en") return Language::En;
+  if (value.string == "fr") return Language::French;
+  if (value.string == "en") return Language::English;
   return std::nullopt;
 }
 
@@ -178,8 +178,7 @@ SessionMessage readSessionMessage(std::string_view json) {
   }
   const std::optional<Language> language = languageOf(*memberOf(*message, "language"));
   if (!language) {
-    return refuse(
-        say(Text::FieldMustBe, {"language", textOf(Text::ExpectLanguage, SHELL_LANGUAGE)}));
+    return refuse(say(Text::FieldMustBe, {"language", say(Text::ExpectLanguage)}));
   }
   const JsonValue& rows = *memberOf(*message, "rows");
   if (rows.type != Type::Array) return refuse(say(Text::RowsMustBeList));

@@ -22,7 +22,7 @@ inline constexpr std::size_t MAX_SESSION_MESSAGE_BYTES = 32 * 1024 * 1024;
 // The rows of a message and the language of the file they make, or why it is refused
 // (in the shell's language, naming no value the page sent).
 struct SessionMessage {
-  Language language = Language::Fr;
+  Language language = Language::French;
   std::vector<SessionRow> rows;
   std::string refusal;  // empty when the message is accepted
 };

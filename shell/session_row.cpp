@@ -139,12 +139,12 @@ std::optional<RowResult> resultOfCode(std::string_view code) {
 }
 
 std::string_view resultWord(RowResult result, Language language) {
-  return language == Language::Fr ? wordOf(FRENCH_RESULTS, result)
-                                  : wordOf(ENGLISH_RESULTS, result);
+  return language == Language::French ? wordOf(FRENCH_RESULTS, result)
+                                      : wordOf(ENGLISH_RESULTS, result);
 }
 std::optional<RowResult> resultOfWord(std::string_view word, Language language) {
-  return language == Language::Fr ? meaningOf(FRENCH_RESULTS, word)
-                                  : meaningOf(ENGLISH_RESULTS, word);
+  return language == Language::French ? meaningOf(FRENCH_RESULTS, word)
+                                      : meaningOf(ENGLISH_RESULTS, word);
 }
 
 // With a point, whatever the locale.

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "language.h"
 #include "user_texts.h"
 
 namespace toquelin {

@@ -1,6 +1,8 @@
 // The texts the shell shows the user about session files (dialogs, replies to the page,
-// refusals), in every language it knows, in one table: code names a text by its key, never
-// by its words, so a catalog can take the table's place later.
+// refusals), in one table: code names a text by its key, never by its words. Each is written
+// in French and goes through gettext (texts.h) where it is shown, so po/<code>.po gives it in
+// another language. A session file's header and result words are the file's own, in the
+// language the page asks for (session_csv.h, session_row.h).
 #pragma once
 
 #include <initializer_list>
@@ -8,12 +10,6 @@
 #include <string_view>
 
 namespace toquelin {
-
-enum class Language { Fr, En };
-
-// The language of the shell's own texts. A session file's header and result words follow
-// the language the page asks for instead.
-inline constexpr Language SHELL_LANGUAGE = Language::Fr;
 
 enum class Text {
   // The dialogs.
@@ -122,15 +118,15 @@ enum class Text {
   BadMilliseconds,
 };
 
-// The text of `key` in `language`, its placeholders "{1}" to "{9}" as they stand.
-std::string_view textOf(Text key, Language language);
+// The text of `key` as the code writes it, in French, its placeholders "{1}" to "{9}" as
+// they stand.
+std::string_view sourceText(Text key);
 
-// The text of `key` in `language` with "{1}" replaced by the first of `values`, "{2}" by
-// the second, and so on.
-std::string formatText(Text key, Language language,
-                       std::initializer_list<std::string_view> values = {});
+// `pattern` with "{1}" replaced by the first of `values`, "{2}" by the second, and so on;
+// a value is put in as it is, never read again for placeholders.
+std::string formatText(std::string_view pattern, std::initializer_list<std::string_view> values);
 
-// The same, in the shell's language.
+// The text of `key` in the language shown (texts.h), its values put in.
 std::string say(Text key, std::initializer_list<std::string_view> values = {});
 
 }  // namespace toquelin

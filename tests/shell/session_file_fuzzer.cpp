@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   if (read.rows.size() > MAX_SESSION_ROWS) std::abort();
-  for (const Language language : {Language::Fr, Language::En}) {
+  for (const Language language : {Language::French, Language::English}) {
     const SessionFile again = readSessionFile(sessionCsv(read.rows, language), FACTS);
     if (!again.refusal.empty() || again.rows != read.rows || again.language != language) {
       std::abort();

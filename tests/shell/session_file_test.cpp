@@ -252,18 +252,18 @@ TEST(SessionFile, ReadsTheSecondFormatInBothLanguagesAndEveryLineEnd) {
     Language language;
     SessionRow row;
   } cases[] = {
-      {"French, CRLF", frenchWith(GOOD_LINE), Language::Fr, french},
-      {"English, CRLF", ENGLISH + englishLine + "\r\n", Language::En, english},
+      {"French, CRLF", frenchWith(GOOD_LINE), Language::French, french},
+      {"English, CRLF", ENGLISH + englishLine + "\r\n", Language::English, english},
       {"LF line ends",
-       "#toquelin-seance-v2\n" + std::string(FRENCH_HEADER) + "\n" + GOOD_LINE + "\n", Language::Fr,
-       french},
-      {"no line end after the last row", FRENCH + GOOD_LINE, Language::Fr, french},
-      {"a byte-order mark", "\xEF\xBB\xBF" + frenchWith(GOOD_LINE), Language::Fr, french},
+       "#toquelin-seance-v2\n" + std::string(FRENCH_HEADER) + "\n" + GOOD_LINE + "\n",
+       Language::French, french},
+      {"no line end after the last row", FRENCH + GOOD_LINE, Language::French, french},
+      {"a byte-order mark", "\xEF\xBB\xBF" + frenchWith(GOOD_LINE), Language::French, french},
       {"every field quoted",
        FRENCH + "\"2025-03-07\",\"14:03:07\",\"score\",\"guitare\","
                 "\"E2 A2 D3 G3 B3 E4\",\"0\",\"3\",\"5\",\"C4\",\"C#4\","
                 "\"fausse\",\"0\",\"2350\"\r\n",
-       Language::Fr, french},
+       Language::French, french},
   };
   for (const auto& c : cases) {
     const SessionFile read = readSessionFile(c.file, FACTS);
@@ -324,7 +324,7 @@ std::vector<SessionRow> everyKindOfRow() {
 
 TEST(SessionFile, GivesBackTheRowsItWasWrittenFromInBothLanguages) {
   const std::vector<SessionRow> rows = everyKindOfRow();
-  for (const Language language : {Language::Fr, Language::En}) {
+  for (const Language language : {Language::French, Language::English}) {
     const SessionFile read = readSessionFile(sessionCsv(rows, language), FACTS);
     ASSERT_EQ(read.refusal, "");
     EXPECT_EQ(read.language, language);
@@ -333,7 +333,7 @@ TEST(SessionFile, GivesBackTheRowsItWasWrittenFromInBothLanguages) {
   std::vector<SessionRow> most;
   for (std::size_t i = 0; most.size() < MAX_SESSION_ROWS; ++i)
     most.push_back(rows[i % rows.size()]);
-  const SessionFile full = readSessionFile(sessionCsv(most, Language::Fr), FACTS);
+  const SessionFile full = readSessionFile(sessionCsv(most, Language::French), FACTS);
   ASSERT_EQ(full.refusal, "");
   EXPECT_EQ(full.rows, most);
 }
@@ -362,7 +362,7 @@ TEST(SessionFile, OpensRealExportsOfTheFirstFormatAndCarriesThemIntoTheSecond) {
     ASSERT_EQ(read.refusal, "") << each.file;
     ASSERT_EQ(read.rows.size(), each.rows) << each.file;
     EXPECT_EQ(read.rows.back(), each.last) << each.file;
-    for (const Language language : {Language::Fr, Language::En}) {
+    for (const Language language : {Language::French, Language::English}) {
       const SessionFile again = readSessionFile(sessionCsv(read.rows, language), FACTS);
       ASSERT_EQ(again.refusal, "") << each.file;
       EXPECT_EQ(again.rows, read.rows) << each.file;

@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::abort();
   }
   std::string again = std::string(R"({"kind":"sessionCsv","language":)") +
-                      (read.language == Language::Fr ? R"("fr")" : R"("en")") + R"(,"rows":[)";
+                      (read.language == Language::French ? R"("fr")" : R"("en")") + R"(,"rows":[)";
   for (std::size_t i = 0; i < read.rows.size(); ++i) {
     again += (i ? "," : "") + pageRowJson(read.rows[i]);
   }

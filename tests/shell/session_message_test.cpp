@@ -273,7 +273,7 @@ TEST(SessionMessage, ReadsEveryFieldOfGoodRows) {
                                      {"milliseconds", "86400000"}});
   const SessionMessage read = readSessionMessage(message(object(goodRow()) + "," + second, "en"));
   ASSERT_EQ(read.refusal, "");
-  EXPECT_EQ(read.language, Language::En);
+  EXPECT_EQ(read.language, Language::English);
   ASSERT_EQ(read.rows.size(), 2u);
   const SessionRow& first = read.rows[0];
   EXPECT_EQ(first.date, "2025-03-07");
