@@ -1,43 +1,9 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { OPEN_NO_ANSWER, OPEN_UNAVAILABLE, createSessionFile } from '../../../src/runtime/sessionFile.js';
+import { EXPORT_ROW, fakeWebkit, settle } from './fakeShell.js';
 
-const ROW = {
-  date: '2025-03-07',
-  time: '14:03:07',
-  drill: 'score',
-  instrument: 'guitare',
-  tuning: 'E2 A2 D3 G3 B3 E4',
-  capo: 0,
-  string: 3,
-  fret: 5,
-  asked: 'C4',
-  answered: 'C#4',
-  result: 'wrong',
-  points: 0,
-  milliseconds: 2350,
-};
-
-// Every promise callback of the effect runs before the next macrotask.
-const settle = () => new Promise((resolve) => setImmediate(resolve));
-
-// The page's window.webkit with the shell's handler for session files, answering
-// each message with `answer(message)` (the JSON text the shell sends); every
-// message posted is kept.
-function fakeWebkit(answer) {
-  const posted = [];
-  const webkit = {
-    messageHandlers: {
-      sessionFile: {
-        postMessage(message) {
-          posted.push(message);
-          return answer(message);
-        },
-      },
-    },
-  };
-  return { webkit, posted };
-}
+const ROW = EXPORT_ROW;
 
 function openWith(webkit) {
   const intents = [];
@@ -72,7 +38,7 @@ describe('opening a session file', () => {
       },
     ];
     for (const { answer, intent } of cases) {
-      const { webkit, posted } = fakeWebkit(async () => JSON.stringify(answer));
+      const { webkit, posted } = fakeWebkit('sessionFile', async () => JSON.stringify(answer));
       const { openSessionFile, intents, errors } = openWith(webkit);
       openSessionFile({ type: 'openSessionFile' });
       assert.deepEqual(intents, [], 'reported before the shell answered');
@@ -110,7 +76,7 @@ describe('opening a session file', () => {
       'message not text': async () => JSON.stringify({ outcome: 'opened', rows: [], message: 42 }),
     };
     for (const [name, answer] of Object.entries(faults)) {
-      const { webkit } = fakeWebkit(answer);
+      const { webkit } = fakeWebkit('sessionFile', answer);
       const { openSessionFile, intents, errors } = openWith(webkit);
       openSessionFile({ type: 'openSessionFile' });
       await settle();
