@@ -8,8 +8,11 @@ const SHARP_NAMES = Object.freeze(['C', 'C#', 'D', 'D#', 'E', 'F', 'F#', 'G', 'G
 const FLAT_NAMES = Object.freeze(['C', 'Db', 'D', 'Eb', 'E', 'F', 'Gb', 'G', 'Ab', 'A', 'Bb', 'B']);
 const SYLLABLES = Object.freeze({ C: 'do', D: 'ré', E: 'mi', F: 'fa', G: 'sol', A: 'la', B: 'si' });
 
-export const END_MESSAGE = (total, turns) =>
-  `Score final: <br>${total} / ${turns}<br>Cliquez sur <strong>Nommer la note</strong> pour rejouer`;
+// The message that ends a series of the drill whose button is named `button`.
+export const seriesEndMessage = (button, total, turns) =>
+  `Score final: <br>${total} / ${turns}<br>Cliquez sur <strong>${button}</strong> pour rejouer`;
+
+export const END_MESSAGE = (total, turns) => seriesEndMessage('Nommer la note', total, turns);
 
 export const pitchClassOf = (pitch) => SHARP_NAMES.indexOf(pitch.replace(/[0-9]/g, ''));
 
