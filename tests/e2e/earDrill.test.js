@@ -13,9 +13,11 @@ import { TIMEOUT, clickControl } from './pageHelpers.js';
 import {
   WHOLE_GUITAR,
   clickPosition,
+  holdSteps,
   pitchOfDisplayedName,
   positionsFor,
   readGame,
+  releaseSteps,
   setPlayArea,
   waitForPage,
   waitForSounds,
@@ -79,6 +81,8 @@ describe('a series from the keyboard and with the pointer', () => {
       await watchPage(driver);
       await recordQuestionTones(driver);
       await clickControl(driver, 'modeEcoute');
+      // Each next question waits until the turn before has been read, however slow the machine.
+      await holdSteps(driver);
       await tabToFingerboard(driver);
       let heard = 0;
       const sounds = [];
@@ -115,6 +119,7 @@ describe('a series from the keyboard and with the pointer', () => {
         game = await readGame(driver);
         assertFound(game, turn, tone.pitch, how.first ?? 'correct', WHOLE_GUITAR);
         sounds.push(GAME_SOUNDS.correct);
+        await releaseSteps(driver, { keepHolding: true });
       }
 
       const end = await waitFor(async () => (await readGame(driver)).end, 'the end message');
@@ -143,6 +148,8 @@ describe('answered through the microphone', () => {
       await microphoneOn(driver, audioServer);
       await recordQuestionTones(driver);
       await clickControl(driver, 'modeEcoute');
+      // Each next question waits until the turn before has been read, however slow the machine.
+      await holdSteps(driver);
       const play = async (pitch, probe, what) => {
         await audioServer.play(await audioServer.pluckedNote(pitchToFrequency(pitch)));
         return waitFor(probe, what, CAPTURE_LATENCY_MS);
@@ -175,6 +182,7 @@ describe('answered through the microphone', () => {
           `${tone.pitch} found`,
         );
         assertFound(game, turn, tone.pitch, first, AREA);
+        await releaseSteps(driver, { keepHolding: true });
       }
       assert.deepEqual((await readGame(driver)).errors, []);
     });

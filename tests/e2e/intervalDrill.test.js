@@ -12,10 +12,12 @@ import { TIMEOUT, clickControl } from './pageHelpers.js';
 import {
   WHOLE_GUITAR,
   clickPosition,
+  holdSteps,
   insideArea,
   pitchOfDisplayedName,
   positionsFor,
   readGame,
+  releaseSteps,
   setPlayArea,
   waitForPage,
   waitForSounds,
@@ -52,6 +54,8 @@ describe('a series with the pointer', () => {
       await waitForPage(driver);
       await watchPage(driver);
       await clickControl(driver, 'modeIntervalles');
+      // Each next question waits until the turn before has been read, however slow the machine.
+      await holdSteps(driver);
       const FIRST_ANSWERS = ['wrong', 'correct', 'correct', 'partial', ...Array(6).fill('correct')];
       const sounds = [];
       for (const [turn, first] of FIRST_ANSWERS.entries()) {
@@ -87,6 +91,7 @@ describe('a series with the pointer', () => {
         assert.deepEqual(marked(game, 'asked'), [at(question)], 'the start stays marked');
         assert.deepEqual(game.staffShown, ['staffHead', 'staffHeadAnswer']);
         sounds.push(GAME_SOUNDS.correct);
+        await releaseSteps(driver, { keepHolding: true });
       }
 
       const end = await waitFor(async () => (await readGame(driver)).end, 'the end message');
@@ -119,6 +124,8 @@ describe('a series from the keyboard', () => {
       await clickControl(driver, 'optionsButton');
       await setPlayArea(driver, AREA);
       await clickControl(driver, 'modeIntervalles');
+      // Each next question waits until the turn before has been read, however slow the machine.
+      await holdSteps(driver);
       await tabToFingerboard(driver);
 
       const PARTIAL_TURN = 3;
@@ -136,6 +143,7 @@ describe('a series from the keyboard', () => {
         const game = await readGame(driver);
         assert.equal(game.status, '✓ Correct !', `turn ${turn + 1}: ${question.sought} sought`);
         assert.equal(game.cells[turn].className, `score-cell ${turn === PARTIAL_TURN ? 'partial' : 'correct'}`);
+        await releaseSteps(driver, { keepHolding: true });
       }
       const end = await waitFor(async () => (await readGame(driver)).end, 'the end message');
       assert.equal(end, END_MESSAGE(9.5));
