@@ -14,6 +14,19 @@ export const seriesEndMessage = (button, total, turns) =>
 
 export const END_MESSAGE = (total, turns) => seriesEndMessage('Nommer la note', total, turns);
 
+// A position as the watch of the score game lists it: "string/fret".
+export const at = ({ string, fret }) => `${string}/${fret}`;
+
+// The positions the board marks with `mark` in what readGame read, as "string/fret", sorted.
+export const marked = (game, mark) =>
+  game.marks
+    .filter((entry) => entry.split(' ').slice(1).includes(mark))
+    .map((entry) => entry.split(' ')[0])
+    .sort();
+
+// The name a wrong answer's status line gives ("Ce n'est pas F(3) ... insistez !"), or null.
+export const wrongNoteName = (status) => /^Ce n'est pas (.+) \.\.\. insistez !$/.exec(status)?.[1] ?? null;
+
 export const pitchClassOf = (pitch) => SHARP_NAMES.indexOf(pitch.replace(/[0-9]/g, ''));
 
 // A name of `pitchClass` to type: on the sharp or the flat side, in letters

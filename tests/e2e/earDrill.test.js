@@ -23,7 +23,7 @@ import {
   waitForSounds,
   watchPage,
 } from './scoreGameDriver.js';
-import { seriesEndMessage } from './drillDriver.js';
+import { at, marked, seriesEndMessage, wrongNoteName } from './drillDriver.js';
 import { nextQuestionTone, recordQuestionTones, waitForTurn, waitPast } from './earDriver.js';
 import { enterPosition, press, tabToFingerboard } from './boardKeys.js';
 import { microphoneOn } from './microphoneDriver.js';
@@ -36,14 +36,10 @@ const PROMPT = 'Écoutez, puis trouvez la note sur le manche';
 const GAME_SOUNDS = Object.freeze({ correct: 'good.mp3', partial: 'octav.mp3', wrong: 'false.mp3' });
 const POINTS = Object.freeze({ correct: 1, partial: 0.5, wrong: 0 });
 
-const at = ({ string, fret }) => `${string}/${fret}`;
-const marked = (game, mark) =>
-  game.marks.filter((entry) => entry.split(' ').slice(1).includes(mark)).map((entry) => entry.split(' ')[0]);
-const statusName = (status) => /^Ce n'est pas (.+) \.\.\. insistez !$/.exec(status)?.[1] ?? null;
 
 // Checks what a first answer of `kind` shows while the question stays open and hidden.
 function assertFirstAnswer(game, turn, kind, given) {
-  if (kind === 'wrong') assert.equal(pitchOfDisplayedName(statusName(game.status)), given.pitch, game.status);
+  if (kind === 'wrong') assert.equal(pitchOfDisplayedName(wrongNoteName(game.status)), given.pitch, game.status);
   else assert.equal(game.status, 'Mauvaise Octave ... insistez !');
   assert.deepEqual(game.cells[turn], { text: '?', className: `score-cell ${kind}` });
   assert.equal(game.question, '?', 'the name stays hidden until found');

@@ -23,7 +23,7 @@ import {
   waitForSounds,
   watchPage,
 } from './scoreGameDriver.js';
-import { seriesEndMessage } from './drillDriver.js';
+import { at, marked, seriesEndMessage, wrongNoteName } from './drillDriver.js';
 import { intervalQuestion } from './intervalDriver.js';
 import { enterPosition, tabToFingerboard } from './boardKeys.js';
 
@@ -33,12 +33,7 @@ const withApp = (test) => withAppAlone(test, { env: audioServer.env });
 const END_MESSAGE = (total) => seriesEndMessage('Intervalles', total, 10);
 const GAME_SOUNDS = Object.freeze({ correct: 'good.mp3', partial: 'octav.mp3', wrong: 'false.mp3' });
 
-const at = ({ string, fret }) => `${string}/${fret}`;
 const samePlace = (a, b) => a.string === b.string && a.fret === b.fret;
-// The positions the board marks with `mark`, as "string/fret", sorted.
-const marked = (game, mark) =>
-  game.marks.filter((entry) => entry.split(' ').slice(1).includes(mark)).map((entry) => entry.split(' ')[0]);
-const statusName = (status) => /^Ce n'est pas (.+) \.\.\. insistez !$/.exec(status)?.[1] ?? null;
 
 // A first answer of `kind` to `question` other than the marked position itself
 // (which, for an octave, is a right note in the wrong octave).
@@ -72,7 +67,7 @@ describe('a series with the pointer', () => {
           const given = firstAnswer(question, first, WHOLE_GUITAR);
           await clickPosition(driver, given);
           game = await readGame(driver);
-          if (first === 'wrong') assert.equal(pitchOfDisplayedName(statusName(game.status)), given.pitch, game.status);
+          if (first === 'wrong') assert.equal(pitchOfDisplayedName(wrongNoteName(game.status)), given.pitch, game.status);
           else assert.equal(game.status, 'Mauvaise Octave ... insistez !');
           assert.deepEqual(game.cells[turn], { text: '?', className: `score-cell ${first}` });
           assert.deepEqual([pitchOfDisplayedName(game.answer), game.answerClass], [given.pitch, `header-cell answer-${first}`]);
