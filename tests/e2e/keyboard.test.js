@@ -12,11 +12,10 @@ import { waitFor, withApp as withAppAlone } from './harness.js';
 import { TIMEOUT, readHeader, readPlayArea } from './pageHelpers.js';
 import { WHOLE_GUITAR, openQuestion, positionFor, readGame, setPlayArea, waitForPage, watchPage } from './scoreGameDriver.js';
 import { askedPosition } from './drillDriver.js';
+import { arrowsBetween, press } from './boardKeys.js';
 
 const audioServer = audioServerForFile();
 const withApp = (test) => withAppAlone(test, { env: audioServer.env });
-
-const press = (driver, ...keys) => driver.actions().sendKeys(...keys).perform();
 
 async function pressShiftTab(driver, times) {
   for (let time = 0; time < times; time++) {
@@ -49,17 +48,6 @@ const TAB_ORDER = [
   'instGuitare', 'instBasse', 'viewTab', 'viewObjectif',
   'modeIntervalles', 'modeEcoute', 'modeNommer', 'optionsButton', 'a',
 ];
-
-// Arrow presses that take the focus from one position to another in the
-// tablature view, right-handed: down goes to higher strings, right to higher frets.
-function arrowsBetween(from, to) {
-  const vertical = to.string >= from.string ? Key.ARROW_DOWN : Key.ARROW_UP;
-  const horizontal = to.fret >= from.fret ? Key.ARROW_RIGHT : Key.ARROW_LEFT;
-  return [
-    ...Array(Math.abs(to.string - from.string)).fill(vertical),
-    ...Array(Math.abs(to.fret - from.fret)).fill(horizontal),
-  ];
-}
 
 describe('Tab', () => {
   test('reaches every control in the order of the page, the fingerboard once, each with its ring', TIMEOUT, async () => {
