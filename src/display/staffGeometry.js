@@ -81,10 +81,12 @@ function ledgerLines(height) {
 // written: 1 above the third ledger line over the staff (under 8va), 2 for
 // the highest notes of the six-string bass (15ma), -1 below the third ledger
 // line under it (8vb: below E2 on the guitar's staff), 0 otherwise.
-export function staffPosition(row, instrument) {
+// Two notes drawn side by side take `octava` both, when given: the octaves the
+// pair is drawn lower, under one sign.
+export function staffPosition(row, instrument, octava = null) {
   const writtenFlat = staffHeight(row.flatName, row.octave, instrument);
   const writtenSharp = staffHeight(row.sharpName, row.octave, instrument);
-  const octava = octavesDrawnLower(writtenFlat, writtenSharp);
+  if (octava === null) return staffPosition(row, instrument, octavesDrawnLower(writtenFlat, writtenSharp));
   const flatHeight = writtenFlat + octava * OCTAVE_HEIGHT;
   const sharpHeight = writtenSharp + octava * OCTAVE_HEIGHT;
   return {
@@ -96,11 +98,19 @@ export function staffPosition(row, instrument) {
   };
 }
 
+// The octaves two notes side by side are drawn lower, under one sign: those
+// of the one that needs a sign, the farther of the two if both do.
+export function sharedOctava(rows, instrument) {
+  const own = rows.map((row) => staffPosition(row, instrument).octava);
+  return own.reduce((kept, octava) => (Math.abs(octava) > Math.abs(kept) ? octava : kept), 0);
+}
+
 // `sharpSpelling` true reads the sharp-side spelling; false or null the flat
-// side. `octava` is the octave sign's picture and place, or null.
-export function staffPlacement(row, sharpSpelling, instrument) {
+// side. `octava` is the octave sign's picture and place, or null. `sharedOctaves`:
+// the octaves a pair drawn side by side is drawn lower (sharedOctava), or null.
+export function staffPlacement(row, sharpSpelling, instrument, sharedOctaves = null) {
   const sharp = sharpSpelling === true;
-  const position = staffPosition(row, instrument);
+  const position = staffPosition(row, instrument, sharedOctaves);
   const height = sharp ? position.sharpHeight : position.flatHeight;
   const ledger = sharp ? position.sharpLedger : position.flatLedger;
   const englishName = sharp ? row.sharpName : row.flatName;
