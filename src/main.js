@@ -10,6 +10,7 @@ import { createTones } from './audio/tones.js';
 import { createControlPanel } from './controls/controlPanel.js';
 import { createIntervalOptions } from './controls/intervalOptions.js';
 import { createKeyboard } from './controls/keyboard.js';
+import { createNeckPanel } from './controls/neckPanel.js';
 import { createNoteKeys } from './controls/noteKeys.js';
 import { createOptionsPanel } from './controls/optionsPanel.js';
 import { createSeriesOptions } from './controls/seriesOptions.js';
@@ -51,6 +52,7 @@ const views = {
   options: createOptionsPanel(dispatch, document),
   seriesOptions: createSeriesOptions(dispatch, document),
   intervalOptions: createIntervalOptions(dispatch, document),
+  neckPanel: createNeckPanel(dispatch, document),
   noteKeys: createNoteKeys(dispatch, document),
   keyboard: createKeyboard(dispatch, document),
   header: createHeader(dispatch, document),

@@ -1,6 +1,6 @@
 // The fingerboard: its neck picture, the grid of position buttons over it,
-// the marks on those buttons and the shading of positions out of play, all
-// drawn from the state, mirrored for a left-handed player. A click on a
+// the marks on those buttons, the shading of positions out of play and the
+// capo, all drawn from the state, mirrored for a left-handed player. A click on a
 // position, or an arrow key on the grid, is reported as an intent. The grid
 // is one stop of the Tab key: only the keyboard's place can take the focus.
 import './fretboard.css';
@@ -15,11 +15,41 @@ const ARROW_DIRECTIONS = Object.freeze({ ArrowUp: 'up', ArrowDown: 'down', Arrow
 
 const positionKey = (string, fret) => `${string}/${fret}`;
 
+const GRID_WIDTH = FRET_WIDTHS.reduce((sum, width) => sum + width, 0);
+// The capo's picture lies in the column of the fret it clamps, just behind
+// that fret's wire: its box this far before the column's far boundary in the
+// tablature view, and this far past it in the objective view, where the
+// columns run the other way.
+const CAPO_BEFORE_BOUNDARY = 24;
+const CAPO_PAST_BOUNDARY = 4;
+
+function capoLeft(viewMode, capo) {
+  const boundary = FRET_WIDTHS.slice(0, capo + 1).reduce((sum, width) => sum + width, 0);
+  return viewMode === 'objectif' ? GRID_WIDTH - boundary + CAPO_PAST_BOUNDARY : boundary - CAPO_BEFORE_BOUNDARY;
+}
+
+// A mark of the session's picture tells, under the pointer, how the
+// position's answers went.
+function showAnswers(button, mark, notation) {
+  if (mark?.answers) button.setAttribute('title', positionAnswersTitle(mark.answers, notation));
+  else button.removeAttribute('title');
+}
+
+// No capo is 0. The positions under it are out of play, drawn so, and take
+// no click.
+function showCapo(capoImage, viewMode, capo) {
+  capoImage.style.display = capo > 0 ? 'block' : 'none';
+  if (capo === 0) return;
+  capoImage.style.left = `${capoLeft(viewMode, capo)}px`;
+  capoImage.alt = `Capodastre en case ${capo}`;
+}
+
 // `dispatch` takes the intents; `document` is the page.
 export function createFretboard(dispatch, document) {
   const table = document.getElementById('fretboard');
   const container = document.querySelector('.container');
   const band = document.querySelector('.container-c');
+  const capoImage = document.getElementById('capoImage');
   let builtFor = '';
 
   table.addEventListener('keydown', (event) => {
@@ -57,20 +87,14 @@ export function createFretboard(dispatch, document) {
     }
   }
 
-  // A mark of the session's picture tells, under the pointer, how the
-  // position's answers went.
-  function showAnswers(button, mark, notation) {
-    if (mark?.answers) button.setAttribute('title', positionAnswersTitle(mark.answers, notation));
-    else button.removeAttribute('title');
-  }
-
   // `marks` lists { string, fret, mark } (and `answers`, for the session's
-  // picture); a position out of `playArea` is shaded; `boardFocus` is the one
-  // position the Tab key reaches, and the focus follows it while it is on
-  // the grid.
-  function render({ instrument, stringCount, viewMode, leftHanded, marks, notation, playArea, boardFocus }) {
+  // picture); a position out of `playArea`, or under the capo, is shaded;
+  // `boardFocus` is the one position the Tab key reaches, and the focus
+  // follows it while it is on the grid.
+  function render({ instrument, stringCount, capo, viewMode, leftHanded, marks, notation, playArea, boardFocus }) {
     const focusOnGrid = table.contains(document.activeElement);
     build(instrument, stringCount, viewMode, leftHanded);
+    showCapo(capoImage, viewMode, capo);
     const markAt = new Map(marks.map((mark) => [positionKey(mark.string, mark.fret), mark]));
     const focusKey = positionKey(boardFocus.string, boardFocus.fret);
     for (const button of table.querySelectorAll('.fret-button')) {
@@ -80,7 +104,10 @@ export function createFretboard(dispatch, document) {
       const mark = markAt.get(key);
       for (const each of POSITION_MARKS) button.classList.toggle(each, each === mark?.mark);
       showAnswers(button, mark, notation);
-      button.parentElement.classList.toggle('out-of-play', !isInPlayArea(playArea, string, fret));
+      const underCapo = fret < capo;
+      button.disabled = underCapo;
+      button.parentElement.classList.toggle('under-capo', underCapo);
+      button.parentElement.classList.toggle('out-of-play', underCapo || !isInPlayArea(playArea, string, fret));
       button.tabIndex = key === focusKey ? 0 : -1;
       if (key === focusKey && focusOnGrid && document.activeElement !== button) button.focus();
     }
