@@ -24,6 +24,12 @@ function figuresHtml({ count, meanMs, rightFirstShare }) {
   return lines.map((line) => `<li>${line}</li>`).join('');
 }
 
+// The answers given on other necks than `neck`: on which, if they share one.
+function elsewhereText({ count, neck: other }, neck) {
+  const where = other ? `le manche de ${neckName(other, other.instrument === neck.instrument)}` : "d'autres manches";
+  return `Et ${answerCount(count)} sur ${where}.`;
+}
+
 export function createBilanPanel(dispatch, document) {
   const element = (id) => document.getElementById(id);
   const button = element('bilanButton');
@@ -57,12 +63,6 @@ export function createBilanPanel(dispatch, document) {
     if (!open && shown && panel.contains(document.activeElement)) button.focus();
     if (!open) modal.style.display = 'none';
     shown = open;
-  }
-
-  // The answers given on other necks: on which, if they share one.
-  function elsewhereText({ count, neck: other }, neck) {
-    const where = other ? `le manche de ${neckName(other, other.instrument === neck.instrument)}` : "d'autres manches";
-    return `Et ${answerCount(count)} sur ${where}.`;
   }
 
   function showSummary(summary, elsewhere, neck) {

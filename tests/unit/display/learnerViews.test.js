@@ -165,6 +165,24 @@ describe("the Bilan's panel", () => {
     assert.equal(document.getElementById('bilanExport').disabled, false, 'may be tried again');
   });
 
+  it('names the neck the other answers were given on, or says there were several', () => {
+    const { document, view } = bilanOn();
+    const guitar7 = { instrument: 'guitare7', tuning: 'B1 E2 A2 D3 G3 B3 E4', capo: 0 };
+    const cases = [
+      { neck: GUITAR_NECK, other: { instrument: 'guitare', tuning: 'D2 A2 D3 G3 B3 E4' }, where: 'le manche de la guitare en Drop D' },
+      { neck: { ...GUITAR_NECK, tuning: 'D2 A2 D3 G3 B3 E4' }, other: GUITAR_NECK, where: 'le manche de la guitare en accord standard' },
+      { neck: guitar7, other: GUITAR_NECK, where: 'le manche de la guitare' },
+      { neck: GUITAR_NECK, other: guitar7, where: 'le manche de la guitare 7 cordes' },
+      { neck: GUITAR_NECK, other: { instrument: 'basse5', tuning: 'A0 E1 A1 D2 G2' }, where: 'le manche de la basse 5 cordes en Drop A' },
+      { neck: GUITAR_NECK, other: { instrument: 'ukulele', tuning: 'G4 C4 E4 B4' }, where: "le manche de l'ukulélé en accord personnalisé" },
+      { neck: GUITAR_NECK, other: null, where: "d'autres manches" },
+    ];
+    for (const { neck, other, where } of cases) {
+      view.render(slice({ summary: summary([{ milliseconds: 900, outcome: 'fast' }]), neck, elsewhere: { count: 1, neck: other } }));
+      assert.equal(document.getElementById('bilanElsewhere').textContent, `Et 1${NBSP}réponse sur ${where}.`);
+    }
+  });
+
   it('is opened by its button while enabled, closed by Fermer and by the veil', () => {
     const { document, intents, view } = bilanOn();
     view.render(slice({ open: false, enabled: false }));
