@@ -75,6 +75,7 @@ export function createNeckPanel(dispatch, document) {
   const tuningList = element('neckTuning');
   const capoList = element('neckCapo');
   const strings = element('neckStrings');
+  const stringBox = element('neckStringBox');
   let shown = false;
   let listedTunings = null;
   // One column per open string, made anew only for another number of strings,
@@ -108,13 +109,15 @@ export function createNeckPanel(dispatch, document) {
     tuningList.value = tuning;
   }
 
+  // The locked box disables its buttons, whatever their range allows.
   function showStrings(openStrings, sharpSpelling, notation, locked) {
+    stringBox.disabled = locked;
     if (columns.size !== openStrings.length) columns = buildStrings(document, strings, openStrings.length);
     for (const { row, lower, raise } of openStrings) {
       const parts = columns.get(row.string);
       parts.name.innerHTML = formatNoteName(row, notation, sharpSpelling).full;
-      parts.raise.disabled = locked || !raise;
-      parts.lower.disabled = locked || !lower;
+      parts.raise.disabled = !raise;
+      parts.lower.disabled = !lower;
     }
   }
 

@@ -126,6 +126,16 @@ async function dropDOnTheSixthString(driver) {
   await dragPlayArea(driver, { strings: [6, 6], frets: [0, 0] });
   await clickControl(driver, 'modeScore');
   await questionAsked(driver, `D${OCTAVE(2)}`);
+  // Locked while the series runs, the panel with its note still fits the window.
+  await clickControl(driver, 'neckButton');
+  const locked = await driver.executeScript(() => ({
+    disabled: ['neckInstrument', 'neckTuning', 'neckStringBox', 'neckCapo'].map((id) => document.getElementById(id).disabled),
+    note: getComputedStyle(document.getElementById('neckLockNote')).display,
+    bottom: document.getElementById('neckPanel').getBoundingClientRect().bottom,
+  }));
+  assert.deepEqual([locked.disabled, locked.note], [[true, true, true, true], 'block']);
+  assert.ok(locked.bottom <= 700, `the locked panel ends at ${locked.bottom}`);
+  await clickControl(driver, 'neckClose');
   await clickPosition(driver, 6, 0);
   await waitFor(
     () => driver.executeScript(() => document.getElementById('headerAnswer').classList.contains('answer-correct')),
