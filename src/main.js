@@ -11,6 +11,7 @@ import { createTones } from './audio/tones.js';
 import { createControlPanel } from './controls/controlPanel.js';
 import { createIntervalOptions } from './controls/intervalOptions.js';
 import { createKeyboard } from './controls/keyboard.js';
+import { createNeckPanel } from './controls/neckPanel.js';
 import { createNoteKeys } from './controls/noteKeys.js';
 import { createOptionsPanel } from './controls/optionsPanel.js';
 import { createSeriesOptions } from './controls/seriesOptions.js';
@@ -56,6 +57,7 @@ const views = {
   options: createOptionsPanel(dispatch, document),
   seriesOptions: createSeriesOptions(dispatch, document),
   intervalOptions: createIntervalOptions(dispatch, document),
+  neckPanel: createNeckPanel(dispatch, document),
   noteKeys: createNoteKeys(dispatch, document),
   keyboard: createKeyboard(dispatch, document),
   header: createHeader(dispatch, document),

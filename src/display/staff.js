@@ -2,6 +2,7 @@
 // free exploration) and, over it, the latest answer of the score game, each
 // from images placed by staffPlacement.
 import './staff.css';
+import { instrumentOf } from '../music/instruments.js';
 import { sharedOctava, staffPlacement } from './staffGeometry.js';
 import { whenSliceChanges } from './whenSliceChanges.js';
 
@@ -73,9 +74,11 @@ export function createStaff(document) {
     drawNote(ANSWER_IMAGES, placement, `staff-note-${note.result}`, shift);
   }
 
-  // The staff area's second class picks the treble or bass clef picture.
+  // The staff area's second class, the instrument's family, picks the clef
+  // picture: the treble clef with an 8 below, the bass clef with its 8, or
+  // the ukulele's treble clef, which sounds as written.
   function render({ staff, instrument }) {
-    area.className = `container-a3-portee ${instrument}`;
+    area.className = `container-a3-portee ${instrumentOf(instrument).family}`;
     const shifts = staff.sideBySide ? SIDE_BY_SIDE_SHIFTS : { question: 0, answer: 0 };
     const pair = [staff.question, staff.answer].filter((note) => note !== null).map((note) => note.row);
     const octava = staff.sideBySide ? sharedOctava(pair, instrument) : null;

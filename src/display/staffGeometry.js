@@ -13,6 +13,9 @@ const MIDDLE_LINE_HEIGHT = 165;
 // The highest and lowest heads, on the third ledger line above the staff and
 // in the space under the third ledger line below it.
 const HIGHEST_STAFF_HEIGHT = 15;
+// The highest head an 8va or 15ma sign leaves room for: one ledger line
+// above the staff. A head higher up would lie under the sign's lettering.
+const HIGHEST_HEAD_UNDER_SIGN = 60;
 const LOWEST_STAFF_HEIGHT = 330;
 const OCTAVE_HEIGHT = 7 * STAFF_STEP;
 // The clef by family, as the diatonic number of the note drawn on the middle
@@ -57,9 +60,12 @@ function staffHeight(englishName, octave, instrument) {
 // How many octaves lower than written the spellings at these heights are
 // drawn, so that both fit between the highest and the lowest head: positive
 // above the third ledger line over the staff (judged by the flat side, the
-// higher), negative below the third under it (by the sharp side).
+// higher), and then far enough to clear the sign over them; negative below
+// the third ledger line under it (by the sharp side). The default necks'
+// highest notes land one octave lower, between 60 and 105; the six-string
+// bass's E4 to G#4 two, under 15ma, rather than under the 8va's lettering.
 function octavesDrawnLower(flatHeight, sharpHeight) {
-  if (flatHeight < HIGHEST_STAFF_HEIGHT) return Math.ceil((HIGHEST_STAFF_HEIGHT - flatHeight) / OCTAVE_HEIGHT);
+  if (flatHeight < HIGHEST_STAFF_HEIGHT) return Math.ceil((HIGHEST_HEAD_UNDER_SIGN - flatHeight) / OCTAVE_HEIGHT);
   if (sharpHeight > LOWEST_STAFF_HEIGHT) return -Math.ceil((sharpHeight - LOWEST_STAFF_HEIGHT) / OCTAVE_HEIGHT);
   return 0;
 }

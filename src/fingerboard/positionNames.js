@@ -14,6 +14,7 @@ const MARK_WORDS = Object.freeze({
   'bilan-missed': 'manquée',
 });
 const ACTIVE_WORDS = Object.freeze({ free: 'unisson', series: 'juste' });
+const UNDER_CAPO = 'sous le capodastre';
 
 export const fretPlace = (fret) => (fret === 0 ? 'à vide' : `case ${fret}`);
 export const positionPlace = (string, fret) => `corde ${string}, ${fretPlace(fret)}`;
@@ -23,12 +24,14 @@ function markWord(mark, series) {
   return MARK_WORDS[mark];
 }
 
-// `row`: the position's note row; `mark`: its mark ({ mark, answers? }) or
-// undefined; `sharpSpelling`: the spelling of the note shown (a mark of the
-// session's picture keeps the one of its latest answer); `series`: the marks
-// are a series' answers, not free exploration's unisons.
-export function positionName({ row, mark, notation, sharpSpelling, series }) {
-  const place = positionPlace(row.string, row.fret);
+// `string` and `fret`: the position; `row`: its note row, or undefined under
+// the capo; `mark`: its mark ({ mark, answers? }) or undefined;
+// `sharpSpelling`: the spelling of the note shown (a mark of the session's
+// picture keeps the one of its latest answer); `series`: the marks are a
+// series' answers, not free exploration's unisons.
+export function positionName({ string, fret, row, mark, notation, sharpSpelling, series }) {
+  const place = positionPlace(string, fret);
+  if (!row) return `${place}, ${UNDER_CAPO}`;
   if (!mark) return place;
   const word = markWord(mark.mark, series);
   if (mark.mark === 'asked') return `${place}, ${word}`;

@@ -106,6 +106,27 @@ export function standardNeck(instrument) {
   return Object.freeze({ instrument, tuning: instrumentOf(instrument).tunings[0].tuning, capo: 0 });
 }
 
+// The tuning with open string `string` moved by `step` semitones (1 up, -1
+// down), or null when that takes it past the string's range.
+export function retunedString(instrument, tuning, string, step) {
+  const range = instrumentOf(instrument)?.openStringRanges[string - 1];
+  const openStrings = openStringsOf(tuning);
+  if (!range || !openStrings) return null;
+  const midi = openStrings[string - 1] + step;
+  if (midi < range.lowest || midi > range.highest) return null;
+  return tuningText(openStrings.map((each, index) => (index === string - 1 ? midi : each)));
+}
+
+const BLACK_KEYS = Object.freeze([1, 3, 6, 8, 10]);
+
+// How a tuning's open strings are named: with flats when its lowest string is
+// a black key, as E♭ standard is (E♭ A♭ D♭ G♭ B♭ E♭), otherwise with sharps,
+// as open D is (D A D F♯ A D). True for the sharp side.
+export function tuningSharpSpelling(tuning) {
+  const lowest = Math.min(...openStringsOf(tuning));
+  return !BLACK_KEYS.includes(lowest % 12);
+}
+
 // The preset a tuning is, or undefined for a custom one.
 export function tuningPresetOf(instrument, tuning) {
   return instrumentOf(instrument)?.tunings.find((preset) => preset.tuning === tuning);

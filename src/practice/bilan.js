@@ -9,10 +9,11 @@ import { questionOpen } from './shown.js';
 
 const EXPORT_OUTCOMES = Object.freeze(['saved', 'cancelled', 'failed']);
 
-// The options panel gives way; the last export's message is for the last opening.
+// The options and instrument panels give way; the last export's message is
+// for the last opening.
 export function openBilan(state) {
   if (questionOpen(state) || state.bilanOpen) return done(state);
-  return done({ ...state, bilanOpen: true, optionsOpen: false, exportResult: null });
+  return done({ ...state, bilanOpen: true, optionsOpen: false, neckPanelOpen: false, exportResult: null });
 }
 
 export function closeBilan(state) {

@@ -17,6 +17,15 @@
  */
 
 /**
+ * An instrument of the catalogue (music/instruments.js), and a neck: an
+ * instrument in a tuning (its open strings from the highest-numbered string
+ * down to string 1, "D2 A2 D3 G3 B3 E4") with a capo on a fret, 0 for none.
+ * @typedef {'guitare' | 'guitare7' | 'basse' | 'basse5' | 'basse6' | 'ukulele'} InstrumentId
+ * @typedef {'guitare' | 'basse' | 'ukulele'} Family
+ * @typedef {{ instrument: InstrumentId, tuning: string, capo: number }} Neck
+ */
+
+/**
  * @typedef {{ low: number, high: number }} Range   bounds included
  * @typedef {{ strings: Range, frets: Range }} PlayArea
  * @typedef {'correct' | 'partial' | 'wrong'} AnswerResult   a name is only 'correct' or 'wrong'
@@ -115,7 +124,9 @@
  * @property {string} date          the local date of the answer, "YYYY-MM-DD"
  * @property {string} time
  * @property {Exclude<DrillId, 'libre'>} drill
- * @property {'guitare' | 'basse'} instrument
+ * @property {InstrumentId} instrument
+ * @property {string} tuning
+ * @property {number} capo
  * @property {number} string
  * @property {number} fret
  * @property {NoteRow} question
@@ -160,7 +171,10 @@
  * @typedef {object} State
  * @property {'fr' | 'en'} language       the texts' language, chosen in the desktop shell
  * @property {DrillId} gameMode             the practice mode in use
- * @property {'guitare' | 'basse'} instrument
+ * @property {InstrumentId} instrument      the neck in use: its instrument,
+ * @property {string} tuning                its tuning
+ * @property {number} capo                  and its capo (0 for none)
+ * @property {Partial<Record<Family, Neck>>} leftNecks  the neck each other family was left with this session
  * @property {'tab' | 'objectif'} viewMode
  * @property {boolean} soundMode           tones on
  * @property {boolean} microMode           microphone on
@@ -178,6 +192,7 @@
  * @property {'up' | 'down' | 'both'} intervalDirection  option: the interval drill's intervals above, below or both
  * @property {boolean} helpOpen
  * @property {boolean} optionsOpen         the options panel
+ * @property {boolean} neckPanelOpen       the instrument panel
  * @property {boolean} bilanOpen           the session's picture over the page
  * @property {Position} boardFocus         the fingerboard's keyboard place
  * @property {Explored | null} explored    the note free exploration shows
@@ -209,6 +224,11 @@
  *   | { type: 'typeCharacter', character: string } | { type: 'eraseCharacter' }
  *   | { type: 'commitTyped' } | { type: 'typingPause' }
  *   | { type: 'setInstrument', instrument: 'guitare' | 'basse' }
+ *   | { type: 'chooseInstrument', instrument: InstrumentId }
+ *   | { type: 'chooseTuning', tuning: string }
+ *   | { type: 'retuneString', string: number, step: 1 | -1 }
+ *   | { type: 'setCapo', capo: number }
+ *   | { type: 'toggleNeckPanel' } | { type: 'closeNeckPanel' }
  *   | { type: 'setView', viewMode: 'tab' | 'objectif' }
  *   | { type: 'setNotation', notation: 'latin' | 'anglo' | 'both' }
  *   | { type: 'toggleAlteration', kind: 'sharp' | 'flat' }
@@ -237,7 +257,7 @@
  * @property {string} date          the local date, "YYYY-MM-DD"
  * @property {string} time          time of day, "HH:MM:SS"
  * @property {Exclude<DrillId, 'libre'>} drill
- * @property {'guitare' | 'basse'} instrument
+ * @property {InstrumentId} instrument
  * @property {string} tuning        the open strings from the last one to string 1: "E2 A2 D3 G3 B3 E4"
  * @property {number} capo          0 for none, or its fret, 1 to 7
  * @property {number} string        1 to 6; 1 to 4 on the bass
@@ -247,6 +267,13 @@
  * @property {AnswerResult | 'timeout'} result
  * @property {0 | 0.5 | 1} points
  * @property {number} milliseconds  an integer, 0 to 86 400 000
+ */
+
+/**
+ * What the microphone's detector needs of the neck in use and of the
+ * sensitivity: the frequencies it searches, in Hz, its window at 44.1 and
+ * 48 kHz, in samples, and its level gate.
+ * @typedef {{ frequencyLimits: { lowest: number, highest: number }, windowLength: number, rmsThreshold: number }} DetectorSettings
  */
 
 /**
@@ -260,7 +287,7 @@
  *   | { type: 'initAudio' } | { type: 'resumeOutput', reportFailure: boolean }
  *   | { type: 'playTone', tone: 'target' | 'answer', midi: number }
  *   | { type: 'playGameSound', sound: string, delayMs: number } | { type: 'prepareGameSounds' }
- *   | { type: 'startMicrophone' | 'tuneDetector', instrument: string, rmsThreshold: number }
+ *   | { type: 'startMicrophone' | 'tuneDetector' } & DetectorSettings
  *   | { type: 'stopMicrophone' }
  *   | { type: 'alert', message: string }
  *   | { type: 'exportSession', rows: ExportRow[] }

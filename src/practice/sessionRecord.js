@@ -2,6 +2,7 @@
 // time it took. It lives in memory for the session only, for the Bilan, the
 // end message's times and the export; targeted review draws from it too. A
 // series' score is the record's answers since the series began.
+import { neckOf } from './neck.js';
 import { reviewWeights } from './rules/targetedReview.js';
 import { hasFirstAnswer } from './turn.js';
 
@@ -27,6 +28,8 @@ export function recordTurnAnswer(state, drill, { result, points, answered }, { a
     time,
     drill: turn.drill,
     instrument: state.instrument,
+    tuning: state.tuning,
+    capo: state.capo,
     string,
     fret,
     question,
@@ -44,4 +47,4 @@ export const seriesAnswers = (state) => state.sessionAnswers.slice(state.seriesS
 
 // With targeted review on, the weight of each position in the next draw;
 // otherwise null, for the uniform draw.
-export const drawWeights = (state) => (state.targetedReview ? reviewWeights(state.sessionAnswers, state.instrument) : null);
+export const drawWeights = (state) => (state.targetedReview ? reviewWeights(state.sessionAnswers, neckOf(state)) : null);

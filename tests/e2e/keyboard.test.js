@@ -42,7 +42,7 @@ function readFocus(driver) {
 
 const TAB_ORDER = [
   'modeLibre', 'modeScore', 'modeSound', 'modeMicro', 'helpButton',
-  '1/0',
+  'neckButton', '1/0',
   'stringResetImage', 'minString', 'maxString', 'fretResetImage', 'minFret', 'maxFret', 'presetSelect',
   'noteLatin', 'noteBoth', 'noteAnglo', 'includeSharp', 'includeFlat',
   'instGuitare', 'instBasse', 'viewTab', 'viewObjectif',
@@ -78,7 +78,7 @@ describe('the fingerboard', () => {
     await withApp(async (driver) => {
       await waitForPage(driver);
       await watchPage(driver);
-      await press(driver, ...Array(6).fill(Key.TAB));
+      await press(driver, ...Array(TAB_ORDER.indexOf('1/0') + 1).fill(Key.TAB));
       assert.equal((await readFocus(driver)).name, '1/0');
       await press(driver, ...arrowsBetween({ string: 1, fret: 0 }, { string: 6, fret: 5 }), Key.ARROW_DOWN);
       assert.equal((await readFocus(driver)).name, '6/5', 'the edge holds it');
@@ -86,11 +86,11 @@ describe('the fingerboard', () => {
       assert.equal((await readHeader(driver)).single.text, 'A(2)');
 
       // Score, pressed by Space from the Tab order, then answered from the fingerboard.
-      await pressShiftTab(driver, 4);
+      await pressShiftTab(driver, TAB_ORDER.indexOf('1/0') - TAB_ORDER.indexOf('modeScore'));
       assert.equal((await readFocus(driver)).name, 'modeScore');
       await press(driver, Key.SPACE);
       const question = await openQuestion(driver, 0);
-      await press(driver, ...Array(4).fill(Key.TAB));
+      await press(driver, ...Array(TAB_ORDER.indexOf('1/0') - TAB_ORDER.indexOf('modeScore')).fill(Key.TAB));
       assert.equal((await readFocus(driver)).name, '6/5', 'the fingerboard is entered on the last chosen position');
       const target = positionFor(question, 'correct', WHOLE_GUITAR);
       await press(driver, ...arrowsBetween({ string: 6, fret: 5 }, target), Key.ENTER);
@@ -107,7 +107,7 @@ describe('the controls', () => {
       await waitForPage(driver);
       await watchPage(driver);
       await setPlayArea(driver, { minString: 4, maxString: 2, minFret: 9, maxFret: 3 });
-      await press(driver, ...Array(7).fill(Key.TAB));
+      await press(driver, ...Array(TAB_ORDER.indexOf('stringResetImage') + 1).fill(Key.TAB));
       assert.equal((await readFocus(driver)).name, 'stringResetImage');
       await press(driver, Key.ENTER);
       await press(driver, Key.TAB, Key.TAB, Key.TAB);
@@ -144,7 +144,7 @@ describe('the drill by keyboard', () => {
       assert.deepEqual([game.answer, game.cells[0].className], ['D', 'score-cell wrong']);
 
       // Round the Tab order to the fingerboard: Enter there ends the name.
-      await press(driver, ...Array(8).fill(Key.TAB));
+      await press(driver, ...Array(9).fill(Key.TAB));
       assert.equal((await readFocus(driver)).name, '1/0');
       await press(driver, 'c', Key.ENTER);
       game = await readGame(driver);
