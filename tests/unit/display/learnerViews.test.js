@@ -163,6 +163,31 @@ describe("the Bilan's panel", () => {
     assert.equal(document.getElementById('bilanExport').disabled, false, 'may be tried again');
   });
 
+  it("says each outcome of the export once, as a new element of its status", () => {
+    const { document, view } = bilanOn();
+    const status = document.getElementById('bilanExportMessage');
+    const said = () => status.children.map((child) => child.textContent);
+    const points = summary([{ milliseconds: 900, outcome: 'fast' }]);
+    const saved = { outcome: 'saved', message: 'Fichier enregistré : /tmp/a.csv' };
+    view.render(slice({ summary: points, exporting: true }));
+    const pending = status.children[0];
+    assert.deepEqual(said(), ['Enregistrement en cours…']);
+    view.render(slice({ summary: points, exportResult: saved }));
+    assert.deepEqual(said(), [saved.message]);
+    const outcome = status.children[0];
+    assert.notEqual(outcome, pending);
+    // The panel drawn again for another reason: the outcome is not said again.
+    view.render(slice({ summary: points, exportResult: saved, elsewhere: 1 }));
+    assert.equal(status.children[0], outcome);
+    // The same file saved again is a new outcome, with the same words.
+    view.render(slice({ summary: points, exporting: true }));
+    view.render(slice({ summary: points, exportResult: { ...saved } }));
+    assert.deepEqual(said(), [saved.message]);
+    assert.notEqual(status.children[0], outcome);
+    view.render(slice({ summary: points }));
+    assert.deepEqual(said(), []);
+  });
+
   it('is opened by its button while enabled, closed by Fermer and by the veil', () => {
     const { document, intents, view } = bilanOn();
     view.render(slice({ open: false, enabled: false }));
