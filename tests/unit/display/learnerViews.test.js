@@ -12,6 +12,7 @@ const { createCountdownBar } = await import('../../../src/display/countdownBar.j
 const { createSeriesOptions } = await import('../../../src/controls/seriesOptions.js');
 const { createBilanPanel } = await import('../../../src/display/bilanPanel.js');
 const { positionAnswersTitle } = await import('../../../src/display/answerText.js');
+const { timePlotSvg } = await import('../../../src/display/timePlot.js');
 
 const NBSP = '\u00a0';
 const guitar = (string, fret) => findNoteRow(noteTableFor('guitare'), string, fret);
@@ -161,6 +162,25 @@ describe("the Bilan's panel", () => {
     const message = document.getElementById('bilanExportMessage');
     assert.deepEqual([message.textContent, message.className], [failed.message, 'bilan-export-message failed']);
     assert.equal(document.getElementById('bilanExport').disabled, false, 'may be tried again');
+  });
+
+  it('draws the sign of each answer on its dot, scaled with the dot as dots crowd', () => {
+    for (const count of [10, 40, 80]) {
+      const outcomes = ['fast', 'slow', 'missed'];
+      const points = Array.from({ length: count }, (_, index) => ({ milliseconds: 500 + index * 100, outcome: outcomes[index % 3] }));
+      const plot = timePlotSvg(points);
+      const dots = [...plot.matchAll(/<circle class="plot-dot plot-\w+" cx="([\d.]+)" cy="([\d.]+)" r="([\d.]+)"/g)];
+      const signs = plot.split('<circle ').slice(1).map((dot) => [...dot.matchAll(/transform="translate\(([\d.]+) ([\d.]+)\) scale\(([\d.]+)\)"/g)]);
+      assert.equal(dots.length, count);
+      dots.forEach(([, cx, cy, r], index) => {
+        assert.ok(signs[index].length > 0, `dot ${index} without its sign`);
+        for (const [, x, y, scale] of signs[index]) {
+          assert.deepEqual([x, y], [cx, cy], `dot ${index}`);
+          // Drawn for a dot of radius 7: the same share of every dot.
+          assert.ok(Math.abs(Number(scale) * 7 - Number(r)) < 0.5, `dot ${index}: scale ${scale} for radius ${r}`);
+        }
+      });
+    }
   });
 
   it("says each outcome of the export once, as a new element of its status", () => {
