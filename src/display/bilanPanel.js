@@ -26,8 +26,9 @@ function figuresHtml({ count, meanMs, rightFirstShare }) {
 
 // The export's outcome, a status a screen reader says as it comes: the
 // platform announces an element added to it, never a change of the text
-// inside one, so each new outcome is a new element, and an outcome drawn
-// again is left alone, not said twice.
+// inside one, so each new outcome is a new element (a block: an inline one
+// is read as the status's own text, and its coming is not announced), and an
+// outcome drawn again is left alone, not said twice.
 function createExportStatus(document, status) {
   // The outcome shown, by identity: EXPORTING while the export runs.
   let shownOutcome = null;
@@ -42,7 +43,7 @@ function createExportStatus(document, status) {
       status.replaceChildren();
       return;
     }
-    const said = document.createElement('span');
+    const said = document.createElement('div');
     said.textContent = text;
     status.replaceChildren(said);
   }
