@@ -18,8 +18,12 @@ const MOST_TOP_SECONDS = 15;
 
 const LABEL_COLOUR = '#5b3410';
 
+const round = (value) => Math.round(value * 10) / 10;
+const label = (x, y, text, colour = LABEL_COLOUR) =>
+  `<text class="plot-label" x="${x}" y="${y}" text-anchor="end" fill="${colour}">${text}</text>`;
+
 // Each outcome's sign, drawn for a dot of radius SIGN_RADIUS and scaled to
-// the dot: a tick, a ring with its first quarter filled, a cross.
+// the dot: a tick; a ring filled from twelve to three o'clock, as ◔; a cross.
 const SIGN_RADIUS = 7;
 const SIGNS = Object.freeze({
   fast: [{ kind: 'stroke', d: 'M-3.6 0.2L-1.2 2.8L3.6-2.6' }],
@@ -39,10 +43,6 @@ function dot(outcome, cx, cy, radius) {
     .join('');
   return `<circle class="plot-dot plot-${outcome}" cx="${cx}" cy="${cy}" r="${radius}" fill="${OUTCOME_COLOURS[outcome]}"/>${sign}`;
 }
-
-const round = (value) => Math.round(value * 10) / 10;
-const label = (x, y, text, colour = LABEL_COLOUR) =>
-  `<text class="plot-label" x="${x}" y="${y}" text-anchor="end" fill="${colour}">${text}</text>`;
 
 // `points`: { milliseconds, outcome } in session order.
 export function timePlotSvg(points) {
