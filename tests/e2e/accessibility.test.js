@@ -94,8 +94,8 @@ const gridButtons = (page) => gridRows(page).flatMap((row) => row.children.map((
 let app;
 let reader;
 let mainWindow;
-// What the live regions said from the first series played on; one listener, so that a
-// message said again late shows in the next test's messages.
+// What the live regions said from the first series played on; one listener for the
+// series and the export, so that a message said again late shows in the next test's.
 let spoken;
 
 // The main page as exposed now, once `ready` accepts it.
@@ -319,9 +319,12 @@ describe('a screen reader user practising by the keyboard alone', () => {
     return text;
   }
 
-  test('hears a score series played on the grid: each question, each result, a countdown run out and the end with its score, each once', TIMEOUT, async (t) => {
+  before(async () => {
     await reader.events();
     spoken = listenTo(reader);
+  });
+
+  test('hears a score series played on the grid: each question, each result, a countdown run out and the end with its score, each once', TIMEOUT, async (t) => {
     await press('noteAnglo');
     // The countdown chosen by the keyboard in its list.
     await press('optionsButton');
@@ -387,7 +390,7 @@ describe('a screen reader user practising by the keyboard alone', () => {
     await keys('Return');
     const expected = [];
     const hear = async (what, wanted) => {
-      const said = await nextSaid(what, undefined);
+      const said = await nextSaid(what);
       assert.equal(said, wanted, what);
       expected.push(said);
     };
