@@ -30,6 +30,33 @@ function elsewhereText({ count, neck: other }, neck) {
   return `Et ${answerCount(count)} sur ${where}.`;
 }
 
+// The export's outcome, a status a screen reader says as it comes: the
+// platform announces an element added to it, never a change of the text
+// inside one, so each new outcome is a new element (a block: an inline one
+// is read as the status's own text, and its coming is not announced), and an
+// outcome drawn again is left alone, not said twice.
+function createExportStatus(document, status) {
+  // The outcome shown, by identity: EXPORTING while the export runs.
+  let shownOutcome = null;
+
+  function show(exporting, exportResult) {
+    status.className = `bilan-export-message ${exporting ? 'pending' : (exportResult?.outcome ?? '')}`.trim();
+    const outcome = exporting ? EXPORTING : exportResult;
+    if (outcome === shownOutcome) return;
+    shownOutcome = outcome;
+    const text = exporting ? EXPORTING : (exportResult?.message ?? '');
+    if (text === '') {
+      status.replaceChildren();
+      return;
+    }
+    const said = document.createElement('div');
+    said.textContent = text;
+    status.replaceChildren(said);
+  }
+
+  return { show };
+}
+
 export function createBilanPanel(dispatch, document) {
   const element = (id) => document.getElementById(id);
   const button = element('bilanButton');
@@ -39,6 +66,7 @@ export function createBilanPanel(dispatch, document) {
   const exportButton = element('bilanExport');
   const closeButton = element('bilanClose');
   const neckBand = document.querySelector('.container-c');
+  const exportStatus = createExportStatus(document, element('bilanExportMessage'));
   let shown = false;
 
   button.addEventListener('click', () => dispatch({ type: 'openBilan' }));
@@ -79,9 +107,7 @@ export function createBilanPanel(dispatch, document) {
 
   function showExport(canExport, exporting, exportResult) {
     exportButton.disabled = !canExport || exporting;
-    const message = element('bilanExportMessage');
-    message.textContent = exporting ? EXPORTING : (exportResult?.message ?? '');
-    message.className = `bilan-export-message ${exporting ? 'pending' : (exportResult?.outcome ?? '')}`.trim();
+    exportStatus.show(exporting, exportResult);
   }
 
   function render({ open, enabled, summary, elsewhere, neck, exporting, exportResult }) {

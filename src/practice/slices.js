@@ -199,6 +199,7 @@ export function viewSlices(state) {
     controlPanel: {
       gameMode: state.gameMode,
       soundMode: tonesOn(state),
+      soundForced: drill.forcesTones,
       microMode: state.microMode,
       notation: state.notation,
       panels: panelsShown(drill.series, state.microMode),

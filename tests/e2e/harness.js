@@ -328,10 +328,11 @@ export function waitForWindows(display, title, count = 1, timeout = 10000) {
   );
 }
 
-// Gives `windowId` the keyboard focus and types the key chord (xdotool syntax, "ctrl+q").
-export async function pressKey(display, windowId, chord) {
+// Gives `windowId` the keyboard focus and types the key chords (xdotool syntax, "ctrl+q"),
+// one after the other.
+export async function pressKey(display, windowId, ...chords) {
   await xdotool(display, 'windowfocus', '--sync', windowId);
-  await xdotool(display, 'key', '--clearmodifiers', chord);
+  await xdotool(display, 'key', '--clearmodifiers', ...chords);
 }
 
 // Types `text` into the window that has the focus. xdotool reads the text in the locale's

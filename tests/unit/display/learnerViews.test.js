@@ -13,6 +13,7 @@ const { createCountdownBar } = await import('../../../src/display/countdownBar.j
 const { createSeriesOptions } = await import('../../../src/controls/seriesOptions.js');
 const { createBilanPanel } = await import('../../../src/display/bilanPanel.js');
 const { positionAnswersTitle } = await import('../../../src/display/answerText.js');
+const { timePlotSvg } = await import('../../../src/display/timePlot.js');
 
 const NBSP = '\u00a0';
 const GUITAR_NECK = { instrument: 'guitare', tuning: 'E2 A2 D3 G3 B3 E4', capo: 0 };
@@ -181,6 +182,50 @@ describe("the Bilan's panel", () => {
       view.render(slice({ summary: summary([{ milliseconds: 900, outcome: 'fast' }]), neck, elsewhere: { count: 1, neck: other } }));
       assert.equal(document.getElementById('bilanElsewhere').textContent, `Et 1${NBSP}réponse sur ${where}.`);
     }
+  });
+
+  it('draws the sign of each answer on its dot, scaled with the dot as dots crowd', () => {
+    for (const count of [10, 40, 80]) {
+      const outcomes = ['fast', 'slow', 'missed'];
+      const points = Array.from({ length: count }, (_, index) => ({ milliseconds: 500 + index * 100, outcome: outcomes[index % 3] }));
+      const plot = timePlotSvg(points);
+      const dots = [...plot.matchAll(/<circle class="plot-dot plot-\w+" cx="([\d.]+)" cy="([\d.]+)" r="([\d.]+)"/g)];
+      const signs = plot.split('<circle ').slice(1).map((dot) => [...dot.matchAll(/transform="translate\(([\d.]+) ([\d.]+)\) scale\(([\d.]+)\)"/g)]);
+      assert.equal(dots.length, count);
+      dots.forEach(([, cx, cy, r], index) => {
+        assert.ok(signs[index].length > 0, `dot ${index} without its sign`);
+        for (const [, x, y, scale] of signs[index]) {
+          assert.deepEqual([x, y], [cx, cy], `dot ${index}`);
+          // Drawn for a dot of radius 7: the same share of every dot.
+          assert.ok(Math.abs(Number(scale) * 7 - Number(r)) < 0.5, `dot ${index}: scale ${scale} for radius ${r}`);
+        }
+      });
+    }
+  });
+
+  it("says each outcome of the export once, as a new element of its status", () => {
+    const { document, view } = bilanOn();
+    const status = document.getElementById('bilanExportMessage');
+    const said = () => status.children.map((child) => child.textContent);
+    const points = summary([{ milliseconds: 900, outcome: 'fast' }]);
+    const saved = { outcome: 'saved', message: 'Fichier enregistré : /tmp/a.csv' };
+    view.render(slice({ summary: points, exporting: true }));
+    const pending = status.children[0];
+    assert.deepEqual(said(), ['Enregistrement en cours…']);
+    view.render(slice({ summary: points, exportResult: saved }));
+    assert.deepEqual(said(), [saved.message]);
+    const outcome = status.children[0];
+    assert.notEqual(outcome, pending);
+    // The panel drawn again for another reason: the outcome is not said again.
+    view.render(slice({ summary: points, exportResult: saved, elsewhere: { count: 1, neck: null } }));
+    assert.equal(status.children[0], outcome);
+    // The same file saved again is a new outcome, with the same words.
+    view.render(slice({ summary: points, exporting: true }));
+    view.render(slice({ summary: points, exportResult: { ...saved } }));
+    assert.deepEqual(said(), [saved.message]);
+    assert.notEqual(status.children[0], outcome);
+    view.render(slice({ summary: points }));
+    assert.deepEqual(said(), []);
   });
 
   it('is opened by its button while enabled, closed by Fermer and by the veil', () => {
