@@ -116,7 +116,7 @@ describe('the end message', () => {
 });
 
 describe("the staff's answer", () => {
-  const guitar = (string, fret) => findNoteRow(noteTableFor('guitare'), string, fret);
+  const guitar = (string, fret) => findNoteRow(FRETBOARD_NOTES, string, fret);
   const F4 = guitar(1, 1);
   const F_SHARP_4 = guitar(1, 2);
   const F3 = guitar(4, 3);
