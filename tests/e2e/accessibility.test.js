@@ -306,10 +306,12 @@ describe('a screen reader user practising by the keyboard alone', () => {
   // Presses `keys` (xdotool names) in the main window, one after the other.
   const keys = (...names) => pressKey(app.display, mainWindow, ...names);
 
-  // From the help button, Tab on to the grid; the position the focus lands on.
+  // From the help button, Tab past the instrument's button on to the grid; the position the focus lands on.
   async function tabToGrid() {
     assert.ok(await reader.focus(MAIN_TITLE, { id: 'helpButton' }));
     await spoken.focusedOn('the help button', (name) => name === 'Aide');
+    await keys('Tab');
+    await spoken.focusedOn("the instrument panel's button", (name) => name === 'Instrument');
     await keys('Tab');
     return placeOfName(await spoken.focusedOn('the grid', (name) => /^corde \d/.test(name)));
   }
