@@ -35,6 +35,7 @@ import { randomSeed } from './practice/rules/random.js';
 import { viewSlices } from './practice/slices.js';
 import { initialState } from './practice/state.js';
 import { update } from './practice/update.js';
+import { createAlerts } from './runtime/alerts.js';
 import { createClock } from './runtime/clock.js';
 import { createLoop } from './runtime/loop.js';
 import { createSessionExport } from './runtime/sessionExport.js';
@@ -113,7 +114,7 @@ const effects = {
   ...gameSounds,
   ...microphone,
   ...sessionExport,
-  alert: ({ message }) => window.alert(message),
+  ...createAlerts({ showAlert: (text) => window.alert(text) }),
 };
 
 const clock = createClock({ now: () => performance.now(), currentDate: () => new Date() });

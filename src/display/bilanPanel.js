@@ -6,22 +6,26 @@
 // there out of reach; a click on it, Fermer or Escape (reported by the help
 // panel's key listener) closes the picture.
 import './bilanPanel.css';
-import { answerCount, labelled, secondsText } from './answerText.js';
+import { textsOf } from '../texts/catalog.js';
 import { timePlotSvg } from './timePlot.js';
 import { whenSliceChanges } from './whenSliceChanges.js';
 
-const OTHER_NECK = Object.freeze({ guitare: 'la basse', basse: 'la guitare' });
-const EXPORTING = 'Enregistrement en cours…';
-
-const percent = (share) => `${Math.round(share * 100)}\u00a0%`;
-
-function figuresHtml({ count, meanMs, rightFirstShare }) {
+function figuresHtml(texts, { count, meanMs, rightFirstShare }) {
   const lines = [
-    labelled('Réponses', String(count)),
-    labelled('Temps moyen', meanMs === null ? '—' : secondsText(meanMs)),
-    labelled('Justes du premier coup', percent(rightFirstShare)),
+    texts.labelled(texts.answers, String(count)),
+    texts.labelled(texts.meanTime, meanMs === null ? '—' : texts.seconds(meanMs)),
+    texts.labelled(texts.rightFirstTime, texts.percent(rightFirstShare)),
   ];
   return lines.map((line) => `<li>${line}</li>`).join('');
+}
+
+// The outcome of the last export: the shell's own message, or why the page could
+// not hand the answers over.
+function exportMessage(texts, exportResult) {
+  if (!exportResult) return '';
+  if (exportResult.reason === 'unavailable') return texts.exportUnavailable;
+  if (exportResult.reason === 'noAnswer') return texts.exportNoAnswer;
+  return exportResult.message;
 }
 
 export function createBilanPanel(dispatch, document) {
@@ -59,26 +63,26 @@ export function createBilanPanel(dispatch, document) {
     shown = open;
   }
 
-  function showSummary(summary, elsewhere, instrument) {
+  function showSummary(texts, summary, elsewhere, instrument) {
     const any = summary.count > 0;
     element('bilanEmpty').style.display = any ? 'none' : 'block';
     // Shown, each takes the display its style sheet gives it.
     for (const id of ['bilanLegend', 'bilanFigures', 'bilanPlot']) element(id).style.display = any ? '' : 'none';
-    element('bilanFigures').innerHTML = any ? figuresHtml(summary) : '';
-    element('bilanPlot').innerHTML = any ? timePlotSvg(summary.points) : '';
+    element('bilanFigures').innerHTML = any ? figuresHtml(texts, summary) : '';
+    element('bilanPlot').innerHTML = any ? timePlotSvg(texts, summary.points) : '';
     const other = element('bilanElsewhere');
     other.style.display = elsewhere > 0 ? 'block' : 'none';
-    other.textContent = elsewhere > 0 ? `Et ${answerCount(elsewhere)} sur le manche de ${OTHER_NECK[instrument]}.` : '';
+    other.textContent = elsewhere > 0 ? texts.answersElsewhere(texts.answerCount(elsewhere), instrument) : '';
   }
 
-  function showExport(canExport, exporting, exportResult) {
+  function showExport(texts, canExport, exporting, exportResult) {
     exportButton.disabled = !canExport || exporting;
     const message = element('bilanExportMessage');
-    message.textContent = exporting ? EXPORTING : (exportResult?.message ?? '');
+    message.textContent = exporting ? texts.exporting : exportMessage(texts, exportResult);
     message.className = `bilan-export-message ${exporting ? 'pending' : (exportResult?.outcome ?? '')}`.trim();
   }
 
-  function render({ open, enabled, summary, elsewhere, instrument, exporting, exportResult }) {
+  function render({ open, enabled, summary, elsewhere, instrument, exporting, exportResult, language }) {
     button.disabled = !enabled;
     // The pointer opens it at any time, if only to read that no answer came
     // yet; the Tab key reaches it once there is an answer to show.
@@ -87,8 +91,9 @@ export function createBilanPanel(dispatch, document) {
     button.setAttribute('aria-expanded', String(open));
     showOpen(open);
     if (!open) return;
-    showSummary(summary, elsewhere, instrument);
-    showExport(summary.count > 0, exporting, exportResult);
+    const texts = textsOf(language);
+    showSummary(texts, summary, elsewhere, instrument);
+    showExport(texts, summary.count > 0, exporting, exportResult);
   }
 
   return { render: whenSliceChanges(render) };

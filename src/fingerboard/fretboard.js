@@ -11,20 +11,21 @@ import { FRET_WIDTHS } from './fretWidths.js';
 import { fretOrder, stringOrder } from '../music/fingerboardGrid.js';
 import { whenSliceChanges } from '../display/whenSliceChanges.js';
 import { positionAnswersTitle } from '../display/answerText.js';
+import { textsOf } from '../texts/catalog.js';
 import { positionName } from './positionNames.js';
 
 const POSITION_MARKS = Object.freeze(['active', 'partial', 'wrong', 'asked', 'bilan-fast', 'bilan-slow', 'bilan-missed']);
 const ARROW_DIRECTIONS = Object.freeze({ ArrowUp: 'up', ArrowDown: 'down', ArrowLeft: 'left', ArrowRight: 'right' });
 
 const positionKey = (string, fret) => `${string}/${fret}`;
-const GRID_NAMES = Object.freeze({ guitare: 'Manche de la guitare', basse: 'Manche de la basse' });
+const gridName = (texts, instrument) => (instrument === 'basse' ? texts.bassFretboard : texts.guitarFretboard);
 
 // One position: its mark; under the pointer, for a mark of the session's
 // picture, how its answers went; its name for a screen reader, on its cell of
 // the grid too; and its shading when out of play.
-function showPosition(button, { mark, name, notation, inPlay }) {
+function showPosition(texts, button, { mark, name, notation, inPlay }) {
   for (const each of POSITION_MARKS) button.classList.toggle(each, each === mark?.mark);
-  if (mark?.answers) button.setAttribute('title', positionAnswersTitle(mark.answers, notation));
+  if (mark?.answers) button.setAttribute('title', positionAnswersTitle(texts, mark.answers, notation));
   else button.removeAttribute('title');
   button.setAttribute('aria-label', name);
   button.parentElement.setAttribute('aria-label', name);
@@ -61,13 +62,13 @@ export function createFretboard(dispatch, document) {
   // The grid is laid out anew only for another instrument or view. The
   // left-handed view mirrors the whole band's neck on screen, picture, grid
   // and marks alike, so each button stays over its place of the picture.
-  function build(instrument, stringCount, viewMode, leftHanded) {
+  function build(texts, instrument, stringCount, viewMode, leftHanded) {
     const layout = `${instrument}-${viewMode}`;
     container.className = `container ${layout}`;
     band.classList.toggle('gaucher', leftHanded);
+    table.setAttribute('aria-label', gridName(texts, instrument));
     if (builtFor === layout) return;
     builtFor = layout;
-    table.setAttribute('aria-label', GRID_NAMES[instrument]);
     table.replaceChildren();
     for (const string of stringOrder(stringCount, viewMode)) {
       const row = table.insertRow();
@@ -84,8 +85,9 @@ export function createFretboard(dispatch, document) {
   // (a series) or a note's unisons (free exploration).
   function render(slice) {
     const { instrument, stringCount, viewMode, leftHanded, marks, notation, playArea, boardFocus, sharpSpelling, series } = slice;
+    const texts = textsOf(slice.language);
     const focusOnGrid = table.contains(document.activeElement);
-    build(instrument, stringCount, viewMode, leftHanded);
+    build(texts, instrument, stringCount, viewMode, leftHanded);
     const markAt = new Map(marks.map((mark) => [positionKey(mark.string, mark.fret), mark]));
     const rowAt = new Map(slice.table.map((row) => [positionKey(row.string, row.fret), row]));
     const focusKey = positionKey(boardFocus.string, boardFocus.fret);
@@ -94,8 +96,8 @@ export function createFretboard(dispatch, document) {
       const fret = Number(button.dataset.fret);
       const key = positionKey(string, fret);
       const mark = markAt.get(key);
-      const name = positionName({ row: rowAt.get(key), mark, notation, sharpSpelling, series });
-      showPosition(button, { mark, name, notation, inPlay: isInPlayArea(playArea, string, fret) });
+      const name = positionName(texts, { row: rowAt.get(key), mark, notation, sharpSpelling, series });
+      showPosition(texts, button, { mark, name, notation, inPlay: isInPlayArea(playArea, string, fret) });
       button.tabIndex = key === focusKey ? 0 : -1;
       if (key === focusKey && focusOnGrid && document.activeElement !== button) button.focus();
     }

@@ -25,9 +25,12 @@ export function exportAnswers(state) {
   return done({ ...state, exporting: true, exportResult: null }, exportSession(exportRows(state.sessionAnswers)));
 }
 
-// The shell's answer: saved (where), cancelled, or failed (why, in French).
+// How the export went: the shell's answer, saved (where), cancelled or failed
+// (why, in its own message), or the page's `reason` for handing nothing over
+// ('unavailable': no shell to take it; 'noAnswer': the shell did not answer).
 // Nothing of the session is lost either way.
-export function exportFinished(state, { outcome, message }) {
-  if (!EXPORT_OUTCOMES.includes(outcome)) return done(state);
-  return done({ ...state, exporting: false, exportResult: { outcome, message: String(message) } });
+export function exportFinished(state, intent) {
+  if (!EXPORT_OUTCOMES.includes(intent.outcome)) return done(state);
+  const result = 'reason' in intent ? { outcome: intent.outcome, reason: intent.reason } : { outcome: intent.outcome, message: String(intent.message) };
+  return done({ ...state, exporting: false, exportResult: result });
 }

@@ -18,7 +18,9 @@ export const startMicrophone = (detector) => ({ type: 'startMicrophone', ...dete
 export const stopMicrophone = () => ({ type: 'stopMicrophone' });
 export const tuneDetector = (detector) => ({ type: 'tuneDetector', ...detector });
 
-export const alert = (message) => ({ type: 'alert', message });
+// A message box: `message` names it and `values` are what it says besides; the
+// effect words it in `language`. The update never writes a text of its own.
+export const alert = (language, message, values = {}) => ({ type: 'alert', message, values, language });
 
 // A tone of a pitch that no position stands for, by its MIDI number.
 export const playPitch = (tone, midi) => ({ type: 'playTone', tone, midi });

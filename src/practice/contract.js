@@ -190,7 +190,7 @@
  * @property {number} randomSeed           the draws of a series continue from it
  * @property {SessionAnswer[]} sessionAnswers every turn's first answer this session, in order
  * @property {boolean} exporting           the export waits for the shell's answer
- * @property {{ outcome: 'saved' | 'cancelled' | 'failed', message: string } | null} exportResult
+ * @property {ExportResult | null} exportResult
  * @property {object} detection            the microphone's counting (pitch/detectionTick.js)
  * @property {{ widthPercent: number, colour: string }} meter
  */
@@ -226,6 +226,7 @@
  *   | { type: 'toggleInterval', semitones: number }
  *   | { type: 'openBilan' } | { type: 'closeBilan' } | { type: 'exportAnswers' }
  *   | { type: 'exportFinished', outcome: 'saved' | 'cancelled' | 'failed', message: string }
+ *   | { type: 'exportFinished', outcome: 'failed', reason: ExportFailure }
  *   | { type: 'setLanguage', language: string }} Intent
  */
 
@@ -246,6 +247,24 @@
  */
 
 /**
+ * A message box the update asks for, by name: the effect words it, with the
+ * values it comes with, in the language it comes with ('sampleRateTooLow'
+ * comes with { sampleRate, lowestSampleRate }; the others with none).
+ * @typedef {'noCandidate' | 'microphoneDenied' | 'noMicrophone' | 'noSoundServer' | 'soundServerLost'
+ *   | 'sampleRateTooLow'} AlertMessage
+ */
+
+/**
+ * How the last export went: the shell's answer with its own message, or why
+ * the page handed nothing over, which the Bilan words in the page's language
+ * ('unavailable': no shell handler to take it; 'noAnswer': the shell did not
+ * answer as agreed).
+ * @typedef {'unavailable' | 'noAnswer'} ExportFailure
+ * @typedef {{ outcome: 'saved' | 'cancelled' | 'failed', message: string }
+ *   | { outcome: 'failed', reason: ExportFailure }} ExportResult
+ */
+
+/**
  * What the effects carry out, in order. The delays wait under three keys: a
  * series' step ('scoreStep'), the pause after a typed name ('typingPause')
  * and a question's countdown ('countdown'). Every press of a series' mode
@@ -258,7 +277,7 @@
  *   | { type: 'playGameSound', sound: string, delayMs: number } | { type: 'prepareGameSounds' }
  *   | { type: 'startMicrophone' | 'tuneDetector', instrument: string, rmsThreshold: number }
  *   | { type: 'stopMicrophone' }
- *   | { type: 'alert', message: string }
+ *   | { type: 'alert', message: AlertMessage, values: object, language: 'fr' | 'en' }
  *   | { type: 'exportSession', rows: ExportRow[] }} Command
  */
 

@@ -65,6 +65,7 @@ function endMessage(state) {
     total: totalPoints(scoreData),
     turns: scoreData.length,
     gameMode: state.gameMode,
+    language: state.language,
   };
 }
 
@@ -79,6 +80,7 @@ function endTimes(state) {
     slowestRow: shown ? times.slowest.question : null,
     slowestSpelling: shown ? times.slowest.sharpSpelling : null,
     notation: state.notation,
+    language: state.language,
   };
 }
 
@@ -93,6 +95,7 @@ function scoreTable(state) {
     openRow: state.turn && DRILLS[state.turn.drill].sought(state.turn.asked),
     sharpSpelling: sharpSpelling(state),
     notation: state.notation,
+    language: state.language,
   };
 }
 
@@ -107,6 +110,7 @@ function bilan(state) {
     instrument: state.instrument,
     exporting: state.exporting,
     exportResult: state.exportResult,
+    language: state.language,
   };
 }
 
@@ -129,6 +133,7 @@ function optionSlices(state, locked) {
       intervalsInPlay: state.intervalsInPlay,
       intervalDirection: state.intervalDirection,
       locked,
+      language: state.language,
     },
   };
 }
@@ -151,6 +156,7 @@ export function viewSlices(state) {
       table: noteTable(state),
       sharpSpelling: sharpSpelling(state),
       series: drill.series,
+      language: state.language,
     },
     playArea: {
       playArea: state.playArea,
@@ -158,8 +164,9 @@ export function viewSlices(state) {
       viewMode: state.viewMode,
       leftHanded: state.leftHanded,
       locked,
+      language: state.language,
     },
-    presetList: { presets: presetsFor(state.instrument), presetId: state.presetId, locked },
+    presetList: { presets: presetsFor(state.instrument), presetId: state.presetId, locked, language: state.language },
     settingButtons: {
       instrument: state.instrument,
       viewMode: state.viewMode,
@@ -174,7 +181,12 @@ export function viewSlices(state) {
       panels: panelsShown(drill.series, state.microMode),
     },
     ...optionSlices(state, locked),
-    noteKeys: { shown: drill.series && drill.takes === 'names', keys: noteKeys(state.accidentals), notation: state.notation },
+    noteKeys: {
+      shown: drill.series && drill.takes === 'names',
+      keys: noteKeys(state.accidentals),
+      notation: state.notation,
+      language: state.language,
+    },
     // Keys typed while the guide is open are not taken as names under it.
     keyboard: {
       takesNames: takesNames(state) && !state.helpOpen,
@@ -186,9 +198,10 @@ export function viewSlices(state) {
       notation: state.notation,
       sharpSpelling: sharpSpelling(state),
       typedAnswer: typedAnswer(state),
+      language: state.language,
     },
     staff: { staff: shownStaff(state), instrument: state.instrument },
-    statusLine: { status: shownStatus(state) },
+    statusLine: { status: shownStatus(state), language: state.language },
     countdown: {
       running: questionOpen(state) && state.countdownSeconds > 0,
       durationMs: state.countdownSeconds * 1000,
@@ -200,7 +213,7 @@ export function viewSlices(state) {
     bilan: bilan(state),
     microSettings: { sensitivity: state.sensitivity, meter: state.meter },
     helpPanel: { helpOpen: state.helpOpen, language: state.language },
-    announcer: { announcement: announcement(state), notation: state.notation },
+    announcer: { announcement: announcement(state), notation: state.notation, language: state.language },
     pageLanguage: { language: state.language },
   };
 }

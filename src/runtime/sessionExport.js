@@ -1,15 +1,12 @@
 // The session's export: the answers go to the desktop shell, which asks the user
 // where to save them as a CSV file, writes it and says how it went. That answer
-// comes back as the intent `exportFinished`. Only WebKitGTK 2.40 and later let
-// the shell answer a page's message; elsewhere the export is unavailable and
-// says so.
+// comes back as the intent `exportFinished`, with the shell's message. Only
+// WebKitGTK 2.40 and later let the shell answer a page's message; elsewhere the
+// export is unavailable, and the intent says so by its reason, which the page
+// words in its own language.
 const HANDLER_NAME = 'sessionExport';
 const MESSAGE_KIND = 'sessionCsv';
 const OUTCOMES = ['saved', 'cancelled', 'failed'];
-
-export const EXPORT_UNAVAILABLE =
-  "Impossible d'enregistrer le fichier : l'export demande WebKitGTK 2.40 ou plus récent.";
-export const EXPORT_NO_ANSWER = "Impossible d'enregistrer le fichier : le programme n'a pas répondu.";
 
 function isReply(reply) {
   return (
@@ -23,11 +20,12 @@ function isReply(reply) {
 // `webkit`: the page's window.webkit, absent outside WebKitGTK.
 export function createSessionExport({ webkit, dispatch, logError }) {
   const finish = (outcome, message) => dispatch({ type: 'exportFinished', outcome, message });
+  const fail = (reason) => dispatch({ type: 'exportFinished', outcome: 'failed', reason });
 
   function exportSession({ rows }) {
     const handler = webkit?.messageHandlers?.[HANDLER_NAME];
     if (!handler) {
-      finish('failed', EXPORT_UNAVAILABLE);
+      fail('unavailable');
       return;
     }
     // Promise.resolve().then: a handler that throws at once is answered like one that rejects.
@@ -39,7 +37,7 @@ export function createSessionExport({ webkit, dispatch, logError }) {
       })
       .catch((error) => {
         logError('Erreur export:', error);
-        finish('failed', EXPORT_NO_ANSWER);
+        fail('noAnswer');
       });
   }
 

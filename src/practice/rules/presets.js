@@ -1,18 +1,20 @@
 // Ready-made play areas, one list per instrument, and the rule that keeps a
-// range's bounds in order. Each preset is a frozen record: id, label,
-// accidentals (flags: "n" naturals, "#" sharps, "b" flats), and the strings
-// and frets in play as { low, high } ranges, bounds included.
+// range's bounds in order. Each preset is a frozen record: id, name (what the
+// list words: { strings } the strings it names, in the order it names them,
+// or { position } the position on the neck, "I" to "IX-X"), accidentals
+// (flags: "n" naturals, "#" sharps, "b" flats), and the strings and frets in
+// play as { low, high } ranges, bounds included.
 
 import { HIGHEST_FRET } from '../../music/noteTables.js';
 
-// Written as [id, label, accidentals, lowest string, highest string,
-// lowest fret, highest fret].
+// Written as [id, strings named or position, accidentals, lowest string,
+// highest string, lowest fret, highest fret].
 function presetRecords(rows) {
   return Object.freeze(
-    rows.map(([id, label, accidentals, lowString, highString, lowFret, highFret]) =>
+    rows.map(([id, named, accidentals, lowString, highString, lowFret, highFret]) =>
       Object.freeze({
         id,
-        label,
+        name: Object.freeze(typeof named === 'string' ? { position: named } : { strings: Object.freeze(named) }),
         accidentals,
         strings: Object.freeze({ low: lowString, high: highString }),
         frets: Object.freeze({ low: lowFret, high: highFret }),
@@ -22,33 +24,33 @@ function presetRecords(rows) {
 }
 
 export const PRESETS = presetRecords([
-  [1, 'Notes naturelles sur (6)', 'n', 6, 6, 0, 12],
-  [2, 'Notes naturelles sur (5)', 'n', 5, 5, 0, 12],
-  [3, 'Notes naturelles sur (6) et (5)', 'n', 5, 6, 0, 12],
-  [4, 'Notes naturelles sur (4)', 'n', 4, 4, 0, 12],
-  [5, 'Notes naturelles sur (4), (5) et (6)', 'n', 4, 6, 0, 12],
-  [6, 'Notes naturelles sur (1)', 'n', 1, 1, 0, 12],
-  [7, 'Notes naturelles sur (1) et (2)', 'n', 1, 2, 0, 12],
-  [8, 'Notes naturelles sur (1), (2) et (3)', 'n', 1, 3, 0, 12],
-  [9, 'Notes naturelles en I', 'n', 1, 6, 0, 3],
-  [10, 'Notes naturelles en II', 'n', 1, 6, 2, 5],
-  [11, 'Notes naturelles en IV-V', 'n', 1, 6, 4, 8],
-  [12, 'Notes naturelles en VII', 'n', 1, 6, 7, 10],
-  [13, 'Notes naturelles en IX-X', 'n', 1, 6, 9, 13],
+  [1, [6], 'n', 6, 6, 0, 12],
+  [2, [5], 'n', 5, 5, 0, 12],
+  [3, [6, 5], 'n', 5, 6, 0, 12],
+  [4, [4], 'n', 4, 4, 0, 12],
+  [5, [4, 5, 6], 'n', 4, 6, 0, 12],
+  [6, [1], 'n', 1, 1, 0, 12],
+  [7, [1, 2], 'n', 1, 2, 0, 12],
+  [8, [1, 2, 3], 'n', 1, 3, 0, 12],
+  [9, 'I', 'n', 1, 6, 0, 3],
+  [10, 'II', 'n', 1, 6, 2, 5],
+  [11, 'IV-V', 'n', 1, 6, 4, 8],
+  [12, 'VII', 'n', 1, 6, 7, 10],
+  [13, 'IX-X', 'n', 1, 6, 9, 13],
 ]);
 
 export const PRESETS_BASSE = presetRecords([
-  [1, 'Notes naturelles sur (4)', 'n', 4, 4, 0, 12],
-  [2, 'Notes naturelles sur (3)', 'n', 3, 3, 0, 12],
-  [3, 'Notes naturelles sur (4) et (3)', 'n', 3, 4, 0, 12],
-  [4, 'Notes naturelles sur (2)', 'n', 2, 2, 0, 12],
-  [5, 'Notes naturelles sur (1)', 'n', 1, 1, 0, 12],
-  [6, 'Notes naturelles sur (2) et (1)', 'n', 1, 2, 0, 12],
-  [7, 'Notes naturelles en I', 'n', 1, 4, 0, 3],
-  [10, 'Notes naturelles en II', 'n', 1, 4, 2, 5],
-  [11, 'Notes naturelles en IV-V', 'n', 1, 4, 4, 8],
-  [12, 'Notes naturelles en VII', 'n', 1, 4, 7, 10],
-  [13, 'Notes naturelles en IX-X', 'n', 1, 4, 9, 13],
+  [1, [4], 'n', 4, 4, 0, 12],
+  [2, [3], 'n', 3, 3, 0, 12],
+  [3, [4, 3], 'n', 3, 4, 0, 12],
+  [4, [2], 'n', 2, 2, 0, 12],
+  [5, [1], 'n', 1, 1, 0, 12],
+  [6, [2, 1], 'n', 1, 2, 0, 12],
+  [7, 'I', 'n', 1, 4, 0, 3],
+  [10, 'II', 'n', 1, 4, 2, 5],
+  [11, 'IV-V', 'n', 1, 4, 4, 8],
+  [12, 'VII', 'n', 1, 4, 7, 10],
+  [13, 'IX-X', 'n', 1, 4, 9, 13],
 ]);
 
 export function presetsFor(instrument) {

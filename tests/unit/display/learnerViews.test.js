@@ -5,6 +5,7 @@ import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { createFakeDocument } from './fakeDocument.js';
 import { findNoteRow, noteTableFor } from '../../../src/music/noteRows.js';
+import { FR } from '../../../src/texts/fr.js';
 
 const { createScoreTable } = await import('../../../src/display/scoreTable.js');
 const { createEndTimes } = await import('../../../src/display/endTimes.js');
@@ -185,6 +186,6 @@ describe("a position's title in the Bilan", () => {
         `D♭(3)${NBSP}: 1${NBSP}réponse${NBSP}; la dernière fausse, pour A(2)`,
       ],
     ];
-    for (const [answers, title] of cases) assert.equal(positionAnswersTitle(answers, 'anglo'), title);
+    for (const [answers, title] of cases) assert.equal(positionAnswersTitle(FR, answers, 'anglo'), title);
   });
 });

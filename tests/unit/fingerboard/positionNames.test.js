@@ -5,6 +5,7 @@ import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { findNoteRow, noteTableFor } from '../../../src/music/noteRows.js';
 import { positionName } from '../../../src/fingerboard/positionNames.js';
+import { FR } from '../../../src/texts/fr.js';
 
 const guitar = noteTableFor('guitare');
 const G_2 = findNoteRow(guitar, 6, 3);
@@ -12,7 +13,7 @@ const OPEN_E_2 = findNoteRow(guitar, 6, 0);
 const C_SHARP_4 = findNoteRow(guitar, 2, 2);
 
 const named = (row, mark, extra = {}) =>
-  positionName({ row, mark, notation: 'latin', sharpSpelling: true, series: false, ...extra });
+  positionName(FR, { row, mark, notation: 'latin', sharpSpelling: true, series: false, ...extra });
 
 describe('a position named for a screen reader', () => {
   const cases = [

@@ -1,6 +1,6 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { EXPORT_NO_ANSWER, EXPORT_UNAVAILABLE, createSessionExport } from '../../../src/runtime/sessionExport.js';
+import { createSessionExport } from '../../../src/runtime/sessionExport.js';
 
 const ROWS = [
   {
@@ -71,7 +71,7 @@ describe('session export', () => {
     for (const webkit of [undefined, {}, { messageHandlers: {} }]) {
       const { exportSession, intents } = exportWith(webkit);
       exportSession({ type: 'exportSession', rows: ROWS });
-      assert.deepEqual(intents, [{ type: 'exportFinished', outcome: 'failed', message: EXPORT_UNAVAILABLE }]);
+      assert.deepEqual(intents, [{ type: 'exportFinished', outcome: 'failed', reason: 'unavailable' }]);
     }
   });
 
@@ -90,7 +90,7 @@ describe('session export', () => {
       const { exportSession, intents, errors } = exportWith(webkit);
       exportSession({ type: 'exportSession', rows: ROWS });
       await settle();
-      assert.deepEqual(intents, [{ type: 'exportFinished', outcome: 'failed', message: EXPORT_NO_ANSWER }], name);
+      assert.deepEqual(intents, [{ type: 'exportFinished', outcome: 'failed', reason: 'noAnswer' }], name);
       assert.equal(errors.length, 1, name);
     }
   });

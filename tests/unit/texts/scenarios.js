@@ -5,7 +5,6 @@
 import { DRILLS } from '../../../src/practice/drills/registry.js';
 import { noteTable } from '../../../src/practice/neck.js';
 import { isInPlayArea } from '../../../src/music/playArea.js';
-import { EXPORT_UNAVAILABLE } from '../../../src/runtime/sessionExport.js';
 import { createSession } from '../practice/session.js';
 
 // A position of the play area that the open question of a drill taking positions judges
@@ -99,7 +98,7 @@ export const SCENARIOS = Object.freeze({
     session.send({ type: 'setMode', mode: 'libre' });
     session.send({ type: 'openBilan' });
     session.send({ type: 'exportAnswers' });
-    session.send({ type: 'exportFinished', outcome: 'failed', message: EXPORT_UNAVAILABLE });
+    session.send({ type: 'exportFinished', outcome: 'failed', reason: 'unavailable' });
   },
   'bilan: no answer yet': (session) => session.send({ type: 'openBilan' }),
   'nommer: a wrong key, then a name being typed': (session) => {

@@ -1,0 +1,208 @@
+// The page's texts in English, key for key as in fr.js, worded as the English guide
+// (help-en.html) words them: fretboard, string, fret, open string.
+import { decimal, listed } from './wording.js';
+
+const NBSP = '\u00a0';
+
+// By semitones, from the minor second (1) to the octave (12): the name with its article,
+// without it, and short for the header cell.
+const INTERVALS = Object.freeze([
+  null,
+  ['the minor second', 'minor second', 'm2'],
+  ['the major second', 'major second', 'M2'],
+  ['the minor third', 'minor third', 'm3'],
+  ['the major third', 'major third', 'M3'],
+  ['the perfect fourth', 'perfect fourth', 'P4'],
+  ['the tritone', 'tritone', 'TT'],
+  ['the perfect fifth', 'perfect fifth', 'P5'],
+  ['the minor sixth', 'minor sixth', 'm6'],
+  ['the major sixth', 'major sixth', 'M6'],
+  ['the minor seventh', 'minor seventh', 'm7'],
+  ['the major seventh', 'major seventh', 'M7'],
+  ['the octave', 'octave', 'P8'],
+]);
+const DIRECTIONS = Object.freeze({ up: 'above', down: 'below' });
+const OTHER_NECK = Object.freeze({ guitare: 'bass', basse: 'guitar' });
+
+const CANNOT_OPEN = 'Could not open the microphone.';
+const SOUND_SERVER = 'sound server (PulseAudio or PipeWire)';
+const hertz = (rate) => `${rate.toLocaleString('en-GB')}${NBSP}Hz`;
+const seconds = (milliseconds) => `${decimal(milliseconds / 1000, '.', 1)}${NBSP}s`;
+const labelled = (label, value) => `${label}: ${value}`;
+
+export const EN = Object.freeze({
+  guide: 'help-en.html',
+
+  freeMode: 'Free',
+  sound: 'Sound',
+  microphone: 'Microphone',
+  help: 'Help',
+
+  drillScore: 'Score',
+  drillNameTheNote: 'Name the Note',
+  drillIntervals: 'Intervals',
+  drillEarTraining: 'Ear Training',
+
+  guitarFretboard: 'Guitar fretboard',
+  bassFretboard: 'Bass fretboard',
+  stringPlace: (string) => `string ${string}`,
+  fretPlace: (fret) => (fret === 0 ? 'open' : `fret ${fret}`),
+  positionPlace: (string, fret) => `${string}, ${fret}`,
+  positionAsked: (place) => `${place}, question`,
+  positionWithNote: (place, note, mark) => `${place}: ${note}, ${mark}`,
+  markRight: 'right',
+  markUnison: 'unison',
+  markOctave: 'octave',
+  markWrong: 'wrong',
+  markFast: 'right in under 3 seconds',
+  markSlow: 'right in 3 seconds or more',
+  markMissed: 'missed',
+
+  sharpSpoken: 'sharp',
+  flatSpoken: 'flat',
+  either: (first, second) => `${first} or ${second}`,
+
+  noteKeys: 'Note keys',
+  strings: 'Strings',
+  allStrings: 'All strings',
+  lowestString: 'Lowest string',
+  highestString: 'Highest string',
+  frets: 'Frets',
+  allFrets: 'All frets',
+  lastFret: 'Last fret',
+  firstFret: 'First fret',
+  rangeTo: 'to',
+  presetList: 'Play area presets',
+  noPreset: 'Presets',
+  presetNaturalsOn: (strings) => `Natural notes on ${listed(strings.map((string) => `(${string})`), 'and')}`,
+  presetNaturalsIn: (position) => `Natural notes in ${position}`,
+
+  latinNotation: 'Latin notation',
+  latinNotationPicture: 'Latin',
+  bothNotations: 'Latin notation and letter names',
+  bothNotationsPicture: 'Latin and letters',
+  englishNotation: 'Letter names',
+  englishNotationPicture: 'C',
+  naturals: 'Naturals',
+  sharps: 'Sharps',
+  flats: 'Flats',
+  guitar: 'Guitar',
+  bass: 'Bass',
+  tabView: 'Tab View',
+  tabViewPicture: 'Tab',
+  facingView: 'Facing View',
+  facingViewPicture: 'Facing',
+
+  options: 'Options',
+  close: 'Close',
+  closeOptions: 'Close the options',
+  staffOnly: 'Staff Only',
+  staffOnlyHint: 'Score mode: the question is shown on the staff alone.',
+  leftHandedView: 'Left-Handed View',
+  leftHandedHint: 'The fretboard mirrored, as a left-handed player sees it.',
+  seriesLength: 'Series Length',
+  tenQuestions: '10 questions',
+  twentyQuestions: '20 questions',
+  endless: 'Endless',
+  endlessHint: 'Endless: Escape or a mode button ends the series.',
+  countdown: 'Countdown',
+  noCountdown: 'None',
+  threeSeconds: `3${NBSP}s per note`,
+  fiveSeconds: `5${NBSP}s per note`,
+  eightSeconds: `8${NBSP}s per note`,
+  countdownHint: 'When time runs out, the answer is shown and the question scores 0.',
+  targetedReview: 'Targeted Review',
+  targetedReviewHint: 'Frets you missed or were slow on this session come back more often.',
+  intervalsAsked: 'Intervals Asked',
+  intervalDirection: 'Direction',
+  intervalsUp: 'up',
+  intervalsDown: 'down',
+  intervalsBoth: 'both',
+  optionsLocked: 'Locked during a series: go back to Free mode to change them.',
+
+  intervalInFull: ({ semitones, direction }) => `${INTERVALS[semitones][0]} ${DIRECTIONS[direction]}`,
+  intervalShort: (semitones) => INTERVALS[semitones][2],
+  intervalChoice: (semitones) => INTERVALS[semitones][1],
+
+  clickPrompt: 'Click on the fretboard...',
+  questionPrompt: 'Click / find it on the fretboard',
+  namePrompt: 'Name the marked note',
+  earPrompt: 'Listen, then find the note on the fretboard',
+  intervalPrompt: (interval) => `Find ${interval}`,
+  outsidePlayArea: '⚠ This fret is outside the play area!',
+  correct: '✓ Right!',
+  wrongOctave: 'Wrong octave... keep trying!',
+  wrongNote: (name) => `Not <b>${name}</b>... keep trying!`,
+  timeUp: 'Time’s up!',
+
+  askFind: (note) => `Find ${note}`,
+  askName: (place) => `Name the marked note: ${place}`,
+  askInterval: (interval, note, place) => `Find ${interval} ${note}, ${place}`,
+  askEar: 'Listen, then find the note on the fretboard',
+  saidCorrect: 'Right',
+  saidWrongOctave: 'Wrong octave',
+  saidOutside: 'This fret is outside the play area',
+  saidWrong: (name) => `Not ${name}`,
+  saidTimeUp: (note) => `Time’s up: it was ${note}`,
+  saidSeriesEnd: (total, turns) => `Series over: ${decimal(total, '.')} out of ${turns}.`,
+  saidSeriesTimes: (mean, slowestName, slowest) => `Average time ${mean}; slowest, ${slowestName}, ${slowest}.`,
+
+  seconds,
+  wholeSeconds: (count) => `${count}${NBSP}s`,
+  labelled,
+  answeredIn: (time) => `Answered in ${time}`,
+  notAnsweredIn: (time) => `No answer in ${time}`,
+  answerCount: (count) => `${count} answer${count > 1 ? 's' : ''}`,
+  positionAnswers: (name, count, latest) => labelled(name, `${count}; ${latest}`),
+  latestFast: (time) => `the latest right in ${time}`,
+  latestSlow: (time) => `the latest right, but in ${time}`,
+  latestWrong: 'the latest wrong',
+  latestPartial: 'the latest in the wrong octave',
+  latestTimeout: 'the latest not answered in time',
+  askedFor: (missed, name) => `${missed}, when ${name} was asked`,
+
+  finalScore: (total, turns, drill) => `Final score: <br>${total} / ${turns}<br>Click <strong>${drill}</strong> to play again`,
+  meanTime: 'Average time',
+  slowest: 'slowest',
+  slowestOn: (time, name) => `${time} on ${name}`,
+
+  bilan: 'Summary',
+  bilanHeading: 'Session Summary',
+  bilanEmpty: 'No answers yet.',
+  bilanHint: 'On the fretboard, each fret you played takes the colour of its latest answer:',
+  legendFast: `right the first time, in under 3${NBSP}s`,
+  legendSlow: `right, but in 3${NBSP}s or more`,
+  legendMissed: 'wrong, in the wrong octave or out of time',
+  answers: 'Answers',
+  rightFirstTime: 'Right the first time',
+  percent: (share) => `${Math.round(share * 100)}%`,
+  answersElsewhere: (count, instrument) => `And ${count} on the ${OTHER_NECK[instrument]} fretboard.`,
+  answerTimes: 'Answer Times',
+  plotName: 'Answer times this session',
+  plotAxis: 'answers, in session order',
+  exportAnswers: 'Export…',
+  exporting: 'Saving…',
+  exportUnavailable: 'Could not save the file: exporting needs WebKitGTK 2.40 or newer.',
+  exportNoAnswer: 'Could not save the file: the program did not answer.',
+
+  microphoneSettings: 'Microphone Settings',
+  sensitivity: 'Sensitivity:',
+  levelGood: 'Good level',
+  levelMedium: 'Medium level',
+  levelHigh: 'High level',
+
+  userGuide: 'User Guide',
+  closeGuide: 'Close the guide',
+  copyright: '© 2026 Toquelin – all rights reserved',
+
+  noCandidate: 'No note fits these settings',
+  microphoneDenied: `${CANNOT_OPEN} Check the permissions.`,
+  noMicrophone: `${CANNOT_OPEN} No microphone was found.`,
+  noSoundServer: `${CANNOT_OPEN} No ${SOUND_SERVER} is answering.`,
+  soundServerLost:
+    `The microphone stopped: the ${SOUND_SERVER} was lost. ` +
+    'Turn the microphone back on once the sound server is running again.',
+  sampleRateTooLow: (rate, lowest) =>
+    `Cannot use the microphone. The device’s sample rate (${hertz(rate)}) is too low. ` +
+    `It needs at least ${hertz(lowest)}.`,
+});
