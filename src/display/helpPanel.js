@@ -22,7 +22,8 @@ export function createHelpPanel(dispatch, document) {
   });
 
   function render({ helpOpen, language }) {
-    const wanted = helpOpen ? textsOf(language).guide : '';
+    const texts = textsOf(language);
+    const wanted = helpOpen ? texts.guide : '';
     if (wanted === shownDocument) return;
     shownDocument = wanted;
     // Loaded afresh at every opening, so the guide always starts at its top,

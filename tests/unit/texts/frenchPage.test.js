@@ -1,6 +1,7 @@
 // The page in French, view by view, in every state of the scenarios: each text a user reads
 // or hears is the one the page has always shown, to the byte (the launch in full, every other
-// state by what it adds to the launch and takes from it). A French text changed on purpose
+// state by what it adds to the launch and takes from it), and again once switched back from
+// English. A French text changed on purpose
 // is a change of tests/unit/texts/frenchPage.json, made by hand and reviewed as such.
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
@@ -10,8 +11,10 @@ import { SCENARIOS, scenarioState } from './scenarios.js';
 
 const EXPECTED = JSON.parse(readFileSync(new URL('frenchPage.json', import.meta.url), 'utf8'));
 
-async function frenchTexts(scenario) {
+// The page's texts drawn in French, after `before` (another language) when given.
+async function frenchTexts(scenario, before = null) {
   const page = await openPage();
+  if (before) page.render(scenarioState(scenario, before));
   page.render(scenarioState(scenario, 'fr'));
   const texts = pageTexts(page.document);
   await page.close();
@@ -27,6 +30,10 @@ describe('the page in French', () => {
     it(`reads as it always has: ${name}`, async () => {
       const texts = await frenchTexts(scenario);
       assert.deepEqual(name === 'launch' ? texts : textsApart(texts, EXPECTED.launch), EXPECTED[name]);
+    });
+
+    it(`reads as it always has again after English: ${name}`, async () => {
+      assert.deepEqual(await frenchTexts(scenario, 'en'), await frenchTexts(scenario));
     });
   }
 });
