@@ -334,6 +334,15 @@ export async function pressKey(display, windowId, chord) {
   await xdotool(display, 'key', '--clearmodifiers', chord);
 }
 
+// Chooses `language` in the menu "Langue / Language" from the keyboard, as a user may: F10
+// opens the menu bar on its first menu, Right the language menu, Down selects its first
+// item (Français), a second Down the next (English).
+export async function chooseLanguage(display, windowId, language) {
+  await pressKey(display, windowId, 'F10');
+  const downs = language === 'fr' ? ['Down'] : ['Down', 'Down'];
+  await xdotool(display, 'key', '--delay', '150', 'Right', ...downs, 'Return');
+}
+
 // Types `text` into the window that has the focus. xdotool reads the text in the locale's
 // encoding: a UTF-8 locale is named, so that "é" types where none is set (a CI root).
 export async function typeText(display, text) {

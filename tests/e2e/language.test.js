@@ -10,6 +10,7 @@ import { By } from 'selenium-webdriver';
 import {
   HELP_TITLE,
   MAIN_TITLE,
+  chooseLanguage,
   pressKey,
   screenSize,
   waitFor,
@@ -18,7 +19,6 @@ import {
   withApp,
 } from './harness.js';
 import { TIMEOUT } from './pageHelpers.js';
-import { runProgram } from './programs.js';
 import { captureRegion, differingPixelShare, moveWindow, windowViewOrigin } from './screenCapture.js';
 import { clickPosition, openQuestion, positionFor, readGame, waitForPage, watchPage } from './scoreGameDriver.js';
 
@@ -29,17 +29,6 @@ const HELP_VIEW_HEIGHT = 700;
 // Two renderings of one document match to the pixel; another language's words are far over.
 const MAX_DIFFERING_SHARE = 0.0005;
 const MIN_CHANGED_SHARE = 0.01;
-
-// Chooses `language` in the menu "Langue / Language" from the keyboard, as a user may: F10
-// opens the menu bar on its first menu, Right the language menu, Down selects its first
-// item (Français), a second Down the next (English).
-async function chooseLanguage(display, window, language) {
-  await pressKey(display, window, 'F10');
-  const downs = language === 'fr' ? ['Down'] : ['Down', 'Down'];
-  await runProgram('xdotool', ['key', '--delay', '150', 'Right', ...downs, 'Return'], {
-    env: { ...process.env, DISPLAY: display },
-  });
-}
 
 // What the page knows of its language: what the shell set before the page's script ran, the
 // root element's lang, and the guide in the help panel's frame once loaded.

@@ -136,8 +136,10 @@ describe('texts chosen from a table', () => {
 
 describe('the words that tell French apart', () => {
   const cases = [
-    ["Nommez la note marquée : corde 3, case 5", {}, ['Nommez', 'la', 'marquée', 'corde', 'case']],
-    ["Cette case n'est pas dans la zone de jeu", {}, ["n'e", 'Cette', 'case', 'est', 'pas', 'dans', 'la', 'de', 'jeu']],
+    ["Nommez la note marquée : corde 3, case 5", {}, ['case 5', 'Nommez', 'la', 'marquée', 'corde']],
+    ["Cette case n'est pas dans la zone de jeu", {}, ["n'e", 'Cette', 'est', 'pas', 'dans', 'la', 'de', 'jeu']],
+    ['Cases', {}, ['Cases']],
+    ['a letter from A to G, upper or lower case', {}, []],
     ['Écoute', {}, ['Écoute']],
     ['Find the major third above G 3, string 6, fret 3', {}, []],
     ['Time’s up: it was E 4; don’t let it ring', {}, []],
