@@ -1,7 +1,7 @@
 // The language chosen, in the real window: launched with --lang en, the page knows it from
 // its first frame and the help window and the help panel show the English guide; the menu
 // "Langue / Language" switches every window to French and back at once, while a score game
-// goes on unchanged underneath.
+// goes on unchanged underneath, its status line in the language shown.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
@@ -66,6 +66,12 @@ async function captureGuide(display, window) {
 const waitForScreen = (capture, reference, matches, what) =>
   waitFor(async () => matches(differingPixelShare(await capture(), reference)), what, 30000);
 
+// The game as read, its status line apart: the one part of it written in words.
+async function readGameApart(driver) {
+  const { status, statusHtml, ...game } = await readGame(driver);
+  return { game, status };
+}
+
 test('launched in English, switched to French and back, every window follows and the game goes on', TIMEOUT, async () => {
   await withApp(
     async (driver, app) => {
@@ -88,7 +94,8 @@ test('launched in English, switched to French and back, every window follows and
       await waitFor(async () => (await readGame(driver)).cells[0].className.includes('wrong'), 'the wrong answer scored');
       await driver.findElement(By.id('helpButton')).click();
       await waitForLanguage(driver, { lang: 'en', guide: GUIDES.en });
-      const game = await readGame(driver);
+      const { game, status } = await readGameApart(driver);
+      assert.match(status, /^Not \S+\.\.\. keep trying!$/);
       const englishBar = await captureMenuBar(app.display, main);
       const englishGuide = await captureGuide(app.display, help);
 
@@ -97,15 +104,17 @@ test('launched in English, switched to French and back, every window follows and
       await waitForLanguage(driver, { lang: 'fr', guide: GUIDES.fr });
       await waitForScreen(() => captureMenuBar(app.display, main), englishBar, (share) => share > MIN_CHANGED_SHARE, 'the menu bar in French');
       await waitForScreen(() => captureGuide(app.display, help), englishGuide, (share) => share > MIN_CHANGED_SHARE, 'the French guide in the help window');
-      // The same page, not reloaded (its watch lives on), with the same game in it.
-      assert.deepEqual(await readGame(driver), game);
+      // The same page, not reloaded (its watch lives on), with the same game in it, told in French.
+      const inFrench = await readGameApart(driver);
+      assert.deepEqual(inFrench.game, game);
+      assert.match(inFrench.status, /^Ce n'est pas \S+ \.\.\. insistez !$/);
 
       await chooseLanguage(app.display, main, 'en');
       await waitForWindows(app.display, ENGLISH_HELP_TITLE);
       await waitForLanguage(driver, { lang: 'en', guide: GUIDES.en });
       await waitForScreen(() => captureMenuBar(app.display, main), englishBar, (share) => share <= MAX_DIFFERING_SHARE, 'the menu bar in English again');
       await waitForScreen(() => captureGuide(app.display, help), englishGuide, (share) => share <= MAX_DIFFERING_SHARE, 'the English guide again');
-      assert.deepEqual(await readGame(driver), game);
+      assert.deepEqual(await readGameApart(driver), { game, status });
       assert.deepEqual(await waitForWindows(app.display, MAIN_TITLE), [main]);
     },
     { args: ['--lang', 'en'] },
