@@ -68,7 +68,10 @@ const waitForScreen = (capture, reference, matches, what) =>
 
 // The game as read, its status line apart: the one part of it written in words.
 async function readGameApart(driver) {
-  const { status, statusHtml, ...game } = await readGame(driver);
+  const game = await readGame(driver);
+  const { status } = game;
+  delete game.status;
+  delete game.statusHtml;
   return { game, status };
 }
 
