@@ -15,7 +15,7 @@
 #include "owned.h"
 #include "page_language.h"
 #include "recovering_page.h"
-#include "session_export.h"
+#include "session_files.h"
 #include "show_when_loaded.h"
 #include "sound_server_watch.h"
 #include "texts.h"
@@ -121,7 +121,7 @@ void Shell::createMainWindow() {
   gtk_window_set_position(window, GTK_WIN_POS_CENTER);
   nameMenuBar(mainWindow_, MENU_BAR_NAME);
   mainView_ = createAppView(context_.get(), options_.automation);
-  offerSessionExport(window, mainView_);
+  offerSessionFiles(window, mainView_);
   gtk_widget_set_size_request(GTK_WIDGET(mainView_), MAIN_VIEW_WIDTH, MAIN_VIEW_HEIGHT);
   addRecoveringPage(
       mainWindow_, mainView_, "main", [] { return appUri(MAIN_PAGE_PATH); }, MAIN_RECOVERY,

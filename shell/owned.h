@@ -24,6 +24,12 @@ inline constexpr bool IS_OWNED_GOBJECT<GAppLaunchContext> = true;
 template <>
 inline constexpr bool IS_OWNED_GOBJECT<GdkPixbuf> = true;
 template <>
+inline constexpr bool IS_OWNED_GOBJECT<GFile> = true;
+template <>
+inline constexpr bool IS_OWNED_GOBJECT<GFileInfo> = true;
+template <>
+inline constexpr bool IS_OWNED_GOBJECT<GFileInputStream> = true;
+template <>
 inline constexpr bool IS_OWNED_GOBJECT<GInputStream> = true;
 template <>
 inline constexpr bool IS_OWNED_GOBJECT<GMenu> = true;

@@ -14,6 +14,11 @@ std::optional<std::string>& savedDesktopLanguageList() {
   return saved;
 }
 
+Language& languageShown() {
+  static Language shown = Language::French;
+  return shown;
+}
+
 bool isCLocale(const char* name) {
   return name == nullptr || std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0;
 }
@@ -50,7 +55,10 @@ void useLanguage(Language language) {
   // gettext keeps the translations it found until told that the catalogs may have changed;
   // naming the domain again tells it.
   textdomain(TEXT_DOMAIN);
+  languageShown() = language;
 }
+
+Language shownLanguage() { return languageShown(); }
 
 const std::optional<std::string>& desktopLanguageList() { return savedDesktopLanguageList(); }
 

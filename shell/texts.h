@@ -29,6 +29,9 @@ void setUpTexts(const std::string& catalogFolder, Language language);
 // From now on _() gives the texts in `language`.
 void useLanguage(Language language);
 
+// The language _() gives the texts in.
+Language shownLanguage();
+
 // The desktop's own LANGUAGE, as it was before the program set its own; nothing where it was
 // not set. Programs the shell starts get it back.
 const std::optional<std::string>& desktopLanguageList();

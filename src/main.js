@@ -11,6 +11,7 @@ import { createTones } from './audio/tones.js';
 import { createControlPanel } from './controls/controlPanel.js';
 import { createIntervalOptions } from './controls/intervalOptions.js';
 import { createKeyboard } from './controls/keyboard.js';
+import { createNeckPanel } from './controls/neckPanel.js';
 import { createNoteKeys } from './controls/noteKeys.js';
 import { createOptionsPanel } from './controls/optionsPanel.js';
 import { createSeriesOptions } from './controls/seriesOptions.js';
@@ -40,6 +41,7 @@ import { createClock } from './runtime/clock.js';
 import { createLoop } from './runtime/loop.js';
 import { createSessionExport } from './runtime/sessionExport.js';
 import { LANGUAGE_EVENT, followShellLanguage } from './runtime/shellLanguage.js';
+import { createSessionFile } from './runtime/sessionFile.js';
 import { createTimers } from './runtime/timers.js';
 
 // Views and effects report to the loop, which is made after them.
@@ -56,6 +58,7 @@ const views = {
   options: createOptionsPanel(dispatch, document),
   seriesOptions: createSeriesOptions(dispatch, document),
   intervalOptions: createIntervalOptions(dispatch, document),
+  neckPanel: createNeckPanel(dispatch, document),
   noteKeys: createNoteKeys(dispatch, document),
   keyboard: createKeyboard(dispatch, document),
   header: createHeader(dispatch, document),
@@ -105,6 +108,7 @@ const microphone = createMicrophone({
     window.addEventListener('toquelin-sound-server', (event) => listener(/** @type {CustomEvent} */ (event).detail)),
 });
 const sessionExport = createSessionExport({ webkit: window.webkit, dispatch, logError });
+const sessionFile = createSessionFile({ webkit: window.webkit, dispatch, logError });
 
 // Each command type and the effect that carries it out.
 /** @type {import('./practice/contract.js').Effects} */
@@ -114,6 +118,7 @@ const effects = {
   ...gameSounds,
   ...microphone,
   ...sessionExport,
+  ...sessionFile,
   ...createAlerts({ showAlert: (text) => window.alert(text) }),
 };
 

@@ -7,6 +7,7 @@
 // panel's key listener) closes the picture.
 import './bilanPanel.css';
 import { textsOf } from '../texts/catalog.js';
+import { neckName } from './neckNames.js';
 import { timePlotSvg } from './timePlot.js';
 import { whenSliceChanges } from './whenSliceChanges.js';
 
@@ -19,13 +20,10 @@ function figuresHtml(texts, { count, meanMs, rightFirstShare }) {
   return lines.map((line) => `<li>${line}</li>`).join('');
 }
 
-// The outcome of the last export: the shell's own message, or why the page could
-// not hand the answers over.
-function exportMessage(texts, exportResult) {
-  if (!exportResult) return '';
-  if (exportResult.reason === 'unavailable') return texts.exportUnavailable;
-  if (exportResult.reason === 'noAnswer') return texts.exportNoAnswer;
-  return exportResult.message;
+// The answers given on other necks than `neck`: on which, if they share one.
+function elsewhereText(texts, { count, neck: other }, neck) {
+  const where = other ? neckName(texts, other, other.instrument === neck.instrument) : null;
+  return texts.answersElsewhere(texts.answerCount(count), where);
 }
 
 export function createBilanPanel(dispatch, document) {
@@ -63,7 +61,7 @@ export function createBilanPanel(dispatch, document) {
     shown = open;
   }
 
-  function showSummary(texts, summary, elsewhere, instrument) {
+  function showSummary(texts, summary, elsewhere, neck) {
     const any = summary.count > 0;
     element('bilanEmpty').style.display = any ? 'none' : 'block';
     // Shown, each takes the display its style sheet gives it.
@@ -71,18 +69,18 @@ export function createBilanPanel(dispatch, document) {
     element('bilanFigures').innerHTML = any ? figuresHtml(texts, summary) : '';
     element('bilanPlot').innerHTML = any ? timePlotSvg(texts, summary.points) : '';
     const other = element('bilanElsewhere');
-    other.style.display = elsewhere > 0 ? 'block' : 'none';
-    other.textContent = elsewhere > 0 ? texts.answersElsewhere(texts.answerCount(elsewhere), instrument) : '';
+    other.style.display = elsewhere.count > 0 ? 'block' : 'none';
+    other.textContent = elsewhere.count > 0 ? elsewhereText(texts, elsewhere, neck) : '';
   }
 
   function showExport(texts, canExport, exporting, exportResult) {
     exportButton.disabled = !canExport || exporting;
     const message = element('bilanExportMessage');
-    message.textContent = exporting ? texts.exporting : exportMessage(texts, exportResult);
+    message.textContent = exporting ? texts.exporting : (exportResult?.message ?? '');
     message.className = `bilan-export-message ${exporting ? 'pending' : (exportResult?.outcome ?? '')}`.trim();
   }
 
-  function render({ open, enabled, summary, elsewhere, instrument, exporting, exportResult, language }) {
+  function render({ open, enabled, summary, elsewhere, neck, exporting, exportResult, language }) {
     button.disabled = !enabled;
     // The pointer opens it at any time, if only to read that no answer came
     // yet; the Tab key reaches it once there is an answer to show.
@@ -92,7 +90,7 @@ export function createBilanPanel(dispatch, document) {
     showOpen(open);
     if (!open) return;
     const texts = textsOf(language);
-    showSummary(texts, summary, elsewhere, instrument);
+    showSummary(texts, summary, elsewhere, neck);
     showExport(texts, summary.count > 0, exporting, exportResult);
   }
 

@@ -20,12 +20,14 @@ function markWord(texts, mark, series) {
 // "corde 6, case 3", "corde 6, à vide".
 export const positionPlace = (texts, string, fret) => texts.positionPlace(texts.stringPlace(string), texts.fretPlace(fret));
 
-// `row`: the position's note row; `mark`: its mark ({ mark, answers? }) or
-// undefined; `sharpSpelling`: the spelling of the note shown (a mark of the
-// session's picture keeps the one of its latest answer); `series`: the marks
-// are a series' answers, not free exploration's unisons.
-export function positionName(texts, { row, mark, notation, sharpSpelling, series }) {
-  const place = positionPlace(texts, row.string, row.fret);
+// `string` and `fret`: the position; `row`: its note row, or undefined under
+// the capo; `mark`: its mark ({ mark, answers? }) or undefined;
+// `sharpSpelling`: the spelling of the note shown (a mark of the session's
+// picture keeps the one of its latest answer); `series`: the marks are a
+// series' answers, not free exploration's unisons.
+export function positionName(texts, { string, fret, row, mark, notation, sharpSpelling, series }) {
+  const place = positionPlace(texts, string, fret);
+  if (!row) return texts.positionUnderCapo(place);
   if (!mark) return place;
   if (mark.mark === 'asked') return texts.positionAsked(place);
   const spelling = mark.answers ? mark.answers.latest.sharpSpelling : sharpSpelling;

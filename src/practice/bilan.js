@@ -9,10 +9,11 @@ import { questionOpen } from './shown.js';
 
 const EXPORT_OUTCOMES = Object.freeze(['saved', 'cancelled', 'failed']);
 
-// The options panel gives way; the last export's message is for the last opening.
+// The options and instrument panels give way; the last export's message is
+// for the last opening.
 export function openBilan(state) {
   if (questionOpen(state) || state.bilanOpen) return done(state);
-  return done({ ...state, bilanOpen: true, optionsOpen: false, exportResult: null });
+  return done({ ...state, bilanOpen: true, optionsOpen: false, neckPanelOpen: false, exportResult: null });
 }
 
 export function closeBilan(state) {
@@ -22,15 +23,13 @@ export function closeBilan(state) {
 // One export at a time, and only of a session with answers.
 export function exportAnswers(state) {
   if (!state.bilanOpen || state.exporting || state.sessionAnswers.length === 0) return done(state);
-  return done({ ...state, exporting: true, exportResult: null }, exportSession(exportRows(state.sessionAnswers)));
+  return done({ ...state, exporting: true, exportResult: null }, exportSession(exportRows(state.sessionAnswers), state.language));
 }
 
-// How the export went: the shell's answer, saved (where), cancelled or failed
-// (why, in its own message), or the page's `reason` for handing nothing over
-// ('unavailable': no shell to take it; 'noAnswer': the shell did not answer).
-// Nothing of the session is lost either way.
-export function exportFinished(state, intent) {
-  if (!EXPORT_OUTCOMES.includes(intent.outcome)) return done(state);
-  const result = 'reason' in intent ? { outcome: intent.outcome, reason: intent.reason } : { outcome: intent.outcome, message: String(intent.message) };
-  return done({ ...state, exporting: false, exportResult: result });
+// The shell's answer: saved (where), cancelled, or failed (why); or the page's
+// own failure when no shell took the answers. Its message is in the language
+// the export was asked in. Nothing of the session is lost either way.
+export function exportFinished(state, { outcome, message }) {
+  if (!EXPORT_OUTCOMES.includes(outcome)) return done(state);
+  return done({ ...state, exporting: false, exportResult: { outcome, message: String(message) } });
 }

@@ -25,5 +25,6 @@ export const alert = (language, message, values = {}) => ({ type: 'alert', messa
 // A tone of a pitch that no position stands for, by its MIDI number.
 export const playPitch = (tone, midi) => ({ type: 'playTone', tone, midi });
 
-// The session's answers, handed to the desktop shell to save as CSV.
-export const exportSession = (rows) => ({ type: 'exportSession', rows });
+// The session's answers, handed to the desktop shell to save as CSV, its
+// header and result words in `language`.
+export const exportSession = (rows, language) => ({ type: 'exportSession', rows, language });

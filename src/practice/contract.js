@@ -17,6 +17,15 @@
  */
 
 /**
+ * An instrument of the catalogue (music/instruments.js), and a neck: an
+ * instrument in a tuning (its open strings from the highest-numbered string
+ * down to string 1, "D2 A2 D3 G3 B3 E4") with a capo on a fret, 0 for none.
+ * @typedef {'guitare' | 'guitare7' | 'basse' | 'basse5' | 'basse6' | 'ukulele'} InstrumentId
+ * @typedef {'guitare' | 'basse' | 'ukulele'} Family
+ * @typedef {{ instrument: InstrumentId, tuning: string, capo: number }} Neck
+ */
+
+/**
  * @typedef {{ low: number, high: number }} Range   bounds included
  * @typedef {{ strings: Range, frets: Range }} PlayArea
  * @typedef {'correct' | 'partial' | 'wrong'} AnswerResult   a name is only 'correct' or 'wrong'
@@ -112,9 +121,12 @@
  * `milliseconds`: from the question's appearance to the answer; `time`: the
  * time of day of the answer, "HH:MM:SS".
  * @typedef {object} SessionAnswer
+ * @property {string} date          the local date of the answer, "YYYY-MM-DD"
  * @property {string} time
  * @property {Exclude<DrillId, 'libre'>} drill
- * @property {'guitare' | 'basse'} instrument
+ * @property {InstrumentId} instrument
+ * @property {string} tuning
+ * @property {number} capo
  * @property {number} string
  * @property {number} fret
  * @property {NoteRow} question
@@ -159,7 +171,10 @@
  * @typedef {object} State
  * @property {'fr' | 'en'} language       the texts' language, chosen in the desktop shell
  * @property {DrillId} gameMode             the practice mode in use
- * @property {'guitare' | 'basse'} instrument
+ * @property {InstrumentId} instrument      the neck in use: its instrument,
+ * @property {string} tuning                its tuning
+ * @property {number} capo                  and its capo (0 for none)
+ * @property {Partial<Record<Family, Neck>>} leftNecks  the neck each other family was left with this session
  * @property {'tab' | 'objectif'} viewMode
  * @property {boolean} soundMode           tones on
  * @property {boolean} microMode           microphone on
@@ -177,6 +192,7 @@
  * @property {'up' | 'down' | 'both'} intervalDirection  option: the interval drill's intervals above, below or both
  * @property {boolean} helpOpen
  * @property {boolean} optionsOpen         the options panel
+ * @property {boolean} neckPanelOpen       the instrument panel
  * @property {boolean} bilanOpen           the session's picture over the page
  * @property {Position} boardFocus         the fingerboard's keyboard place
  * @property {Explored | null} explored    the note free exploration shows
@@ -190,15 +206,15 @@
  * @property {number} randomSeed           the draws of a series continue from it
  * @property {SessionAnswer[]} sessionAnswers every turn's first answer this session, in order
  * @property {boolean} exporting           the export waits for the shell's answer
- * @property {ExportResult | null} exportResult
+ * @property {{ outcome: 'saved' | 'cancelled' | 'failed', message: string } | null} exportResult
  * @property {object} detection            the microphone's counting (pitch/detectionTick.js)
  * @property {{ widthPercent: number, colour: string }} meter
  */
 
 /**
  * Everything that can happen to the page. The loop stamps every intent with
- * `at` (the page's monotonic clock, in milliseconds) and `time` (the time of
- * day, "HH:MM:SS") before the update sees it.
+ * `at` (the page's monotonic clock, in milliseconds), `date` ("YYYY-MM-DD")
+ * and `time` (the time of day, "HH:MM:SS") before the update sees it.
  * @typedef {{ type: 'setMode', mode: DrillId }
  *   | { type: 'firstQuestionStep' } | { type: 'nextQuestionStep' } | { type: 'countdownEnded' }
  *   | { type: 'clickPosition', string: number, fret: number }
@@ -208,6 +224,11 @@
  *   | { type: 'typeCharacter', character: string } | { type: 'eraseCharacter' }
  *   | { type: 'commitTyped' } | { type: 'typingPause' }
  *   | { type: 'setInstrument', instrument: 'guitare' | 'basse' }
+ *   | { type: 'chooseInstrument', instrument: InstrumentId }
+ *   | { type: 'chooseTuning', tuning: string }
+ *   | { type: 'retuneString', string: number, step: 1 | -1 }
+ *   | { type: 'setCapo', capo: number }
+ *   | { type: 'toggleNeckPanel' } | { type: 'closeNeckPanel' }
  *   | { type: 'setView', viewMode: 'tab' | 'objectif' }
  *   | { type: 'setNotation', notation: 'latin' | 'anglo' | 'both' }
  *   | { type: 'toggleAlteration', kind: 'sharp' | 'flat' }
@@ -226,7 +247,6 @@
  *   | { type: 'toggleInterval', semitones: number }
  *   | { type: 'openBilan' } | { type: 'closeBilan' } | { type: 'exportAnswers' }
  *   | { type: 'exportFinished', outcome: 'saved' | 'cancelled' | 'failed', message: string }
- *   | { type: 'exportFinished', outcome: 'failed', reason: ExportFailure }
  *   | { type: 'setLanguage', language: string }} Intent
  */
 
@@ -234,9 +254,12 @@
  * One answer of the session as the export sends it to the desktop shell, which
  * refuses the whole export if any field is missing, extra or out of its range.
  * @typedef {object} ExportRow
+ * @property {string} date          the local date, "YYYY-MM-DD"
  * @property {string} time          time of day, "HH:MM:SS"
  * @property {Exclude<DrillId, 'libre'>} drill
- * @property {'guitare' | 'basse'} instrument
+ * @property {InstrumentId} instrument
+ * @property {string} tuning        the open strings from the last one to string 1: "E2 A2 D3 G3 B3 E4"
+ * @property {number} capo          0 for none, or its fret, 1 to 7
  * @property {number} string        1 to 6; 1 to 4 on the bass
  * @property {number} fret          0 to 18
  * @property {string} asked         English letter, optional "#" or "b", optional octave digit: "F#3"
@@ -255,13 +278,10 @@
  */
 
 /**
- * How the last export went: the shell's answer with its own message, or why
- * the page handed nothing over, which the Bilan words in the page's language
- * ('unavailable': no shell handler to take it; 'noAnswer': the shell did not
- * answer as agreed).
- * @typedef {'unavailable' | 'noAnswer'} ExportFailure
- * @typedef {{ outcome: 'saved' | 'cancelled' | 'failed', message: string }
- *   | { outcome: 'failed', reason: ExportFailure }} ExportResult
+ * What the microphone's detector needs of the neck in use and of the
+ * sensitivity: the frequencies it searches, in Hz, its window at 44.1 and
+ * 48 kHz, in samples, and its level gate.
+ * @typedef {{ frequencyLimits: { lowest: number, highest: number }, windowLength: number, rmsThreshold: number }} DetectorSettings
  */
 
 /**
@@ -269,16 +289,19 @@
  * series' step ('scoreStep'), the pause after a typed name ('typingPause')
  * and a question's countdown ('countdown'). Every press of a series' mode
  * asks for the game sounds to be ready ('prepareGameSounds'); the effect makes
- * them once.
+ * them once. The alert, the export and the opening of a session file come with
+ * the page's language: the effects word what they say in it, and the shell
+ * writes the file's header and result words in it.
  * @typedef {{ type: 'deliver', key: string, delayMs: number, intent: Intent }
  *   | { type: 'cancel', key: string }
  *   | { type: 'initAudio' } | { type: 'resumeOutput', reportFailure: boolean }
  *   | { type: 'playTone', tone: 'target' | 'answer', midi: number }
  *   | { type: 'playGameSound', sound: string, delayMs: number } | { type: 'prepareGameSounds' }
- *   | { type: 'startMicrophone' | 'tuneDetector', instrument: string, rmsThreshold: number }
+ *   | { type: 'startMicrophone' | 'tuneDetector' } & DetectorSettings
  *   | { type: 'stopMicrophone' }
  *   | { type: 'alert', message: AlertMessage, values: object, language: 'fr' | 'en' }
- *   | { type: 'exportSession', rows: ExportRow[] }} Command
+ *   | { type: 'exportSession', rows: ExportRow[], language: 'fr' | 'en' }
+ *   | { type: 'openSessionFile', language: 'fr' | 'en' }} Command
  */
 
 /**
@@ -290,7 +313,7 @@
 /**
  * The update's table: one handler for every kind of intent, each handed the
  * intent of its kind, stamped with the clock.
- * @typedef {{ at: number, time: string }} Stamp
+ * @typedef {{ at: number, date: string, time: string }} Stamp
  * @typedef {{ [K in Intent['type']]: (state: State, intent: Extract<Intent, { type: K }> & Stamp) => Outcome }} Handlers
  */
 

@@ -2,6 +2,7 @@
 // time it took. It lives in memory for the session only, for the Bilan, the
 // end message's times and the export; targeted review draws from it too. A
 // series' score is the record's answers since the series began.
+import { neckOf } from './neck.js';
 import { reviewWeights } from './rules/targetedReview.js';
 import { hasFirstAnswer } from './turn.js';
 
@@ -10,12 +11,12 @@ const elapsedMs = (from, to) => Math.max(0, Math.round(to - from));
 /**
  * The turn's first answer, recorded in the session; a later answer of the
  * same turn changes nothing. `answered`: { row } for a position, { spelled }
- * for a name, null when the countdown ran out; `at` and `time`: the stamps of
- * the intent that answered.
+ * for a name, null when the countdown ran out; `at`, `date` and `time`: the
+ * stamps of the intent that answered.
  * @param {import('./contract.js').State} state
  * @param {import('./contract.js').SeriesDrill} drill
  */
-export function recordTurnAnswer(state, drill, { result, points, answered }, { at, time }) {
+export function recordTurnAnswer(state, drill, { result, points, answered }, { at, date, time }) {
   const { turn } = state;
   if (hasFirstAnswer(turn)) return state;
   const question = drill.sought(turn.asked);
@@ -23,9 +24,12 @@ export function recordTurnAnswer(state, drill, { result, points, answered }, { a
   const { string, fret } = answered?.row ?? question;
   /** @type {import('./contract.js').SessionAnswer} */
   const answer = {
+    date,
     time,
     drill: turn.drill,
     instrument: state.instrument,
+    tuning: state.tuning,
+    capo: state.capo,
     string,
     fret,
     question,
@@ -43,4 +47,4 @@ export const seriesAnswers = (state) => state.sessionAnswers.slice(state.seriesS
 
 // With targeted review on, the weight of each position in the next draw;
 // otherwise null, for the uniform draw.
-export const drawWeights = (state) => (state.targetedReview ? reviewWeights(state.sessionAnswers, state.instrument) : null);
+export const drawWeights = (state) => (state.targetedReview ? reviewWeights(state.sessionAnswers, neckOf(state)) : null);

@@ -5,14 +5,15 @@
 import { announcement } from './announcements.js';
 import { DRILLS, drillOf, inSeriesMode, tonesOn } from './drills/registry.js';
 import { keptWhileSame } from './keptWhileSame.js';
-import { noteTable, stringCount } from './neck.js';
+import { instrumentOf, retunedString, tuningPresetOf, tuningSharpSpelling } from '../music/instruments.js';
+import { familyOf, neckOf, noteTable, openStrings, stringCount } from './neck.js';
 import { presetsFor } from './rules/presets.js';
 import { answerTimes } from './rules/answerTimes.js';
 import { totalPoints } from './rules/gameRules.js';
 import { noteKeys } from './rules/noteKeys.js';
 import { panelsShown } from './rules/panels.js';
 import { firstShownTurn } from './rules/seriesOptions.js';
-import { positionOutcomes, sessionSummary } from './rules/sessionPicture.js';
+import { answersElsewhere, positionOutcomes, sessionSummary } from './rules/sessionPicture.js';
 import { seriesAnswers } from './sessionRecord.js';
 import {
   questionOpen,
@@ -30,8 +31,8 @@ import {
 // message's: computed again only when an answer is recorded.
 const seriesTimes = keptWhileSame((sessionAnswers, seriesStart) => seriesAnswers({ sessionAnswers, seriesStart }));
 const seriesTimeSummary = keptWhileSame((answers) => answerTimes(answers));
-const bilanMarks = keptWhileSame((sessionAnswers, instrument) =>
-  positionOutcomes(sessionAnswers, instrument).map(({ string, fret, outcome, count, latest }) => ({
+const bilanMarks = keptWhileSame((sessionAnswers, neck) =>
+  positionOutcomes(sessionAnswers, neck).map(({ string, fret, outcome, count, latest }) => ({
     string,
     fret,
     mark: `bilan-${outcome}`,
@@ -39,6 +40,7 @@ const bilanMarks = keptWhileSame((sessionAnswers, instrument) =>
   })),
 );
 const bilanSummary = keptWhileSame((sessionAnswers) => sessionSummary(sessionAnswers));
+const bilanElsewhere = keptWhileSame((sessionAnswers, neck) => answersElsewhere(sessionAnswers, neck));
 
 // The turn whose question waits for its first answer, or -1.
 function openTurn(state) {
@@ -106,8 +108,8 @@ function bilan(state) {
     open: state.bilanOpen,
     enabled: !questionOpen(state),
     summary: bilanSummary(state.sessionAnswers),
-    elsewhere: state.sessionAnswers.filter((answer) => answer.instrument !== state.instrument).length,
-    instrument: state.instrument,
+    elsewhere: bilanElsewhere(state.sessionAnswers, neckOf(state)),
+    neck: neckOf(state),
     exporting: state.exporting,
     exportResult: state.exportResult,
     language: state.language,
@@ -138,6 +140,34 @@ function optionSlices(state, locked) {
   };
 }
 
+// Each open string, string 1 first: its row, and whether it may go a
+// semitone down or up.
+const retunableStrings = keptWhileSame((rows, { instrument, tuning }) =>
+  rows.map((row) => ({
+    row,
+    lower: retunedString(instrument, tuning, row.string, -1) !== null,
+    raise: retunedString(instrument, tuning, row.string, 1) !== null,
+  })),
+);
+
+// The instrument panel: the neck in use, its instrument's tunings (and the
+// preset it is in, or none for a custom tuning), its open strings named as
+// the tuning spells them in the notation chosen, and whether a series locks it.
+function neckPanel(state, locked) {
+  const neck = neckOf(state);
+  return {
+    open: state.neckPanelOpen,
+    neck,
+    tunings: instrumentOf(neck.instrument).tunings,
+    preset: tuningPresetOf(neck.instrument, neck.tuning) ?? null,
+    openStrings: retunableStrings(openStrings(state), neck),
+    sharpSpelling: tuningSharpSpelling(neck.tuning),
+    notation: state.notation,
+    locked,
+    language: state.language,
+  };
+}
+
 /** @param {import('./contract.js').State} state */
 export function viewSlices(state) {
   const locked = inSeriesMode(state);
@@ -147,9 +177,10 @@ export function viewSlices(state) {
     fretboard: {
       instrument: state.instrument,
       stringCount: strings,
+      capo: state.capo,
       viewMode: state.viewMode,
       leftHanded: state.leftHanded,
-      marks: state.bilanOpen ? bilanMarks(state.sessionAnswers, state.instrument) : shownMarks(state),
+      marks: state.bilanOpen ? bilanMarks(state.sessionAnswers, neckOf(state)) : shownMarks(state),
       notation: state.notation,
       playArea: state.playArea,
       boardFocus: state.boardFocus,
@@ -168,7 +199,7 @@ export function viewSlices(state) {
     },
     presetList: { presets: presetsFor(state.instrument), presetId: state.presetId, locked, language: state.language },
     settingButtons: {
-      instrument: state.instrument,
+      family: familyOf(state),
       viewMode: state.viewMode,
       accidentals: state.accidentals,
       locked,
@@ -201,6 +232,7 @@ export function viewSlices(state) {
       language: state.language,
     },
     staff: { staff: shownStaff(state), instrument: state.instrument },
+    neckPanel: neckPanel(state, locked),
     statusLine: { status: shownStatus(state), language: state.language },
     countdown: {
       running: questionOpen(state) && state.countdownSeconds > 0,

@@ -1,9 +1,12 @@
 // The session's export: the answers go to the desktop shell, which asks the user
 // where to save them as a CSV file, writes it and says how it went. That answer
-// comes back as the intent `exportFinished`, with the shell's message. Only
-// WebKitGTK 2.40 and later let the shell answer a page's message; elsewhere the
-// export is unavailable, and the intent says so by its reason, which the page
-// words in its own language.
+// comes back as the intent `exportFinished`, with the shell's message, or with
+// the page's own when no shell took the answers: only WebKitGTK 2.40 and later
+// let the shell answer a page's message. The page's messages, and the file's
+// header and result words, are in the language the command comes with.
+import { textsOf } from '../texts/catalog.js';
+import { postToShell } from './shellMessages.js';
+
 const HANDLER_NAME = 'sessionExport';
 const MESSAGE_KIND = 'sessionCsv';
 const OUTCOMES = ['saved', 'cancelled', 'failed'];
@@ -20,25 +23,23 @@ function isReply(reply) {
 // `webkit`: the page's window.webkit, absent outside WebKitGTK.
 export function createSessionExport({ webkit, dispatch, logError }) {
   const finish = (outcome, message) => dispatch({ type: 'exportFinished', outcome, message });
-  const fail = (reason) => dispatch({ type: 'exportFinished', outcome: 'failed', reason });
 
-  function exportSession({ rows }) {
-    const handler = webkit?.messageHandlers?.[HANDLER_NAME];
-    if (!handler) {
-      fail('unavailable');
-      return;
-    }
-    // Promise.resolve().then: a handler that throws at once is answered like one that rejects.
-    Promise.resolve()
-      .then(() => handler.postMessage({ kind: MESSAGE_KIND, rows }))
-      .then((reply) => {
+  function exportSession({ rows, language }) {
+    const texts = textsOf(language);
+    postToShell({
+      webkit,
+      handlerName: HANDLER_NAME,
+      message: { kind: MESSAGE_KIND, language, rows },
+      onReply: (reply) => {
         if (!isReply(reply)) throw new Error(`réponse inattendue : ${JSON.stringify(reply)}`);
         finish(reply.outcome, reply.message);
-      })
-      .catch((error) => {
+      },
+      onUnavailable: () => finish('failed', texts.exportUnavailable),
+      onFailure: (error) => {
         logError('Erreur export:', error);
-        fail('noAnswer');
-      });
+        finish('failed', texts.exportNoAnswer);
+      },
+    });
   }
 
   return { exportSession };

@@ -22,7 +22,31 @@ const INTERVALS = Object.freeze([
   ['the octave', 'octave', 'P8'],
 ]);
 const DIRECTIONS = Object.freeze({ up: 'above', down: 'below' });
-const OTHER_NECK = Object.freeze({ guitare: 'bass', basse: 'guitar' });
+
+// The instruments by their ids: in the instrument list, and in a sentence.
+const INSTRUMENTS = Object.freeze({
+  guitare: ['6-String Guitar', 'guitar'],
+  guitare7: ['7-String Guitar', '7-string guitar'],
+  basse: ['4-String Bass', 'bass'],
+  basse5: ['5-String Bass', '5-string bass'],
+  basse6: ['6-String Bass', '6-string bass'],
+  ukulele: ['Ukulele', 'ukulele'],
+});
+const TUNINGS = Object.freeze({
+  standard: 'Standard',
+  'ukulele.standard': 'Standard (high G)',
+  dropD: 'Drop D',
+  dStandard: 'D Standard (a whole step down)',
+  ebStandard: 'E♭ Standard (a half step down)',
+  dropC: 'Drop C',
+  dadgad: 'DADGAD',
+  openG: 'Open G',
+  openD: 'Open D',
+  openE: 'Open E',
+  dropA: 'Drop A',
+  lowG: 'Low G',
+});
+const capitalised = (text) => text[0].toUpperCase() + text.slice(1);
 
 const CANNOT_OPEN = 'Could not open the microphone.';
 const SOUND_SERVER = 'sound server (PulseAudio or PipeWire)';
@@ -43,12 +67,12 @@ export const EN = Object.freeze({
   drillIntervals: 'Intervals',
   drillEarTraining: 'Ear Training',
 
-  guitarFretboard: 'Guitar fretboard',
-  bassFretboard: 'Bass fretboard',
+  fretboardName: (instrument) => capitalised(`${INSTRUMENTS[instrument][1]} fretboard`),
   stringPlace: (string) => `string ${string}`,
   fretPlace: (fret) => (fret === 0 ? 'open' : `fret ${fret}`),
   positionPlace: (string, fret) => `${string}, ${fret}`,
   positionAsked: (place) => `${place}, question`,
+  positionUnderCapo: (place) => `${place}, behind the capo`,
   positionWithNote: (place, note, mark) => `${place}: ${note}, ${mark}`,
   markRight: 'right',
   markUnison: 'unison',
@@ -92,6 +116,22 @@ export const EN = Object.freeze({
   tabViewPicture: 'Tab',
   facingView: 'Facing View',
   facingViewPicture: 'Facing',
+
+  instrument: 'Instrument',
+  instrumentLabel: (instrument) => INSTRUMENTS[instrument][0],
+  tuning: 'Tuning',
+  tuningLabel: (instrument, tuning) => TUNINGS[`${instrument}.${tuning}`] ?? TUNINGS[tuning],
+  customTuning: 'Custom',
+  openStrings: 'Open Strings',
+  raiseString: (string) => `Tune string ${string} up a semitone`,
+  lowerString: (string) => `Tune string ${string} down a semitone`,
+  retuneHint: 'Each arrow tunes its string up or down a semitone.',
+  capo: 'Capo',
+  noCapo: 'None',
+  capoFret: (fret) => `Fret ${fret}`,
+  capoHint: 'The frets behind the capo are out of play.',
+  capoPicture: (fret) => `Capo on fret ${fret}`,
+  neckLocked: 'Locked during a series: go back to Free mode to change it.',
 
   options: 'Options',
   close: 'Close',
@@ -176,7 +216,11 @@ export const EN = Object.freeze({
   answers: 'Answers',
   rightFirstTime: 'Right the first time',
   percent: (share) => `${Math.round(share * 100)}%`,
-  answersElsewhere: (count, instrument) => `And ${count} on the ${OTHER_NECK[instrument]} fretboard.`,
+  answersElsewhere: (count, neck) => `And ${count} on ${neck ?? 'other instruments or tunings'}.`,
+  instrumentInSentence: (instrument) => `the ${INSTRUMENTS[instrument][1]}`,
+  neckInTuning: (instrument, tuning) => `${instrument} in ${tuning}`,
+  standardTuning: 'standard tuning',
+  customTuningInSentence: 'a custom tuning',
   answerTimes: 'Answer Times',
   plotName: 'Answer times this session',
   plotAxis: 'answers, in session order',
@@ -184,6 +228,8 @@ export const EN = Object.freeze({
   exporting: 'Saving…',
   exportUnavailable: 'Could not save the file: exporting needs WebKitGTK 2.40 or newer.',
   exportNoAnswer: 'Could not save the file: the program did not answer.',
+  openUnavailable: 'Could not open a session: opening one needs WebKitGTK 2.40 or newer.',
+  openNoAnswer: 'Could not open a session: the program did not answer.',
 
   microphoneSettings: 'Microphone Settings',
   sensitivity: 'Sensitivity:',

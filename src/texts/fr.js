@@ -25,7 +25,31 @@ const INTERVALS = Object.freeze([
   ["l'octave", 'octave', '8ve'],
 ]);
 const DIRECTIONS = Object.freeze({ up: 'au-dessus', down: 'en dessous' });
-const OTHER_NECK = Object.freeze({ guitare: 'la basse', basse: 'la guitare' });
+
+// The instruments by their ids: in the instrument list, and in a sentence with the article.
+const INSTRUMENTS = Object.freeze({
+  guitare: ['Guitare 6 cordes', 'la guitare'],
+  guitare7: ['Guitare 7 cordes', 'la guitare 7 cordes'],
+  basse: ['Basse 4 cordes', 'la basse'],
+  basse5: ['Basse 5 cordes', 'la basse 5 cordes'],
+  basse6: ['Basse 6 cordes', 'la basse 6 cordes'],
+  ukulele: ['Ukulélé', "l'ukulélé"],
+});
+// The named tunings by their ids; "instrument.id" where one instrument names it its own way.
+const TUNINGS = Object.freeze({
+  standard: 'Standard',
+  'ukulele.standard': 'Standard (sol aigu)',
+  dropD: 'Drop D',
+  dStandard: 'Ré standard (un ton plus bas)',
+  ebStandard: 'Mi♭ standard (un demi-ton plus bas)',
+  dropC: 'Drop C',
+  dadgad: 'DADGAD',
+  openG: 'Open G (sol ouvert)',
+  openD: 'Open D (ré ouvert)',
+  openE: 'Open E (mi ouvert)',
+  dropA: 'Drop A',
+  lowG: 'Sol grave',
+});
 
 const ACCESS_FAILED = "Impossible d'accéder au microphone.";
 const SOUND_SERVER = 'serveur de son (PulseAudio ou PipeWire)';
@@ -50,12 +74,12 @@ export const FR = Object.freeze({
   drillEarTraining: 'Écoute',
 
   // The fingerboard and its positions, as a screen reader names them.
-  guitarFretboard: 'Manche de la guitare',
-  bassFretboard: 'Manche de la basse',
+  fretboardName: (instrument) => `Manche de ${INSTRUMENTS[instrument][1]}`,
   stringPlace: (string) => `corde ${string}`,
   fretPlace: (fret) => (fret === 0 ? 'à vide' : `case ${fret}`),
   positionPlace: (string, fret) => `${string}, ${fret}`,
   positionAsked: (place) => `${place}, question`,
+  positionUnderCapo: (place) => `${place}, sous le capodastre`,
   positionWithNote: (place, note, mark) => `${place} : ${note}, ${mark}`,
   markRight: 'juste',
   markUnison: 'unisson',
@@ -102,6 +126,23 @@ export const FR = Object.freeze({
   tabViewPicture: 'Vue Tab',
   facingView: 'Vue objective',
   facingViewPicture: 'Vue Manche',
+
+  // The instrument panel, and the capo on the fingerboard.
+  instrument: 'Instrument',
+  instrumentLabel: (instrument) => INSTRUMENTS[instrument][0],
+  tuning: 'Accord',
+  tuningLabel: (instrument, tuning) => TUNINGS[`${instrument}.${tuning}`] ?? TUNINGS[tuning],
+  customTuning: 'Personnalisé',
+  openStrings: 'Cordes à vide',
+  raiseString: (string) => `Monter la corde ${string} d'un demi-ton`,
+  lowerString: (string) => `Baisser la corde ${string} d'un demi-ton`,
+  retuneHint: "Une flèche monte ou baisse la corde d'un demi-ton.",
+  capo: 'Capodastre',
+  noCapo: 'Aucun',
+  capoFret: (fret) => `Case ${fret}`,
+  capoHint: 'Les cases sous le capodastre sont hors jeu.',
+  capoPicture: (fret) => `Capodastre en case ${fret}`,
+  neckLocked: `Verrouillé pendant une série${NBSP}: revenez au mode Libre pour le changer.`,
 
   // The options panel.
   options: 'Options',
@@ -193,7 +234,13 @@ export const FR = Object.freeze({
   answers: 'Réponses',
   rightFirstTime: 'Justes du premier coup',
   percent: (share) => `${Math.round(share * 100)}${NBSP}%`,
-  answersElsewhere: (count, instrument) => `Et ${count} sur le manche de ${OTHER_NECK[instrument]}.`,
+  // Answers on other necks: on the one named, or on several.
+  answersElsewhere: (count, neck) => `Et ${count} sur ${neck === null ? "d'autres manches" : `le manche de ${neck}`}.`,
+  // A neck in a sentence: "la basse 5 cordes", "la guitare en Drop D".
+  instrumentInSentence: (instrument) => INSTRUMENTS[instrument][1],
+  neckInTuning: (instrument, tuning) => `${instrument} en ${tuning}`,
+  standardTuning: 'accord standard',
+  customTuningInSentence: 'accord personnalisé',
   answerTimes: 'Temps de réponse',
   plotName: 'Temps de réponse de la séance',
   plotAxis: "réponses, dans l'ordre de la séance",
@@ -201,6 +248,8 @@ export const FR = Object.freeze({
   exporting: 'Enregistrement en cours…',
   exportUnavailable: "Impossible d'enregistrer le fichier : l'export demande WebKitGTK 2.40 ou plus récent.",
   exportNoAnswer: "Impossible d'enregistrer le fichier : le programme n'a pas répondu.",
+  openUnavailable: "Impossible d'ouvrir une séance : l'ouverture demande WebKitGTK 2.40 ou plus récent.",
+  openNoAnswer: "Impossible d'ouvrir une séance : le programme n'a pas répondu.",
 
   // The microphone's panel.
   microphoneSettings: 'Réglage micro',

@@ -173,6 +173,8 @@ describe('the page read by a screen reader', () => {
   test('follows the focus on the grid and says each note clicked there once, a notation change saying nothing', TIMEOUT, async () => {
     await reader.events();
     assert.ok(await reader.focus(MAIN_TITLE, { id: 'helpButton' }));
+    // Past the instrument panel's button, the grid's one stop.
+    await pressKey(app.display, mainWindow, 'Tab');
     await pressKey(app.display, mainWindow, 'Tab');
     await pressKey(app.display, mainWindow, 'Right');
     await pressKey(app.display, mainWindow, 'Return');

@@ -4,7 +4,8 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { createFakeDocument } from './fakeDocument.js';
-import { findNoteRow, noteTableFor } from '../../../src/music/noteRows.js';
+import { findNoteRow } from '../../../src/music/noteRows.js';
+import { FRETBOARD_NOTES } from '../../../src/music/noteTables.js';
 import { wholeNeck } from '../../../src/practice/rules/presets.js';
 import { noteKeys } from '../../../src/practice/rules/noteKeys.js';
 import { viewSlices } from '../../../src/practice/slices.js';
@@ -27,8 +28,8 @@ function viewOn(create, ...more) {
 describe('the live region', () => {
   const region = (document) => document.getElementById('announcer');
   const said = (document) => region(document).children.map((child) => child.textContent);
-  const E2 = findNoteRow(noteTableFor('guitare'), 6, 0);
-  const F2 = findNoteRow(noteTableFor('guitare'), 6, 1);
+  const E2 = findNoteRow(FRETBOARD_NOTES, 6, 0);
+  const F2 = findNoteRow(FRETBOARD_NOTES, 6, 1);
   const freeNote = (key, row) => ({ key, kind: 'freeNote', row, sharpSpelling: true });
 
   it('holds one element per message, a new one for each new key, and says nothing again for the same key', () => {
@@ -90,9 +91,9 @@ describe('pressed states', () => {
     const { document, view } = viewOn(createSettingButtons);
     const ids = ['instGuitare', 'instBasse', 'viewTab', 'viewObjectif', 'includeSharp', 'includeFlat'];
     const accidentals = { includeSharp: true, includeFlat: false };
-    view.render({ instrument: 'basse', viewMode: 'tab', accidentals, locked: false });
+    view.render({ family: 'basse', viewMode: 'tab', accidentals, locked: false });
     assert.deepEqual(pressed(document, ids), ['false', 'true', 'true', 'false', 'true', 'false']);
-    view.render({ instrument: 'basse', viewMode: 'objectif', accidentals: { includeSharp: false, includeFlat: true }, locked: true });
+    view.render({ family: 'basse', viewMode: 'objectif', accidentals: { includeSharp: false, includeFlat: true }, locked: true });
     assert.deepEqual(pressed(document, ids), ['false', 'true', 'false', 'true', 'false', 'true']);
   });
 });

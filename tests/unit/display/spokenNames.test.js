@@ -2,12 +2,13 @@
 // number, the spelling and notation the screen shows.
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { findNoteRow, noteTableFor } from '../../../src/music/noteRows.js';
+import { findNoteRow } from '../../../src/music/noteRows.js';
+import { FRETBOARD_NOTES } from '../../../src/music/noteTables.js';
 import { spokenNoteName, spokenSpelledName } from '../../../src/display/spokenNames.js';
 import { EN } from '../../../src/texts/en.js';
 import { FR } from '../../../src/texts/fr.js';
 
-const guitar = noteTableFor('guitare');
+const guitar = FRETBOARD_NOTES;
 const F_SHARP_2 = findNoteRow(guitar, 6, 2);
 const B_FLAT_2 = findNoteRow(guitar, 5, 1);
 const E_2 = findNoteRow(guitar, 6, 0);

@@ -9,6 +9,7 @@ import { createMicrophone } from '../../../src/audio/microphone.js';
 import { createTones } from '../../../src/audio/tones.js';
 import { HANDLERS } from '../../../src/practice/update.js';
 import { createSessionExport } from '../../../src/runtime/sessionExport.js';
+import { createSessionFile } from '../../../src/runtime/sessionFile.js';
 import { createTimers } from '../../../src/runtime/timers.js';
 import { createFakePlatform } from '../audio/fakeCapturePlatform.js';
 
@@ -37,6 +38,7 @@ function pageEffects() {
     ...createGameSounds({ fetch: () => Promise.reject(new Error('offline')), createAudioContext: () => ({}), logError }),
     ...createMicrophone({ ...createFakePlatform(), dispatch, onSoundServer: () => {} }),
     ...createSessionExport({ webkit: undefined, dispatch, logError }),
+    ...createSessionFile({ webkit: undefined, dispatch, logError }),
     alert: () => {},
   };
 }

@@ -5,11 +5,11 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { midiToFrequency } from '../../../src/music/noteNames.js';
-import { noteTableFor } from '../../../src/music/noteRows.js';
 import { viewSlices } from '../../../src/practice/slices.js';
 import { createSession, describeCommand } from './session.js';
+import { FRETBOARD_NOTES } from '../../../src/music/noteTables.js';
 
-const GUITAR = noteTableFor('guitare');
+const GUITAR = FRETBOARD_NOTES;
 
 function drill({ seed = 7, soundMode = false } = {}) {
   const session = createSession({ seed });

@@ -3,9 +3,9 @@
 // header, the staff, the status line, the marks, the series' score…).
 // Delayed intents wait on a clock that moves only when the test says, and
 // every intent is stamped with that clock as the page's loop stamps it (`at`
-// in milliseconds, `time` of day from `startOfDay`); every other command is
-// logged in order, so a test can read the tones, sounds and alerts it asked
-// for.
+// in milliseconds, `date` and `time` of day from `firstDay` and `startOfDay`);
+// every other command is logged in order, so a test can read the tones, sounds
+// and alerts it asked for.
 import {
   currentNote,
   questionOpen,
@@ -46,7 +46,13 @@ function timeOfDay(startOfDay, ms) {
   return [Math.floor(second / 3600), Math.floor(second / 60) % 60, second % 60].map(twoDigits).join(':');
 }
 
-export function createSession({ seed = 7, startOfDay = 14 * 3600 } = {}) {
+// "YYYY-MM-DD", `ms` after the second `startOfDay` of `firstDay`.
+function dateOf(firstDay, startOfDay, ms) {
+  const days = Math.floor((startOfDay + Math.floor(ms / 1000)) / SECONDS_PER_DAY);
+  return new Date(Date.parse(`${firstDay}T00:00:00Z`) + days * SECONDS_PER_DAY * 1000).toISOString().slice(0, 10);
+}
+
+export function createSession({ seed = 7, firstDay = '2026-06-01', startOfDay = 14 * 3600 } = {}) {
   let state = initialState(seed);
   // What the test reads keeps its identity while the state does.
   let read = { held: null, shown: null };
@@ -55,7 +61,12 @@ export function createSession({ seed = 7, startOfDay = 14 * 3600 } = {}) {
   const log = [];
 
   function send(intent) {
-    const outcome = update(state, { ...intent, at: now, time: timeOfDay(startOfDay, now) });
+    const outcome = update(state, {
+      ...intent,
+      at: now,
+      date: dateOf(firstDay, startOfDay, now),
+      time: timeOfDay(startOfDay, now),
+    });
     state = outcome.state;
     for (const command of outcome.commands) {
       if (command.type === 'deliver') waiting.set(command.key, { due: now + command.delayMs, intent: command.intent });

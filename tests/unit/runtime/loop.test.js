@@ -8,7 +8,7 @@ import { createLoop } from '../../../src/runtime/loop.js';
 // A clock that moves 5 ms at every reading of its monotonic time.
 function steppingClock() {
   let now = 0;
-  return { now: () => (now += 5), timeOfDay: () => '09:15:00' };
+  return { now: () => (now += 5), wallTime: () => ({ date: '2026-06-01', time: '09:15:00' }) };
 }
 
 // An update that counts intents and asks for the commands the intent names.
@@ -29,7 +29,7 @@ describe('the loop', () => {
     loop.dispatch({ type: 'first' });
     loop.dispatch({ type: 'second' });
     assert.deepEqual(rendered, [0, 1, 2]);
-    assert.deepEqual(loop.state().last, { type: 'second', at: 10, time: '09:15:00' });
+    assert.deepEqual(loop.state().last, { type: 'second', at: 10, date: '2026-06-01', time: '09:15:00' });
   });
 
   it('runs the commands in order after rendering, and an intent they raise after them', () => {

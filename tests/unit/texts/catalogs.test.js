@@ -10,6 +10,7 @@ import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { drillName } from '../../../src/display/drillNames.js';
 import { DRILLS } from '../../../src/practice/drills/registry.js';
+import { INSTRUMENT_IDS, instrumentOf } from '../../../src/music/instruments.js';
 import { LANGUAGES } from '../../../src/practice/language.js';
 import { alertText } from '../../../src/runtime/alerts.js';
 import { CATALOGS } from '../../../src/texts/catalog.js';
@@ -65,7 +66,7 @@ describe('the catalogs', () => {
   });
 
   it('differ from French in English, but for the words both languages share', () => {
-    const shared = ['drillScore', 'options', 'tenQuestions', 'twentyQuestions', 'englishNotationPicture', 'markOctave'];
+    const shared = ['drillScore', 'options', 'tenQuestions', 'twentyQuestions', 'englishNotationPicture', 'markOctave', 'instrument'];
     const same = KEYS.filter((key) => typeof CATALOGS.fr[key] === 'string' && CATALOGS.fr[key] === CATALOGS.en[key]);
     assert.deepEqual(same.sort(), shared.sort());
   });
@@ -74,17 +75,27 @@ describe('the catalogs', () => {
 describe('texts chosen from a table', () => {
   const table = (values) => values.map((value) => [value]);
   const SEMITONES = table([1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12]);
-  const DOMAINS = {
-    intervalInFull: SEMITONES.flatMap(([semitones]) => [[{ semitones, direction: 'up' }], [{ semitones, direction: 'down' }]]),
-    intervalShort: SEMITONES,
-    intervalChoice: SEMITONES,
-    answersElsewhere: [['3 réponses', 'guitare'], ['3 réponses', 'basse']],
-    fretPlace: table([0, 1, 18]),
-  };
+  const INSTRUMENTS = table(INSTRUMENT_IDS);
+  const CAPO_FRETS = table([1, 2, 3, 4, 5, 6, 7]);
+  // [key, every value it may be given]; the texts of one entry all differ.
+  const DOMAINS = [
+    ['intervalInFull', SEMITONES.flatMap(([semitones]) => [[{ semitones, direction: 'up' }], [{ semitones, direction: 'down' }]])],
+    ['intervalShort', SEMITONES],
+    ['intervalChoice', SEMITONES],
+    ['answersElsewhere', [['3 réponses', null], ['3 réponses', 'la basse']]],
+    ['fretPlace', table([0, 1, 18])],
+    ['fretboardName', INSTRUMENTS],
+    ['instrumentLabel', INSTRUMENTS],
+    ['instrumentInSentence', INSTRUMENTS],
+    ['capoFret', CAPO_FRETS],
+    ['capoPicture', CAPO_FRETS],
+    // Each instrument's tunings, told apart in its list.
+    ...INSTRUMENT_IDS.map((id) => ['tuningLabel', instrumentOf(id).tunings.map((preset) => [id, preset.id])]),
+  ];
 
   for (const [language, catalog] of Object.entries(CATALOGS)) {
     it(`${language}: answer for every value, each with its own text`, () => {
-      for (const [key, cases] of Object.entries(DOMAINS)) {
+      for (const [key, cases] of DOMAINS) {
         const texts = cases.map((values) => catalog[key](...values));
         for (const text of texts) assert.doesNotMatch(text, /undefined|null|NaN/, key);
         assert.equal(new Set(texts).size, texts.length, `${key}: two values worded alike`);

@@ -12,6 +12,7 @@ const PAGE = readFileSync(new URL('../../../src/index.html', import.meta.url), '
 const { createControlPanel } = await import('../../../src/controls/controlPanel.js');
 const { createIntervalOptions } = await import('../../../src/controls/intervalOptions.js');
 const { createKeyboard } = await import('../../../src/controls/keyboard.js');
+const { createNeckPanel } = await import('../../../src/controls/neckPanel.js');
 const { createNoteKeys } = await import('../../../src/controls/noteKeys.js');
 const { createOptionsPanel } = await import('../../../src/controls/optionsPanel.js');
 const { createSeriesOptions } = await import('../../../src/controls/seriesOptions.js');
@@ -44,6 +45,7 @@ function createViews(document) {
     options: createOptionsPanel(dispatch, document),
     seriesOptions: createSeriesOptions(dispatch, document),
     intervalOptions: createIntervalOptions(dispatch, document),
+    neckPanel: createNeckPanel(dispatch, document),
     noteKeys: createNoteKeys(dispatch, document),
     keyboard: createKeyboard(dispatch, document),
     header: createHeader(dispatch, document),

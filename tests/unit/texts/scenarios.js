@@ -1,10 +1,12 @@
 // States of a session that, between them, bring every text of the page on screen: the
 // launch, free exploration, each drill's question and answers, a countdown run out, the end
-// of a series, the options, the Bilan and its export, the help and the microphone panel.
+// of a series, the options, the instrument panel, the capo, the Bilan with answers on other
+// necks and its export, the help and the microphone panel.
 // Each is reached through the update from the launch with a seeded source and a fake clock.
 import { DRILLS } from '../../../src/practice/drills/registry.js';
 import { noteTable } from '../../../src/practice/neck.js';
 import { isInPlayArea } from '../../../src/music/playArea.js';
+import { createSessionExport } from '../../../src/runtime/sessionExport.js';
 import { createSession } from '../practice/session.js';
 
 // A position of the play area that the open question of a drill taking positions judges
@@ -38,6 +40,24 @@ function playScoreSeries(session) {
     session.advance(2000);
   }
 }
+
+// The session's last export carried out where no shell takes it, as in a
+// browser or an older WebKit: the effect's answer goes back to the session.
+function exportWithoutShell(session) {
+  const command = session.log.findLast((each) => each.type === 'exportSession');
+  createSessionExport({ webkit: undefined, dispatch: session.send, logError: () => {} }).exportSession(command);
+}
+
+// One score question found at once, and back to free exploration.
+function oneAnswer(session) {
+  startSeries(session, 'score');
+  answer(session, 'correct');
+  session.advance(2000);
+  session.send({ type: 'setMode', mode: 'libre' });
+}
+
+const SEVEN_STRING_DROP_A = 'A1 E2 A2 D3 G3 B3 E4';
+const DROP_D = 'D2 A2 D3 G3 B3 E4';
 
 // The pitch class of a note key that names the open question's note wrongly.
 const wrongKey = (session) => (session.held.turn.asked.row.pitchClass + 1) % 12;
@@ -98,7 +118,7 @@ export const SCENARIOS = Object.freeze({
     session.send({ type: 'setMode', mode: 'libre' });
     session.send({ type: 'openBilan' });
     session.send({ type: 'exportAnswers' });
-    session.send({ type: 'exportFinished', outcome: 'failed', reason: 'unavailable' });
+    exportWithoutShell(session);
   },
   'bilan: no answer yet': (session) => session.send({ type: 'openBilan' }),
   'nommer: a wrong key, then a name being typed': (session) => {
@@ -128,6 +148,43 @@ export const SCENARIOS = Object.freeze({
     startSeries(session, 'ecoute');
     answer(session, 'partial');
     answer(session, 'correct');
+  },
+  'instrument panel: a seven-string guitar in Drop A, a capo on fret 3': (session) => {
+    session.send({ type: 'chooseInstrument', instrument: 'guitare7' });
+    session.send({ type: 'chooseTuning', tuning: SEVEN_STRING_DROP_A });
+    session.send({ type: 'setCapo', capo: 3 });
+    session.send({ type: 'toggleNeckPanel' });
+  },
+  'instrument panel: the ukulele in a custom tuning, in Latin': (session) => {
+    session.send({ type: 'setNotation', notation: 'latin' });
+    session.send({ type: 'chooseInstrument', instrument: 'ukulele' });
+    session.send({ type: 'retuneString', string: 1, step: 1 });
+    session.send({ type: 'toggleNeckPanel' });
+  },
+  'instrument panel: locked by a series under a capo': (session) => {
+    session.send({ type: 'setCapo', capo: 2 });
+    startSeries(session, 'score');
+    session.send({ type: 'toggleNeckPanel' });
+  },
+  'bilan: answers in standard tuning, seen in Drop D': (session) => {
+    oneAnswer(session);
+    session.send({ type: 'chooseTuning', tuning: DROP_D });
+    session.send({ type: 'openBilan' });
+  },
+  'bilan: answers on a retuned ukulele, seen from the guitar': (session) => {
+    session.send({ type: 'chooseInstrument', instrument: 'ukulele' });
+    session.send({ type: 'retuneString', string: 1, step: 1 });
+    oneAnswer(session);
+    session.send({ type: 'chooseInstrument', instrument: 'guitare' });
+    session.send({ type: 'openBilan' });
+  },
+  'bilan: answers on two other necks': (session) => {
+    session.send({ type: 'chooseInstrument', instrument: 'basse5' });
+    oneAnswer(session);
+    session.send({ type: 'chooseInstrument', instrument: 'guitare7' });
+    oneAnswer(session);
+    session.send({ type: 'chooseInstrument', instrument: 'guitare' });
+    session.send({ type: 'openBilan' });
   },
   'help open': (session) => session.send({ type: 'openHelp' }),
   'microphone on, the bass in the facing view': (session) => {
