@@ -1,14 +1,19 @@
 // The page in English in the real window, launched with --lang en: in each state a user
 // reaches (the launch, a score game with answers, the options open, an "Intervalles" and an
-// "Écoute" question, the Bilan, the help panel and a "Nommer la note" series) no text node,
-// title, alt or accessible name holds a French word; and the menu switching to French in
-// the middle of the series keeps the series as it was, now in French.
+// "Écoute" question, the Bilan and its export, the instrument panel open on a seven-string
+// guitar with a capo, the Bilan seen from that neck, the help panel and a "Nommer la note"
+// series) no text node, title, alt or accessible name holds a French word, and the session
+// file is written with its English header and words; the menu switching to French in the
+// middle of the series keeps the series as it was, now in French, and the export that
+// follows speaks French, dialog and file alike.
 import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import path from 'node:path';
 import { test } from 'node:test';
 
 import { By } from 'selenium-webdriver';
 
-import { MAIN_TITLE, chooseLanguage, waitFor, waitForWindows, withApp } from './harness.js';
+import { MAIN_TITLE, chooseLanguage, pressKey, typeText, waitFor, waitForWindows, withApp } from './harness.js';
 import { TIMEOUT, clickControl } from './pageHelpers.js';
 import { askedPosition, pitchClassOf } from './drillDriver.js';
 import { clickPosition, openQuestion, positionFor, waitForPage } from './scoreGameDriver.js';
@@ -45,6 +50,28 @@ async function frenchOn(driver, { documentName = 'page', latinNames = false } = 
   return lines
     .map((line) => ({ line, french: frenchWordsIn(line.slice(line.indexOf(': ') + 2), { latinNames }) }))
     .filter(({ french }) => french.length > 0);
+}
+
+// The choice `label` of the instrument panel's list `id`, picked as a user picks it.
+async function choose(driver, id, label) {
+  await driver.findElement({ id }).click();
+  await driver.findElement({ xpath: `//select[@id="${id}"]/option[normalize-space()="${label}"]` }).click();
+}
+
+// The Bilan's export saved as `file` through the shell's dialog titled `dialogTitle`; the
+// Bilan's message once the shell answers, and the file's header and rows.
+async function exportAs(driver, display, dialogTitle, file) {
+  await clickControl(driver, 'bilanExport');
+  const [dialog] = await waitForWindows(display, dialogTitle);
+  await pressKey(display, dialog, 'ctrl+a');
+  await typeText(display, file);
+  await pressKey(display, dialog, 'Return');
+  const message = await waitFor(async () => {
+    const text = await driver.findElement(By.id('bilanExportMessage')).getText();
+    return text.includes(file) && text;
+  }, 'the outcome of the export', 20000);
+  const [, header, ...rows] = (await readFile(file, 'utf8')).split('\r\n');
+  return { message, header, rows: rows.filter(Boolean).map((row) => row.split(',')) };
 }
 
 const pulsing = (driver, turn) =>
@@ -96,6 +123,20 @@ test('in English, every state reached shows no French, and French comes back mid
       await clickControl(driver, 'modeLibre');
       await clickControl(driver, 'bilanButton');
       seen['the Bilan'] = await frenchOn(driver);
+      // The page asks for the file in its language, and the shell answers in it too.
+      const englishFile = path.join(app.home.dirs.HOME, 'session.csv');
+      const englishExport = await exportAs(driver, app.display, 'Save the session', englishFile);
+      seen['the Bilan, exported'] = await frenchOn(driver);
+      await clickControl(driver, 'bilanClose');
+
+      await clickControl(driver, 'neckButton');
+      seen['the instrument panel'] = await frenchOn(driver);
+      await choose(driver, 'neckInstrument', '7-String Guitar');
+      await choose(driver, 'neckCapo', 'Fret 3');
+      seen['the instrument panel, a seven-string guitar with a capo'] = await frenchOn(driver);
+      await clickControl(driver, 'neckClose');
+      await clickControl(driver, 'bilanButton');
+      seen['the Bilan seen from the seven-string guitar'] = await frenchOn(driver);
       await clickControl(driver, 'bilanClose');
       await clickControl(driver, 'helpButton');
       await waitFor(
@@ -115,6 +156,10 @@ test('in English, every state reached shows no French, and French comes back mid
       await waitFor(() => driver.findElement(By.id('gameStatus')).getText().then((text) => text.startsWith('Not ')), 'the wrong name told');
       seen['a name drill, a wrong name'] = await frenchOn(driver);
       assert.deepEqual(Object.entries(seen).filter(([, french]) => french.length > 0), []);
+      assert.equal(englishExport.message, `File saved: ${englishFile}`);
+      assert.equal(englishExport.header, 'date,time,drill,instrument,tuning,capo,string,fret,asked,answered,result,points,milliseconds');
+      // The score game's first answer was wrong.
+      assert.deepEqual(englishExport.rows.map((row) => row[10]), ['wrong']);
 
       const english = await readSeries(driver);
       const [main] = await waitForWindows(app.display, MAIN_TITLE);
@@ -130,6 +175,21 @@ test('in English, every state reached shows no French, and French comes back mid
       assert.deepEqual(french.keys.slice(0, 2), ['C', 'C dièse ou D bémol']);
       const kept = ({ question, answer, cells, marks }) => ({ question, answer, cells, marks });
       assert.deepEqual(kept(french), kept(english));
+
+      // The series stopped, the export asks and writes in French.
+      await clickControl(driver, 'modeLibre');
+      await clickControl(driver, 'bilanButton');
+      const frenchFile = path.join(app.home.dirs.HOME, 'séance.csv');
+      const frenchExport = await exportAs(driver, app.display, 'Enregistrer la séance', frenchFile);
+      assert.equal(frenchExport.message, `Fichier enregistré : ${frenchFile}`);
+      assert.equal(frenchExport.header, 'date,heure,exercice,instrument,accordage,capodastre,corde,case,demandée,répondue,résultat,points,millisecondes');
+      assert.deepEqual(
+        frenchExport.rows.map((row) => [row[3], row[5], row[10]]),
+        [
+          ['guitare', '0', 'fausse'],
+          ['guitare7', '3', 'fausse'],
+        ],
+      );
     },
     { args: ['--lang', 'en'] },
   );
