@@ -16,7 +16,8 @@ const FRENCH_WORDS = new Set(
   enregistrement cours fichier demande repondu verifiez autorisations trouve serveur repond
   arrete perdu rallumez relance utiliser frequence echantillonnage appareil faut jouee couleur
   premier coup rejouer cliquez trouvez nommez nommer reponse reponses seance tierce quarte
-  quinte sixte septieme seconde mineure majeure triton etait`.split(/\s+/),
+  quinte sixte septieme seconde mineure majeure triton etait capodastre accord personnalise
+  monter baisser demi ton fleche verrouille changer hors sous autres manches grave aigu ouvert`.split(/\s+/),
 );
 const LATIN_NAMES = new Set(['do', 're', 'mi', 'fa', 'sol', 'la', 'si']);
 const ELISION = /(?<!\p{L})(?:[cdjlmnst]|qu)['’]\p{L}/giu;
