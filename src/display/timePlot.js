@@ -44,8 +44,8 @@ function dot(outcome, cx, cy, radius) {
   return `<circle class="plot-dot plot-${outcome}" cx="${cx}" cy="${cy}" r="${radius}" fill="${OUTCOME_COLOURS[outcome]}"/>${sign}`;
 }
 
-// `points`: { milliseconds, outcome } in session order.
-export function timePlotSvg(points) {
+// `points`: { milliseconds, outcome } in session order, labelled in the words of `texts`.
+export function timePlotSvg(texts, points) {
   const longest = Math.max(...points.map((point) => point.milliseconds));
   const topSeconds = Math.min(MOST_TOP_SECONDS, Math.max(LEAST_TOP_SECONDS, Math.ceil(longest / 1000)));
   const plotWidth = WIDTH - MARGIN.left - MARGIN.right;
@@ -59,18 +59,18 @@ export function timePlotSvg(points) {
     `<line class="plot-axis" x1="${MARGIN.left}" y1="${MARGIN.top}" x2="${MARGIN.left}" y2="${y(0)}"/>` +
     `<line class="plot-axis" x1="${MARGIN.left}" y1="${y(0)}" x2="${WIDTH - MARGIN.right}" y2="${y(0)}"/>` +
     label(MARGIN.left - 6, y(0) + 4, '0') +
-    label(MARGIN.left - 6, MARGIN.top + 4, `${topSeconds}\u00a0s`) +
-    label(WIDTH - MARGIN.right, HEIGHT - 6, "réponses, dans l'ordre de la séance");
+    label(MARGIN.left - 6, MARGIN.top + 4, texts.wholeSeconds(topSeconds)) +
+    label(WIDTH - MARGIN.right, HEIGHT - 6, texts.plotAxis);
   const goals = GOALS.map(
     ({ ms, colour }) =>
       `<line class="plot-goal" x1="${MARGIN.left}" y1="${y(ms)}" x2="${WIDTH - MARGIN.right}" y2="${y(ms)}" stroke="${colour}"/>` +
-      label(MARGIN.left - 6, y(ms) + 4, `${ms / 1000}\u00a0s`, colour),
+      label(MARGIN.left - 6, y(ms) + 4, texts.wholeSeconds(ms / 1000), colour),
   ).join('');
   const path = points.map((point, index) => `${x(index)},${y(point.milliseconds)}`).join(' ');
   const dots = points.map((point, index) => dot(point.outcome, x(index), y(point.milliseconds), radius)).join('');
   return (
     `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${WIDTH} ${HEIGHT}" width="${WIDTH}" height="${HEIGHT}" ` +
-    `role="img" aria-label="Temps de réponse de la séance">${axes}${goals}` +
+    `role="img" aria-label="${texts.plotName}">${axes}${goals}` +
     `<polyline class="plot-line" points="${path}"/>${dots}</svg>`
   );
 }

@@ -10,6 +10,7 @@ import { wholeNeck } from '../../../src/practice/rules/presets.js';
 import { noteKeys } from '../../../src/practice/rules/noteKeys.js';
 import { viewSlices } from '../../../src/practice/slices.js';
 import { createSession } from '../practice/session.js';
+import { FR } from '../../../src/texts/fr.js';
 
 const { createAnnouncer } = await import('../../../src/display/announcer.js');
 const { announcementText } = await import('../../../src/display/announcementTexts.js');
@@ -65,7 +66,7 @@ describe('the live region', () => {
     assert.equal(announced().announcement, null);
     session.send({ type: 'clickPosition', string: 6, fret: 2 });
     const first = announced().announcement;
-    assert.equal(announcementText(first, announced().notation), 'F dièse 2');
+    assert.equal(announcementText(FR, first, announced().notation), 'F dièse 2');
     session.send({ type: 'setNotation', notation: 'latin' });
     assert.equal(announced().announcement.key, first.key);
     session.send({ type: 'clickPosition', string: 6, fret: 2 });

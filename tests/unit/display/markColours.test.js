@@ -14,6 +14,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { filterChainColour } from './filterChain.js';
 import { OUTCOME_COLOURS, timePlotSvg } from '../../../src/display/timePlot.js';
+import { FR } from '../../../src/texts/fr.js';
 
 const SRC = new URL('../../../src/', import.meta.url);
 const css = (file) => readFileSync(new URL(file, SRC), 'utf8');
@@ -135,7 +136,7 @@ const MARK_SETS = [
 
 // The sign drawn over each outcome's dot in the plot, its place left out.
 function plotSigns(outcomes) {
-  const svg = timePlotSvg(outcomes.map((outcome, index) => ({ milliseconds: 1000 * (index + 1), outcome })));
+  const svg = timePlotSvg(FR, outcomes.map((outcome, index) => ({ milliseconds: 1000 * (index + 1), outcome })));
   const dots = svg.split('<circle ').slice(1);
   return dots.map((dot) => [...dot.matchAll(/<path class="([^"]+)" transform="[^"]*" d="([^"]+)"\/>/g)].map((path) => `${path[1]} ${path[2]}`).join(' '));
 }
