@@ -38,9 +38,9 @@ export function typedName(pitchClass, { flat = false, latin = false, accents = t
   return (accents ? syllable : syllable.normalize('NFD').replace(/[\u0300-\u036f]/g, '')) + name.slice(1);
 }
 
-// The position marked for turn `turn` once its score cell pulses, with its pitch name.
-export async function askedPosition(driver, turn) {
-  const asked = await waitFor(
+// The position marked for turn `turn` once its score cell pulses, on any neck.
+export function markedPosition(driver, turn) {
+  return waitFor(
     () =>
       driver.executeScript((n) => {
         const cell = document.getElementById(`cell-${n}`);
@@ -50,6 +50,11 @@ export async function askedPosition(driver, turn) {
       }, turn),
     `the position asked at turn ${turn + 1}`,
   );
+}
+
+// The position marked for turn `turn` on the six-string guitar, with its pitch name.
+export async function askedPosition(driver, turn) {
+  const asked = await markedPosition(driver, turn);
   const { pitch } = positionsOf('guitare').find((p) => p.string === asked.string && p.fret === asked.fret);
   return { ...asked, pitch };
 }

@@ -15,9 +15,10 @@ import { By } from 'selenium-webdriver';
 
 import { MAIN_TITLE, chooseLanguage, pressKey, typeText, waitFor, waitForWindows, withApp } from './harness.js';
 import { TIMEOUT, clickControl } from './pageHelpers.js';
-import { askedPosition, pitchClassOf } from './drillDriver.js';
+import { markedPosition } from './drillDriver.js';
 import { clickPosition, openQuestion, positionFor, waitForPage } from './scoreGameDriver.js';
 import { frenchWordsIn } from '../unit/texts/frenchWords.js';
+import { instrumentOf, openStringsOf } from '../../src/music/instruments.js';
 
 // Every text of `document` a user reads or hears, as "where: text": the text nodes (those
 // of hidden parts too, which show later with what they hold now), the attributes that name
@@ -140,7 +141,12 @@ test('in English, every state reached shows no French, and French comes back mid
       await clickControl(driver, 'bilanClose');
       await clickControl(driver, 'helpButton');
       await waitFor(
-        () => driver.executeScript(() => document.getElementById('helpFrame').contentDocument?.readyState === 'complete'),
+        // The frame's first, empty document is complete too before the guide replaces it.
+        () =>
+          driver.executeScript(() => {
+            const guide = document.getElementById('helpFrame').contentDocument;
+            return guide?.readyState === 'complete' && guide.querySelector('h1') !== null;
+          }),
         'the guide loaded',
       );
       seen['the help panel'] = await frenchOn(driver);
@@ -150,9 +156,11 @@ test('in English, every state reached shows no French, and French comes back mid
 
       // A "Nommer la note" series with a wrong note key pressed.
       await clickControl(driver, 'modeNommer');
-      const asked = await askedPosition(driver, 0);
+      // On the seven-string guitar chosen above, whose lowest string the six-string lacks.
+      const asked = await markedPosition(driver, 0);
+      const openStrings = openStringsOf(instrumentOf('guitare7').tunings[0].tuning);
       const keys = await driver.findElements(By.css('#noteKeys .note-key'));
-      await keys[(pitchClassOf(asked.pitch) + 1) % 12].click();
+      await keys[(openStrings[asked.string - 1] + asked.fret + 1) % 12].click();
       await waitFor(() => driver.findElement(By.id('gameStatus')).getText().then((text) => text.startsWith('Not ')), 'the wrong name told');
       seen['a name drill, a wrong name'] = await frenchOn(driver);
       assert.deepEqual(Object.entries(seen).filter(([, french]) => french.length > 0), []);
