@@ -49,12 +49,15 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Toquelin teaches guitarists and bassists the names and places of the notes
 on the fingerboard. Click a position, or play a note into the microphone,
 and it names the note, draws it on the staff and marks its unisons and
-octaves. In the score game it asks ten notes in a row and scores the
-answers, given by a click or on the instrument.
+octaves. Its drills ask ten notes, names, intervals or notes heard in a
+row and score the answers, given by a click, the keyboard or on the
+instrument. An exported session, opened again, becomes the learner's
+progress file, with spaced review of the positions due.
 
-It covers the six-string guitar and the four-string bass in standard
-tuning. Its window and user guide are in French, or in English when
-chosen; it works offline and stores nothing.")
+It covers the six- and seven-string guitar, the four-, five- and six-string
+bass and the ukulele, in named or custom tunings, with a capo. Its window and
+user guide are in French, or in English when chosen; it works offline and
+writes no file unless asked.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -109,6 +109,29 @@ async function chooseFile(display, filePath) {
   await xdotool(display, 'key', '--clearmodifiers', 'Return');
 }
 
+// Every file under the throw-away home's lasting folders (the runtime folder holds only the
+// session's sockets), apart from the two the harness puts there itself and two lists that
+// every desktop program shares: the graphics driver's shader cache and the recent files
+// GTK's file dialogs note (turning that off in GTK empties the list of every program).
+async function filesWritten(dirs) {
+  const harnessOwn = [
+    path.join('XDG_DATA_HOME', 'applications', 'toquelin-test-opener.desktop'),
+    path.join('XDG_CONFIG_HOME', 'mimeapps.list'),
+  ];
+  const written = [];
+  for (const [name, dir] of Object.entries(dirs)) {
+    if (name === 'XDG_RUNTIME_DIR') continue;
+    for (const entry of await readdir(dir, { recursive: true, withFileTypes: true })) {
+      const relative = path.join(name, path.relative(dir, path.join(entry.parentPath ?? entry.path, entry.name)));
+      const shared =
+        relative.startsWith(path.join('XDG_CACHE_HOME', 'mesa_shader_cache')) ||
+        relative === path.join('XDG_DATA_HOME', 'recently-used.xbel');
+      if (!entry.isDirectory() && !harnessOwn.includes(relative) && !shared) written.push(relative);
+    }
+  }
+  return written.sort();
+}
+
 function today() {
   const now = new Date();
   const pad = (n) => String(n).padStart(2, '0');
@@ -174,6 +197,8 @@ describe('session export', () => {
       const saved = path.join(app.home.dirs.HOME, `toquelin-seance-${date}.csv`);
       assert.deepEqual(await exportAnswer(driver), { outcome: 'saved', message: `Fichier enregistré : ${saved}` });
       assert.equal(await readFile(saved, 'utf8'), EXPECTED_CSV);
+      // The chosen file is the only one the program writes.
+      assert.deepEqual(await filesWritten(app.home.dirs), [path.join('HOME', path.basename(saved))]);
     });
   });
 
