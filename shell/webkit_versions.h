@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
+
+#include "page_answer.h"
 
 namespace toquelin {
 
@@ -22,10 +22,6 @@ void runInPage(WebKitWebView* view, const std::string& script);
 // Lets the app's pages fetch other addresses of their own scheme.
 void allowFetchesWithinScheme(WebKitSecurityManager* security, const char* scheme);
 
-// What a page's message is answered with: an object of text members, which the page's
-// promise resolves to. Only the first answer to a message counts.
-using TextMembers = std::vector<std::pair<std::string, std::string>>;
-using AnswerPage = std::function<void(const TextMembers& answer)>;
 // Called with the message as JSON text (NaN and Infinity come as null, as JSON.stringify
 // writes them) and the way to answer it, now or later.
 using PageMessageHandler = std::function<void(std::string_view json, AnswerPage answer)>;
