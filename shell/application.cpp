@@ -15,7 +15,7 @@
 #include "recovering_page.h"
 #include "session_export.h"
 #include "show_when_loaded.h"
-#include "sound_server_watch.h"
+#include "sound_server_clients.h"
 #include "web_view.h"
 #include "window_fit.h"
 #include "window_icons.h"
@@ -133,7 +133,7 @@ void Shell::createMainWindow() {
                    }),
                    nullptr);
 #endif
-  watchSoundServer(mainView_);
+  connectToSoundServer(mainView_);
   webkit_web_view_load_uri(mainView_, appUri(MAIN_PAGE_PATH).c_str());
 }
 

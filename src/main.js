@@ -82,7 +82,9 @@ const gameSounds = createGameSounds({
   logError,
 });
 const microphone = createMicrophone({
-  // No rate asked for: the capture runs at the device's own.
+  // The program's own capture, where the page runs inside it.
+  captureHandler: window.webkit?.messageHandlers?.microphoneCapture ?? null,
+  // No rate asked for: the platform's capture runs at the device's own.
   createAudioContext: () => new AudioContext(),
   requestStream: (constraints) => navigator.mediaDevices.getUserMedia(constraints),
   setInterval: (callback, ms) => setInterval(callback, ms),
@@ -92,6 +94,9 @@ const microphone = createMicrophone({
   dispatch,
   // The shell's word on the sound server, as an event on the window.
   onSoundServer: (listener) => window.addEventListener('toquelin-sound-server', (event) => listener(event.detail)),
+  // The inputs the shell can record from, each time they change.
+  onMicrophoneInputs: (listener) =>
+    window.addEventListener('toquelin-microphone-inputs', (event) => listener(event.detail)),
 });
 const sessionExport = createSessionExport({ webkit: window.webkit, dispatch, logError });
 

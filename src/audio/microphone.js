@@ -1,15 +1,17 @@
 // The microphone in the page: the capture lifecycle and the live detection
 // wired to the platform. Each tick reports what it heard as an intent; the
-// detector's settings come with the commands that start and tune it.
+// detector's settings, the tick's period and the input come with the commands
+// that start and tune it.
 import { createLiveDetection } from './liveDetection.js';
 import { createMicrophoneCapture } from './microphoneCapture.js';
 import { analysisWindowLength } from '../pitch/detectorSettings.js';
 
 // `platform` provides what the capture asks for (see microphoneCapture.js:
-// createAudioContext, requestStream, setInterval, clearInterval, log,
-// logError), `dispatch(intent)`, and `onSoundServer(listener)`, which hands
-// the listener what the shell says of the sound server: 'present', 'absent',
-// 'lost' or 'unknown'.
+// captureHandler, createAudioContext, requestStream, setInterval,
+// clearInterval, log, logError), `dispatch(intent)`, `onSoundServer(listener)`,
+// which hands the listener what the shell says of the sound server:
+// 'present', 'absent', 'lost' or 'unknown', and `onMicrophoneInputs(listener)`,
+// which hands it the inputs the shell offers, each time they change.
 export function createMicrophone(platform) {
   const detection = createLiveDetection();
   // Set by every start, before the first tick.
@@ -18,15 +20,20 @@ export function createMicrophone(platform) {
   const capture = createMicrophoneCapture({
     ...platform,
     windowLength: () => analysisWindowLength(settings.instrument),
+    input: () => settings.input,
+    detectionInterval: () => settings.detectionInterval,
     tick: (analyser, sampleRate) =>
       platform.dispatch({ type: 'hearNote', ...detection.listen(analyser, sampleRate, settings) }),
     failed: (failure) => platform.dispatch({ type: 'microphoneFailed', ...failure }),
   });
   platform.onSoundServer(capture.soundServerChanged);
+  platform.onMicrophoneInputs((inputs) => platform.dispatch({ type: 'listMicrophoneInputs', inputs }));
 
-  // `instrument` and `rmsThreshold` as the state gives them.
-  function tuneDetector({ instrument, rmsThreshold }) {
-    settings = { instrument, rmsThreshold };
+  // `instrument`, `rmsThreshold`, `input` and `detectionInterval` as the state
+  // gives them.
+  function tuneDetector({ instrument, rmsThreshold, input, detectionInterval }) {
+    settings = { instrument, rmsThreshold, input, detectionInterval };
+    capture.setPace();
   }
 
   function startMicrophone(command) {
@@ -34,5 +41,11 @@ export function createMicrophone(platform) {
     capture.startMicrophone();
   }
 
-  return { startMicrophone, stopMicrophone: capture.stopMicrophone, tuneDetector };
+  // The capture moves to the input at once; a later start takes it too.
+  function useMicrophoneInput({ input }) {
+    if (settings) settings = { ...settings, input };
+    capture.useInput(input);
+  }
+
+  return { startMicrophone, stopMicrophone: capture.stopMicrophone, tuneDetector, useMicrophoneInput };
 }

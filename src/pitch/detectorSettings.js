@@ -8,8 +8,21 @@ export const NO_PITCH = -1;
 export const YIN_THRESHOLD = 0.1;
 export const REJECTION_LEVEL = 0.5;
 
-// The detection tick's period, in milliseconds.
+// The detection tick's period, in milliseconds, and how many ticks in a row
+// must give the same pitch name before it answers.
 export const DETECTION_INTERVAL = 60;
+export const STABILITY_THRESHOLD = 4;
+
+// "Détection rapide": a shorter tick and fewer ticks in a row, for a name that
+// comes sooner after the pluck. Chosen on the bench's plucks and on every note
+// of both instruments so that it names no more of them in the wrong octave or
+// as a neighbour than the pace above (docs/performance.md).
+export const QUICK_DETECTION = Object.freeze({ interval: 30, stableTicks: 3 });
+
+// The tick's period and the ticks in a row, with or without the quick option.
+export function detectionPace(quick) {
+  return quick ? QUICK_DETECTION : { interval: DETECTION_INTERVAL, stableTicks: STABILITY_THRESHOLD };
+}
 
 // Window lengths at the usual device rates, 44.1 and 48 kHz.
 const GUITAR_WINDOW_LENGTH = 2048;

@@ -81,6 +81,11 @@
  */
 
 /**
+ * A source of the sound server the microphone may record from, as the shell lists it.
+ * @typedef {{ name: string, description: string, isDefault: boolean }} MicrophoneInput
+ */
+
+/**
  * @typedef {object} State
  * @property {'libre' | 'score' | 'nommer'} gameMode   'nommer': the drill "name the note"
  * @property {'guitare' | 'basse'} instrument
@@ -92,6 +97,9 @@
  * @property {PlayArea} playArea
  * @property {number} presetId             0: none, or set by hand
  * @property {number} sensitivity          1 to 100
+ * @property {MicrophoneInput[]} microphoneInputs the inputs the shell lists, the default first
+ * @property {string} microphoneInput      the input chosen, '' for the sound server's default
+ * @property {boolean} quickDetection      option: "Détection rapide", a shorter tick and fewer ticks in a row
  * @property {boolean} staffAlone          option: the score game's question on the staff alone
  * @property {boolean} leftHanded          option: the neck mirrored left to right
  * @property {number} seriesLength         option: turns in a series, 10 or 20; 0 for a series without end
@@ -145,6 +153,8 @@
  *   | { type: 'toggleSound' } | { type: 'toggleMicro' }
  *   | { type: 'microphoneFailed', reason: string }
  *   | { type: 'setSensitivity', sensitivity: number }
+ *   | { type: 'listMicrophoneInputs', inputs: MicrophoneInput[] }
+ *   | { type: 'chooseMicrophoneInput', input: string } | { type: 'toggleQuickDetection' }
  *   | { type: 'replayNote', row: NoteRow }
  *   | { type: 'openHelp' } | { type: 'closeHelp' } | { type: 'escape' }
  *   | { type: 'toggleOptionsPanel' } | { type: 'closeOptions' }
@@ -181,8 +191,9 @@
  *   | { type: 'initAudio' } | { type: 'resumeOutput', reportFailure: boolean }
  *   | { type: 'playTone', tone: 'target' | 'answer', midi: number }
  *   | { type: 'playGameSound', sound: string, delayMs: number } | { type: 'prepareGameSounds' }
- *   | { type: 'startMicrophone' | 'tuneDetector', instrument: string, rmsThreshold: number }
- *   | { type: 'stopMicrophone' }
+ *   | { type: 'startMicrophone' | 'tuneDetector', instrument: string, rmsThreshold: number,
+ *       input: string, detectionInterval: number }
+ *   | { type: 'stopMicrophone' } | { type: 'useMicrophoneInput', input: string }
  *   | { type: 'alert', message: string }
  *   | { type: 'exportSession', rows: ExportRow[] }} Command
  */

@@ -6,6 +6,7 @@ import { noteTableFor } from '../music/noteRows.js';
 import { acceptNote, detectionTick } from '../pitch/detectionTick.js';
 import { EMPTY_METER, meterAppearance } from '../pitch/levelMeter.js';
 import { resumeOutput } from './commands.js';
+import { stableTicks } from './detector.js';
 import { displayClickedNote } from './freeExploration.js';
 import { andThen, done } from './outcome.js';
 import { rowOfPitchInPlayArea } from './rules/gameRules.js';
@@ -48,7 +49,7 @@ function meterAfter(state, tick, level) {
 // position inside the play area would, while the mode takes answers.
 export function hearNote(state, intent) {
   const { frequency, level } = intent;
-  const tick = detectionTick(state.detection, frequency);
+  const tick = detectionTick(state.detection, frequency, stableTicks(state));
   const heard = { ...state, detection: tick.detection, meter: meterAfter(state, tick, level) };
   if (tick.steadyPitch === null) return done(heard);
   // The drill "name the note" takes names, not positions.

@@ -6,6 +6,7 @@ import { presetsFor } from './rules/presets.js';
 import { answerTimes } from './rules/answerTimes.js';
 import { totalPoints } from './rules/gameRules.js';
 import { noteKeys } from './rules/noteKeys.js';
+import { inputInUse } from './rules/microphoneInputs.js';
 import { panelDisplays } from './rules/panels.js';
 import { firstShownTurn } from './rules/seriesOptions.js';
 import { positionOutcomes, sessionSummary } from './rules/sessionPicture.js';
@@ -177,7 +178,13 @@ export function viewSlices(state) {
     endMessage: endMessage(state),
     endTimes: endTimes(state),
     bilan: bilan(state),
-    microSettings: { sensitivity: state.sensitivity, meter: state.meter },
+    microSettings: {
+      sensitivity: state.sensitivity,
+      meter: state.meter,
+      inputs: state.microphoneInputs,
+      input: inputInUse(state.microphoneInputs, state.microphoneInput),
+      quickDetection: state.quickDetection,
+    },
     helpPanel: { helpOpen: state.helpOpen },
   };
 }

@@ -6,6 +6,7 @@ import { closeBilan, exportAnswers, exportFinished, openBilan } from './bilan.js
 import { escape } from './escape.js';
 import { closeHelp, microphoneFailed, openHelp, replayNote, setSensitivity, toggleMicro, toggleSound } from './switches.js';
 import { clickPosition, hearNote, moveBoardFocus } from './positions.js';
+import { chooseMicrophoneInput, listMicrophoneInputs, toggleQuickDetection } from './microphoneInput.js';
 import { setMode } from './modes.js';
 import { commitTyped, eraseCharacter, pressNoteKey, typeCharacter } from './nameDrill.js';
 import { closeOptions, setOption, toggleOptionsPanel } from './options.js';
@@ -46,6 +47,9 @@ const HANDLERS = Object.freeze({
   toggleMicro,
   microphoneFailed,
   setSensitivity,
+  listMicrophoneInputs,
+  chooseMicrophoneInput,
+  toggleQuickDetection,
   replayNote,
   openHelp,
   closeHelp,
