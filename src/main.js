@@ -79,6 +79,8 @@ const tones = createTones({ createAudioContext: (options) => new AudioContext(op
 const gameSounds = createGameSounds({
   fetch: (path) => fetch(path),
   createAudioContext: (options) => new AudioContext(options),
+  // The files' own rate: nothing is resampled while they are decoded.
+  createDecodingContext: () => new OfflineAudioContext(1, 1, 44100),
   logError,
 });
 const microphone = createMicrophone({
@@ -113,3 +115,7 @@ const effects = {
 const clock = createClock({ now: () => performance.now(), currentDate: () => new Date() });
 loop = createLoop({ state: initialState(randomSeed()), update, render, effects, logError, clock });
 loop.start();
+// Once the first frame is on screen, the game sounds are decoded, ahead of any answer.
+window.addEventListener('load', () => requestAnimationFrame(() => setTimeout(gameSounds.decodeGameSounds, 0)), {
+  once: true,
+});

@@ -1,12 +1,12 @@
 // Runs the microphone's pitch detection over a WAV recording and prints, for
-// every 60 ms tick, the frequency heard, its pitch name, the stability count
+// every 60 ms tick (or every tick of "Détection rapide"), the frequency heard, its pitch name, the stability count
 // and the positions that would be answered.
 //
 //   node tools/detect.mjs [options] <file.wav>
 
 import { parseArgs } from 'node:util';
 import { sensitivityToThreshold, LAUNCH_SENSITIVITY } from '../src/practice/rules/sensitivity.js';
-import { DETECTION_INTERVAL, LOWEST_SAMPLE_RATE } from '../src/pitch/detectorSettings.js';
+import { DETECTION_INTERVAL, LOWEST_SAMPLE_RATE, QUICK_DETECTION, STABILITY_THRESHOLD } from '../src/pitch/detectorSettings.js';
 import { HIGHEST_FRET, stringCountOf } from '../src/music/noteTables.js';
 import { offlineWindowLength, runOfflineDetection } from './detect/offlineDetection.mjs';
 import { WavError, openFileSource, openWav } from './detect/wavFile.mjs';
@@ -22,6 +22,9 @@ options:
   --sensitivity 1-100         level gate setting (default ${LAUNCH_SENSITIVITY})
   --strings A-B               strings in play (default all)
   --frets A-B                 frets in play (default 0-${HIGHEST_FRET})
+  --quick                     "Détection rapide": a tick every ${QUICK_DETECTION.interval} ms,
+                              ${QUICK_DETECTION.stableTicks} ticks in a row (default: ${DETECTION_INTERVAL} ms, ${STABILITY_THRESHOLD}), the
+                              guitar's window on the bass too
   --help                      show this text`;
 
 class UsageError extends Error {}
@@ -47,6 +50,7 @@ function readOptions(argv) {
         sensitivity: { type: 'string', default: String(LAUNCH_SENSITIVITY) },
         strings: { type: 'string' },
         frets: { type: 'string' },
+        quick: { type: 'boolean', default: false },
         help: { type: 'boolean', default: false },
       },
     });
@@ -70,6 +74,7 @@ function readOptions(argv) {
     file: positionals[0],
     instrument,
     rmsThreshold: sensitivityToThreshold(sensitivity),
+    quick: values.quick,
     playArea: { strings: { low: lowString, high: highString }, frets: { low: lowFret, high: highFret } },
   };
 }
@@ -116,16 +121,17 @@ function openSource(file) {
 }
 
 // Prints the header line, then one line per tick as the recording is read.
-function replay(file, source, { instrument, rmsThreshold, playArea }) {
+function replay(file, source, { instrument, rmsThreshold, playArea, quick }) {
   const { sampleRate, channels, frameCount, blocks } = openRecording(file, source);
   const channelText = channels === 1 ? '1 channel' : `${channels} channels`;
   console.log(
     `# ${file}: ${sampleRate} Hz, ${channelText}, ${(frameCount / sampleRate).toFixed(3)} s; ` +
-      `${instrument}, window ${offlineWindowLength(instrument, sampleRate)}, threshold ${rmsThreshold}, ` +
-      `strings ${playArea.strings.low}-${playArea.strings.high}, frets ${playArea.frets.low}-${playArea.frets.high}`,
+      `${instrument}, window ${offlineWindowLength(instrument, sampleRate, quick)}, threshold ${rmsThreshold}, ` +
+      `strings ${playArea.strings.low}-${playArea.strings.high}, frets ${playArea.frets.low}-${playArea.frets.high}` +
+      (quick ? ', quick' : ''),
   );
   console.log(' time_s  detected_hz  frequency_hz  pitch  stability  routed');
-  for (const tick of runOfflineDetection(blocks(), frameCount, sampleRate, { instrument, rmsThreshold, playArea })) {
+  for (const tick of runOfflineDetection(blocks(), frameCount, sampleRate, { instrument, rmsThreshold, playArea, quick })) {
     console.log(formatTick(tick));
   }
 }

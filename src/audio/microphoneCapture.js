@@ -82,8 +82,8 @@ async function openCapture({ shell, webAudio, platform }, isCurrent, soundServer
 //                                     the platform's capture (webAudioCapture.js)
 //   setInterval(callback, ms), clearInterval(handle)
 //   log(...parts), logError(...parts) the developer log
-//   windowLength()                    the current instrument's window at 44.1 and 48 kHz,
-//                                     scaled by the source to its rate
+//   windowLength()                    the window at 44.1 and 48 kHz, scaled by the source
+//                                     to its rate
 //   input()                           the input chosen, '' for the sound server's default
 //   detectionInterval()               the tick's period, in milliseconds
 //   tick(analyser, sampleRate)        one detection tick
@@ -152,16 +152,20 @@ export function createMicrophoneCapture(platform) {
     platform.log('Microphone désactivé');
   }
 
-  // The page gets no sign of a lost server from the platform's capture: its track stays
-  // live and it hears silence. A capture held or starting when the shell says the server
-  // is lost is let go as a failed start is, so that one press brings it back once the
-  // server returns.
+  // The platform's capture gives no sign of a lost server (its track stays live, silent):
+  // a capture held or starting when the shell says so is let go as a failed start is, so
+  // that one press brings it back once the server returns.
   function soundServerChanged(state) {
     soundServer = state;
     if (state !== 'lost' || !source?.holds()) return;
     lose(new SoundServerLost(), { reason: 'soundServerLost' });
   }
 
+  function setPace() {
+    timer.setPace();
+    if (source?.listening()) source.setWindow(platform.windowLength());
+  }
+
   const useInput = (input) => source?.useInput(input);
-  return { startMicrophone, stopMicrophone, soundServerChanged, setPace: timer.setPace, useInput };
+  return { startMicrophone, stopMicrophone, soundServerChanged, setPace, useInput };
 }

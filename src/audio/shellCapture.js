@@ -35,6 +35,7 @@ export function createShellCapture({ handler, logError }) {
   let state = 'idle';
   let sampleRate = 0;
   let frames = 0;
+  let channels = 0;
   let planar = new Float32Array(0);
   let reader = null;
   // A handler that throws at once is answered like one that rejects.
@@ -48,12 +49,16 @@ export function createShellCapture({ handler, logError }) {
     if (reply?.outcome !== 'listening') throw new ShellCaptureFailed(reply?.reason ?? 'unavailable');
     sampleRate = Number(reply.sampleRate);
     checkSampleRate(sampleRate);
-    const channels = Number(reply.channels);
+    channels = Number(reply.channels);
+    setWindow(windowLength);
+    state = 'listening';
+    return { sampleRate };
+  }
+
+  function setWindow(windowLength) {
     frames = windowLengthAtRate(windowLength, sampleRate);
     planar = new Float32Array(frames * channels);
     reader = createLoudestChannel(Array.from({ length: channels }, (_, channel) => channelOf(planar, frames, channel)));
-    state = 'listening';
-    return { sampleRate };
   }
 
   // What the shell recorded last, or null if it records nothing now; a capture that ended
@@ -85,6 +90,7 @@ export function createShellCapture({ handler, logError }) {
     latest,
     listening: () => state === 'listening',
     holds: () => state !== 'idle',
+    setWindow,
     release,
     useInput,
   };

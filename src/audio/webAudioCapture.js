@@ -69,6 +69,7 @@ function buildGraph(capture, stream, windowLength) {
 //                                 getFloatTimeDomainData
 //   listening()                   a live stream is held
 //   holds()                       something is held, listening or starting
+//   setWindow(windowLength)       a new window, at once
 //   release(), useInput(input)
 export function createWebAudioCapture(platform) {
   const capture = {
@@ -101,6 +102,10 @@ export function createWebAudioCapture(platform) {
     listening: () =>
       capture.microStream !== null && capture.microStream.getTracks().some((track) => track.readyState === 'live'),
     holds: () => capture.microAudioContext !== null,
+    setWindow(windowLength) {
+      const length = windowLengthAtRate(windowLength, capture.microAudioContext.sampleRate);
+      for (const analyser of capture.channelAnalysers) analyser.fftSize = length;
+    },
     release: () => release(capture),
     // The platform records from the device it chose.
     useInput() {},

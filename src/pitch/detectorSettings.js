@@ -14,10 +14,13 @@ export const DETECTION_INTERVAL = 60;
 export const STABILITY_THRESHOLD = 4;
 
 // "Détection rapide": a shorter tick and fewer ticks in a row, for a name that
-// comes sooner after the pluck. Chosen on the bench's plucks and on every note
-// of both instruments so that it names no more of them in the wrong octave or
-// as a neighbour than the pace above (docs/performance.md).
-export const QUICK_DETECTION = Object.freeze({ interval: 30, stableTicks: 3 });
+// comes sooner after the pluck, and the guitar's window on the bass too. Chosen
+// on plucked notes of both instruments, alone and one after the other, so that
+// it names no more of them in the wrong octave or as a neighbour than the pace
+// above (bench/quick-detection.mjs, docs/performance.md). With the bass's own
+// window no quicker pace did: two ticks in a row then span less than the
+// window, whose end still holds the note before.
+export const QUICK_DETECTION = Object.freeze({ interval: 40, stableTicks: 2 });
 
 // The tick's period and the ticks in a row, with or without the quick option.
 export function detectionPace(quick) {
@@ -48,10 +51,11 @@ export const FREQUENCY_LIMITS = Object.freeze({
   basse: Object.freeze({ lowest: 40, highest: 350 }),
 });
 
-// The window length at 44.1 and 48 kHz; it is chosen once, when the capture
-// starts, and scaled to the capture's rate by windowLengthAtRate.
-export function analysisWindowLength(instrument) {
-  return instrument === 'basse' ? BASS_WINDOW_LENGTH : GUITAR_WINDOW_LENGTH;
+// The window length at 44.1 and 48 kHz; it is chosen for the instrument the
+// capture starts on, and scaled to the capture's rate by windowLengthAtRate.
+// The quick detection takes the guitar's on either instrument.
+export function analysisWindowLength(instrument, quick = false) {
+  return instrument === 'basse' && !quick ? BASS_WINDOW_LENGTH : GUITAR_WINDOW_LENGTH;
 }
 
 // A window of about the same duration at any rate: the length times the

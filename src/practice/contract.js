@@ -192,7 +192,7 @@
  *   | { type: 'playTone', tone: 'target' | 'answer', midi: number }
  *   | { type: 'playGameSound', sound: string, delayMs: number } | { type: 'prepareGameSounds' }
  *   | { type: 'startMicrophone' | 'tuneDetector', instrument: string, rmsThreshold: number,
- *       input: string, detectionInterval: number }
+ *       input: string, quick: boolean }
  *   | { type: 'stopMicrophone' } | { type: 'useMicrophoneInput', input: string }
  *   | { type: 'alert', message: string }
  *   | { type: 'exportSession', rows: ExportRow[] }} Command

@@ -1,6 +1,6 @@
 // What the microphone needs of the practice state: the instrument, whose frequency limits
 // the detector searches, the level gate the sensitivity sets, the input it records from
-// and the tick's pace.
+// and whether it detects at the quick pace.
 import { detectionPace } from '../pitch/detectorSettings.js';
 import { inputInUse } from './rules/microphoneInputs.js';
 import { sensitivityToThreshold } from './rules/sensitivity.js';
@@ -10,7 +10,7 @@ export function detectorSettings(state) {
     instrument: state.instrument,
     rmsThreshold: sensitivityToThreshold(state.sensitivity),
     input: inputInUse(state.microphoneInputs, state.microphoneInput),
-    detectionInterval: detectionPace(state.quickDetection).interval,
+    quick: state.quickDetection,
   };
 }
 

@@ -1,5 +1,5 @@
 // Replays the microphone's detection ticks over a recording: every 60 ms of
-// audio, the most recent window (silence before the start, as in a fresh
+// audio (every tick of "Détection rapide" with `quick`), the most recent window (silence before the start, as in a fresh
 // analyser) goes through the detector and the detection tick, and a steady
 // pitch answers where it would in free exploration: its first position
 // inside the play area. The samples come in blocks and only the latest
@@ -7,8 +7,8 @@
 
 import { INITIAL_DETECTION, acceptNote, detectionTick } from '../../src/pitch/detectionTick.js';
 import {
-  DETECTION_INTERVAL,
   analysisWindowLength,
+  detectionPace,
   frequencyLimits,
   windowLengthAtRate,
 } from '../../src/pitch/detectorSettings.js';
@@ -16,9 +16,10 @@ import { createPitchDetector } from '../../src/pitch/yinDetector.js';
 import { noteTableFor } from '../../src/music/noteRows.js';
 import { rowOfPitchInPlayArea } from '../../src/practice/rules/gameRules.js';
 
-// The capture's window for `instrument` at `sampleRate`.
-export function offlineWindowLength(instrument, sampleRate) {
-  return windowLengthAtRate(analysisWindowLength(instrument), sampleRate);
+// The capture's window for `instrument` at `sampleRate`, with or without the
+// quick detection.
+export function offlineWindowLength(instrument, sampleRate, quick = false) {
+  return windowLengthAtRate(analysisWindowLength(instrument, quick), sampleRate);
 }
 
 // The latest `length` samples, kept in a ring; zeros until filled.
@@ -53,12 +54,15 @@ function createRecentSamples(length) {
 
 // `blocks` yields the recording's samples in order as Float32Arrays, and
 // `frameCount` is their total. `settings`: instrument, playArea (the four
-// slider values) and rmsThreshold. Yields one record per tick: time in
+// slider values), rmsThreshold, and quick (the pace and window of "Détection
+// rapide"), or pace ({ interval, stableTicks, windowLength }) to try another.
+// Yields one record per tick: time in
 // seconds, the detector's frequency, and what the tick made of it (`route`
 // the position answered).
 export function* runOfflineDetection(blocks, frameCount, sampleRate, settings) {
-  const { instrument, playArea, rmsThreshold } = settings;
-  const windowLength = offlineWindowLength(instrument, sampleRate);
+  const { instrument, playArea, rmsThreshold, quick = false } = settings;
+  const pace = settings.pace ?? detectionPace(quick);
+  const windowLength = settings.pace?.windowLength ?? offlineWindowLength(instrument, sampleRate, quick);
   const limits = frequencyLimits(instrument);
   const table = noteTableFor(instrument);
   const detector = createPitchDetector();
@@ -67,7 +71,7 @@ export function* runOfflineDetection(blocks, frameCount, sampleRate, settings) {
   const window = new Float32Array(windowLength);
   const duration = frameCount / sampleRate;
   let tick = 1;
-  const timeOf = (each) => (each * DETECTION_INTERVAL) / 1000;
+  const timeOf = (each) => (each * pace.interval) / 1000;
   for (const block of blocks) {
     let used = 0;
     while (timeOf(tick) <= duration) {
@@ -79,7 +83,7 @@ export function* runOfflineDetection(blocks, frameCount, sampleRate, settings) {
       if (recent.count < end) break;
       recent.copyInto(window);
       const detected = detector.detectPitch(window, sampleRate, limits, rmsThreshold);
-      const outcome = detectionTick(detection, detected);
+      const outcome = detectionTick(detection, detected, pace.stableTicks);
       detection = outcome.detection;
       const row = outcome.steadyPitch === null ? null : rowOfPitchInPlayArea(table, outcome.steadyPitch, playArea);
       if (row) detection = acceptNote(detection, outcome.steadyPitch);

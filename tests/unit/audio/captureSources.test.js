@@ -139,13 +139,16 @@ for (const source of SOURCES) {
       assert.ok(source.holdsNothing(platform));
     });
 
-    it('takes a new period at once while it listens', async () => {
-      const capture = setUp();
+    it('takes a new period and window at once while it listens', async () => {
+      const capture = setUp({ instrument: 'basse' });
       const { platform } = capture;
       await listen(capture);
-      platform.detectionIntervalMs = 30;
+      platform.detectionIntervalMs = 40;
+      platform.quick = true;
       capture.setPace();
-      assert.deepEqual([...platform.timers.values()].map((timer) => timer.ms), [30]);
+      assert.deepEqual([...platform.timers.values()].map((timer) => timer.ms), [40]);
+      await platform.runTimers();
+      assert.equal(read(platform.ticks[0].analyser).length, 2048, "the guitar's window");
       capture.setPace();
       assert.equal(platform.timers.size, 1, 'the same period leaves the timer alone');
       capture.stopMicrophone();

@@ -97,22 +97,19 @@ describe('"Détection rapide"', () => {
     assert.equal(session.state.quickDetection, true);
     session.send({ type: 'hearNote', frequency: -1, level: 0 });
     session.send({ type: 'setMode', mode: 'libre' });
-    assert.equal(namedOnTick(session), 3);
+    assert.equal(namedOnTick(session), 2);
     session.send({ type: 'toggleQuickDetection' });
     session.send({ type: 'hearNote', frequency: -1, level: 0 });
     session.send({ type: 'setMode', mode: 'libre' });
     assert.equal(namedOnTick(session), 4);
   });
 
-  it('gives a listening capture its shorter tick at once, and the next start takes it', () => {
+  it('reaches a listening capture at once, and the next start', () => {
     const session = listening();
     const { commands } = session.send({ type: 'toggleQuickDetection' });
-    assert.deepEqual(
-      commands.map(({ type, detectionInterval }) => ({ type, detectionInterval })),
-      [{ type: 'tuneDetector', detectionInterval: 30 }],
-    );
+    assert.deepEqual(commands.map(({ type, quick }) => ({ type, quick })), [{ type: 'tuneDetector', quick: true }]);
     session.send({ type: 'toggleMicro' });
-    assert.equal(session.send({ type: 'toggleMicro' }).commands[0].detectionInterval, 30);
+    assert.equal(session.send({ type: 'toggleMicro' }).commands[0].quick, true);
     assert.equal(microSettings(session).quickDetection, true);
   });
 });

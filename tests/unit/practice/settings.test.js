@@ -45,7 +45,7 @@ describe('the play area', () => {
     const { commands } = session.send({ type: 'setInstrument', instrument: 'basse' });
     assert.deepEqual(session.state.playArea, { strings: { low: 1, high: 4 }, frets: { low: 4, high: 9 } });
     assert.deepEqual(commands, [
-      { type: 'tuneDetector', instrument: 'basse', rmsThreshold: 0.0505, input: '', detectionInterval: 60 },
+      { type: 'tuneDetector', instrument: 'basse', rmsThreshold: 0.0505, input: '', quick: false },
     ]);
     session.send({ type: 'resetRange', range: 'frets' });
     assert.deepEqual(session.state.playArea, { strings: { low: 1, high: 4 }, frets: { low: 0, high: 18 } });
