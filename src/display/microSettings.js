@@ -39,12 +39,14 @@ export function createMicroSettings(dispatch, document) {
   // nothing listed (the page outside the program, or no server) there is nothing to
   // choose and the row is hidden.
   const showInputs = whenSliceChanges(({ inputs, input }) => {
-    inputRow.style.display = inputs.length > 0 ? 'flex' : 'none';
+    inputRow.style.display = inputs.length > 0 ? 'block' : 'none';
     const defaultInput = inputs.find((each) => each.isDefault);
     const entries = [option(document, '', defaultInput ? defaultInput.description + DEFAULT_MARK : DEFAULT_ONLY)];
     for (const each of inputs) if (!each.isDefault) entries.push(option(document, each.name, each.description));
     inputList.replaceChildren(...entries);
     inputList.value = input;
+    // A description longer than the list is wide is read whole in its tooltip.
+    inputList.title = entries.find((entry) => entry.value === input)?.textContent ?? '';
   });
   const showQuick = whenSliceChanges(({ quickDetection }) => {
     quick.checked = quickDetection;

@@ -22,12 +22,13 @@ function setUp() {
 it('lists the inputs by description, the default first and marked, and shows the one in use', () => {
   const { view, byId } = setUp();
   view.render(slice({ inputs: [INPUTS[1], INPUTS[0]], input: 'usb' }));
-  assert.equal(byId('microphoneInputRow').style.display, 'flex');
+  assert.equal(byId('microphoneInputRow').style.display, 'block');
   assert.deepEqual(optionsOf(byId('microphoneInput')), [
     ['', 'Audio interne (par défaut)'],
     ['usb', 'Scarlett 2i2'],
   ]);
   assert.equal(byId('microphoneInput').value, 'usb');
+  assert.equal(byId('microphoneInput').title, 'Scarlett 2i2');
 
   view.render(slice({ inputs: [INPUTS[1]], input: '' }));
   assert.deepEqual(optionsOf(byId('microphoneInput')), [['', 'Entrée par défaut'], ['usb', 'Scarlett 2i2']], 'a default that is not an input');
