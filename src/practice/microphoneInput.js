@@ -1,6 +1,6 @@
 // The microphone's settings beside its sensitivity: the input it records from, among
 // those the shell lists, and "Détection rapide". Nothing is stored: every launch
-// records from the server's default, at the specified pace.
+// records from the server's default, at the usual pace.
 import { tuneDetector } from './commands.js';
 import { detectorSettings } from './detector.js';
 import { done } from './outcome.js';

@@ -90,7 +90,7 @@ describe('"Détection rapide"', () => {
     return null;
   }
 
-  it('is off at launch; on, a steady note answers on fewer ticks in a row, and off again as specified', () => {
+  it('is off at launch; on, a steady note answers on fewer ticks in a row, and off again on four', () => {
     const session = createSession();
     assert.equal(namedOnTick(session), 4);
     session.send({ type: 'toggleQuickDetection' });
