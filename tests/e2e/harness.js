@@ -368,15 +368,18 @@ export async function screenSize(display) {
   return { width, height };
 }
 
-// The web processes the application started, as process ids in ascending order.
+// The web processes the application started, as process ids in ascending order. Read from
+// the application's own list of children, not by a walk through every process: a test
+// that must stop the web process before it has loaded its page has no time to lose.
 export async function webProcessesOf(appPid) {
   const found = [];
-  for (const name of await readdir('/proc')) {
-    if (!/^\d+$/.test(name)) continue;
-    const stat = await readFile(`/proc/${name}/stat`, 'utf8').catch(() => '');
-    const comm = stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')'));
-    const parent = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
-    if (parent === appPid && comm.startsWith('WebKitWebProces')) found.push(Number(name));
+  const tasks = await readdir(`/proc/${appPid}/task`).catch(() => []);
+  for (const task of tasks) {
+    const children = await readFile(`/proc/${appPid}/task/${task}/children`, 'utf8').catch(() => '');
+    for (const child of children.split(' ').filter(Boolean)) {
+      const stat = await readFile(`/proc/${child}/stat`, 'utf8').catch(() => '');
+      if (stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')')).startsWith('WebKitWebProces')) found.push(Number(child));
+    }
   }
   return found.sort((a, b) => a - b);
 }
