@@ -25,7 +25,8 @@ class SoundServerWatch {
   // Hands `use` the connection, trying one at once when none is up: a server that came
   // back a moment ago is found now, not at the next of the watch's attempts.
   void whenConnected(UseConnection use);
-  // Called each time a connection is made, and with nullptr each time one ends.
+  // Called each time a connection is made, and with nullptr each time an attempt fails or
+  // the connection ends.
   void onChange(UseConnection listener);
   // The server that answered went away, and none has answered since.
   bool serverLost() const;
