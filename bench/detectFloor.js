@@ -14,14 +14,15 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
 
+import { standardNeck } from '../src/music/instruments.js';
 import { detectionPace } from '../src/pitch/detectorSettings.js';
 
 const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const DETECT = path.join(ROOT, 'tools/detect.mjs');
 const PHASE_COUNT = 6;
-// The phases at the pace with or without "Détection rapide".
-export const phasesMs = (quick) =>
-  Array.from({ length: PHASE_COUNT }, (_, i) => (i * detectionPace(quick).interval) / PHASE_COUNT);
+// The phases at the pace on `instrument`'s standard neck, with or without "Détection rapide".
+export const phasesMs = (instrument, quick) =>
+  Array.from({ length: PHASE_COUNT }, (_, i) => (i * detectionPace(standardNeck(instrument), quick).interval) / PHASE_COUNT);
 const WAV_HEADER = 44;
 const FRAME_BYTES = 4;
 
@@ -49,7 +50,7 @@ async function firstRoutedTick(file, instrument, quick) {
 // pace of "Détection rapide" with `quick`.
 export async function detectionFloor(pluck, rate, workDir, quick = false) {
   const times = [];
-  for (const phase of phasesMs(quick)) {
+  for (const phase of phasesMs(pluck.instrument, quick)) {
     const copy = path.join(workDir, `${path.basename(pluck.file, '.wav')}-${phase}ms.wav`);
     await delayedCopy(pluck.file, phase, rate, copy);
     const tick = await firstRoutedTick(copy, pluck.instrument, quick);

@@ -129,7 +129,7 @@ ${pluckTables}${outputTable(sessions[index])}
 ${clockNotes(sessions[index])}`;
   });
   const floorNote = floors.size
-    ? `The floor is \`detect\` over the same files, the pluck moved by ${phasesMs(false).join(', ')} ms against its ticks (${phasesMs(true).map((phase) => phase.toFixed(0)).join(', ')} ms with \`--quick\` for "Détection rapide"); ${plucks.length} files. Times from the pluck's first sample in the source (the test microphone) to the first screen capture showing its name.\n\n`
+    ? `The floor is \`detect\` over the same files, the pluck moved by ${phasesMs('guitare', false).join(', ')} ms against its ticks (${phasesMs('guitare', true).map((phase) => phase.toFixed(0)).join(', ')} ms with \`--quick\` for "Détection rapide"); ${plucks.length} files. Times from the pluck's first sample in the source (the test microphone) to the first screen capture showing its name.\n\n`
     : '';
   return `${floorNote}${sections.join('\n\n')}
 `;

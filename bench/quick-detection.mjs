@@ -5,9 +5,10 @@
 // all; how many are answered a second time while they ring; and the time from the pluck's
 // first sample to its name.
 //
-//   node bench/quick-detection.mjs [guitare|basse [PACES]]   (both instruments by default;
-//                                   PACES such as 40x2,60x3,40x2x2048 in place of the list
-//                                   below: period, ticks in a row, and a window of its own)
+//   node bench/quick-detection.mjs [INSTRUMENT [PACES]]   (guitare and basse by default,
+//                                   or any instrument's standard neck, basse5 say; PACES
+//                                   such as 40x2,60x3,40x2x2048 in place of the list below:
+//                                   period, ticks in a row, and a window of its own)
 //
 // The plucks: every note of both instruments, plucked softly and hard with the bench's
 // string (bench/pluckedString.js, as bench/latency plays them, two plucks of each); the
@@ -17,8 +18,9 @@
 // note). Each is replayed with its pluck moved by a few steps across one tick, since the
 // program's ticks fall wherever they fall against the pluck.
 import { pitchToFrequency } from '../src/music/noteNames.js';
-import { FRETBOARD_BASSE_NOTES, FRETBOARD_NOTES } from '../src/music/noteTables.js';
-import { detectionPace } from '../src/pitch/detectorSettings.js';
+import { instrumentOf, standardNeck } from '../src/music/instruments.js';
+import { noteTableOf } from '../src/music/noteTables.js';
+import { DETECTION_INTERVAL, STABILITY_THRESHOLD } from '../src/pitch/detectorSettings.js';
 import { runOfflineDetection } from '../tools/detect/offlineDetection.mjs';
 import { pluckedNote } from '../tests/unit/audio/pluckedNote.js';
 import { median } from './median.js';
@@ -28,11 +30,12 @@ const asked = process.argv[3]?.split(',').map((pace) => {
   const [interval, stableTicks, windowLength] = pace.split('x').map(Number);
   return { interval, stableTicks, ...(windowLength ? { windowLength } : {}) };
 });
-// The specified pace, then quicker ones with each instrument's window, then with the
-// guitar's window on both ("Détection rapide" is the last).
+// The specified pace, then quicker ones with each instrument's window (60 ms × 3 is
+// "Détection rapide" on the basses whose lowest string is under D1), then with the guitar's
+// window (40 ms × 2 is "Détection rapide" on every other neck).
 const GUITAR_WINDOW = 2048;
 const PACES = asked ?? [
-  detectionPace(false),
+  { interval: DETECTION_INTERVAL, stableTicks: STABILITY_THRESHOLD },
   ...[20, 30, 40].flatMap((interval) => [2, 3].map((stableTicks) => ({ interval, stableTicks }))),
   { interval: 60, stableTicks: 3 },
   ...[30, 40].map((interval) => ({ interval, stableTicks: 2, windowLength: GUITAR_WINDOW })),
@@ -43,10 +46,13 @@ const PLUCK_SECONDS = 1;
 const LAUNCH_THRESHOLD = 0.0505;
 const LEAD_SECONDS = 0.1;
 const NAMES = ['C', 'C#', 'D', 'D#', 'E', 'F', 'F#', 'G', 'G#', 'A', 'A#', 'B'];
-const INSTRUMENTS = [
-  { instrument: 'guitare', table: FRETBOARD_NOTES, strings: 6 },
-  { instrument: 'basse', table: FRETBOARD_BASSE_NOTES, strings: 4 },
-].filter(({ instrument }) => !process.argv[2] || instrument === process.argv[2]);
+// Each instrument's standard neck; its strings sound as its family's (the ukulele's as the
+// guitar's).
+const INSTRUMENTS = (process.argv[2] ? [process.argv[2]] : ['guitare', 'basse']).map((instrument) => {
+  const neck = standardNeck(instrument);
+  const { family, stringCount } = instrumentOf(instrument);
+  return { instrument, neck, table: noteTableOf(neck), strings: stringCount, sound: family === 'basse' ? 'basse' : 'guitare' };
+});
 
 const midiOf = (pitch) => {
   const [, name, octave] = /^([A-G]#?)(-?\d)$/.exec(pitch);
@@ -64,21 +70,21 @@ function pitchesOf(table) {
 function corpus() {
   const plucks = [];
   let seed = 1000;
-  for (const { instrument, table, strings } of INSTRUMENTS) {
+  for (const { instrument, neck, table, strings, sound } of INSTRUMENTS) {
     for (const pitch of pitchesOf(table)) {
       for (const strength of [0.5, 0.85]) {
         for (let take = 0; take < 2; take++) {
           const frequency = pitchToFrequency(pitch);
-          const samples = pluckedString({ frequency, instrument, seed: seed++, strength, seconds: PLUCK_SECONDS });
-          plucks.push({ corpus: 'bench string', instrument, strings, pitch, rate: SAMPLE_RATE, samples });
+          const samples = pluckedString({ frequency, instrument: sound, seed: seed++, strength, seconds: PLUCK_SECONDS });
+          plucks.push({ corpus: 'bench string', instrument, neck, strings, pitch, rate: SAMPLE_RATE, samples });
         }
       }
       for (const rate of [44100, 48000]) {
         const samples = pluckedNote(pitchToFrequency(pitch), rate, PLUCK_SECONDS);
-        plucks.push({ corpus: 'unit tests', instrument, strings, pitch, rate, samples });
+        plucks.push({ corpus: 'unit tests', instrument, neck, strings, pitch, rate, samples });
       }
     }
-    for (const seed of [11, 23, 37]) plucks.push(...notePairs(instrument, strings, pitchesOf(table), seed));
+    for (const seed of [11, 23, 37]) plucks.push(...notePairs({ instrument, neck, strings, sound }, pitchesOf(table), seed));
   }
   return plucks;
 }
@@ -104,16 +110,16 @@ function noteToNote(first, second, ringSeconds) {
 
 // Pairs of notes of one instrument, each note once as the second, the first drawn among
 // the others by a seeded walk, so neighbours, octaves and leaps all come up.
-function notePairs(instrument, strings, pitches, seed) {
+function notePairs({ instrument, neck, strings, sound }, pitches, seed) {
   const pairs = [];
   let state = seed;
   for (const [index, pitch] of pitches.entries()) {
     state = (Math.imul(state, 1103515245) + 12345) >>> 0;
     const before = pitches[(index + 1 + (state % (pitches.length - 1))) % pitches.length];
-    const ring = pluckedString({ frequency: pitchToFrequency(before), instrument, seed: state, strength: 0.7, seconds: 0.6 });
-    const next = pluckedString({ frequency: pitchToFrequency(pitch), instrument, seed: state + 1, strength: 0.7, seconds: PLUCK_SECONDS });
+    const ring = pluckedString({ frequency: pitchToFrequency(before), instrument: sound, seed: state, strength: 0.7, seconds: 0.6 });
+    const next = pluckedString({ frequency: pitchToFrequency(pitch), instrument: sound, seed: state + 1, strength: 0.7, seconds: PLUCK_SECONDS });
     const samples = addNoise(noteToNote(ring, next, 0.6), state);
-    pairs.push({ corpus: 'note to note', instrument, strings, pitch, before, secondAt: 0.6, rate: SAMPLE_RATE, samples });
+    pairs.push({ corpus: 'note to note', instrument, neck, strings, pitch, before, secondAt: 0.6, rate: SAMPLE_RATE, samples });
   }
   return pairs;
 }
@@ -129,7 +135,7 @@ function replay(pluck, pace, phase) {
   const leadSeconds = LEAD_SECONDS + (phase / PHASES) * (pace.interval / 1000);
   const samples = withLead(pluck.samples, pluck.rate, leadSeconds);
   const settings = {
-    instrument: pluck.instrument,
+    neck: pluck.neck,
     rmsThreshold: LAUNCH_THRESHOLD,
     playArea: { strings: { low: 1, high: pluck.strings }, frets: { low: 0, high: 18 } },
     pace,

@@ -53,8 +53,8 @@ octaves. In the score game it asks ten notes in a row and scores the
 answers, given by a click or on the instrument.
 
 It covers the six-string guitar and the four-string bass in standard
-tuning. Its window and user guide are in French; it works offline and
-stores nothing.")
+tuning. Its window and user guide are in French, or in English when
+chosen; it works offline and stores nothing.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

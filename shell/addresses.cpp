@@ -98,6 +98,10 @@ std::string schemeOf(std::string_view address) {
 
 }  // namespace
 
+std::string_view helpPagePath(Language language) {
+  return language == Language::English ? ENGLISH_HELP_PAGE_PATH : HELP_PAGE_PATH;
+}
+
 std::string appUri(std::string_view path) {
   return std::string(APP_PREFIX.substr(0, APP_PREFIX.size() - 1)) + std::string(path);
 }

@@ -3,46 +3,40 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
-#include <array>
 #include <iostream>
 #include <string>
 
+#include "accessible_names.h"
 #include "addresses.h"
 #include "asset_store.h"
 #include "diagnostics.h"
+#include "menu_bar.h"
 #include "menu_handler.h"
 #include "owned.h"
+#include "page_language.h"
 #include "recovering_page.h"
-#include "session_export.h"
+#include "session_files.h"
 #include "show_when_loaded.h"
 #include "sound_server_clients.h"
+#include "texts.h"
 #include "web_view.h"
 #include "window_fit.h"
 #include "window_icons.h"
+#include "window_texts.h"
 #include "work_area.h"
 
 namespace toquelin {
 namespace {
 
 constexpr const char* APPLICATION_ID = "fr.toquelin.Toquelin";
-constexpr const char* MAIN_TITLE = "Toquelin";
-constexpr const char* HELP_TITLE = "Guide d'utilisation - Toquelin";
 // The page gets the full 1200 × 700; the menu bar sits above it, as on systems whose
 // menu lies outside the window's client area.
 constexpr int MAIN_VIEW_WIDTH = 1200;
 constexpr int MAIN_VIEW_HEIGHT = 700;
 constexpr int HELP_VIEW_WIDTH = 900;
 constexpr int HELP_VIEW_HEIGHT = 700;
-constexpr const char* MENU_ACTION = "menu";
-// In the window's place when its page keeps ending (see page_recovery.h).
-constexpr const char* MAIN_CRASH_TITLE = "La page de Toquelin s'est arrêtée";
-constexpr const char* MAIN_CRASH_TEXT =
-    "Elle s'est de nouveau arrêtée juste après avoir été rechargée. Rechargez-la pour "
-    "réessayer, ou quittez Toquelin.";
-constexpr const char* HELP_CRASH_TITLE = "Le guide d'utilisation s'est arrêté";
-constexpr const char* HELP_CRASH_TEXT =
-    "Il s'est de nouveau arrêté juste après avoir été rechargé. Rechargez-le pour réessayer, "
-    "ou fermez cette fenêtre.";
+// What a screen reader calls the main window's menu bar: the same word in both languages.
+constexpr const char* MENU_BAR_NAME = "Menu";
 // WebKitWebDriver's "browserName" capability must name this.
 constexpr const char* AUTOMATION_NAME = "toquelin";
 
@@ -60,7 +54,7 @@ int menuBarHeight(GMenuModel* menu) {
 class Shell final : public MenuHost {
  public:
   Shell(GtkApplication* application, const LaunchOptions& options)
-      : application_(application), options_(options) {}
+      : application_(application), options_(options), language_(options.language) {}
 
   void start();
   int exitStatus() const { return exitStatus_; }
@@ -75,6 +69,8 @@ class Shell final : public MenuHost {
     exitStatus_ = status;
     g_application_quit(G_APPLICATION(application_));
   }
+  Language language() const override { return language_; }
+  void switchLanguage(Language language) override;
 
  private:
   void createMainWindow();
@@ -83,6 +79,7 @@ class Shell final : public MenuHost {
   void enableAutomation();
 
   static void onMenuAction(GSimpleAction*, GVariant* parameter, gpointer self);
+  static void onLanguageChosen(GSimpleAction*, GVariant* value, gpointer self);
   static void onAutomationStarted(WebKitWebContext*, WebKitAutomationSession* session,
                                   gpointer self);
   static WebKitWebView* onCreateAutomatedView(WebKitAutomationSession*, gpointer self);
@@ -92,9 +89,13 @@ class Shell final : public MenuHost {
   GtkApplication* application_;
   LaunchOptions options_;
   Owned<WebKitWebContext> context_;
+  Owned<GMenu> menuBar_;
   GtkWidget* mainWindow_ = nullptr;
   WebKitWebView* mainView_ = nullptr;
   GtkWidget* helpWindow_ = nullptr;  // cleared when the user closes it
+  WebKitWebView* helpView_ = nullptr;
+  GSimpleAction* languageAction_ = nullptr;  // the application's
+  Language language_;
   int exitStatus_ = 0;
 };
 
@@ -114,15 +115,17 @@ void Shell::start() {
 void Shell::createMainWindow() {
   mainWindow_ = gtk_application_window_new(application_);
   GtkWindow* window = GTK_WINDOW(mainWindow_);
-  gtk_window_set_title(window, MAIN_TITLE);
+  gtk_window_set_title(window, _(MAIN_TITLE));
   gtk_window_set_role(window, "main");
   gtk_window_set_resizable(window, FALSE);
   gtk_window_set_position(window, GTK_WIN_POS_CENTER);
+  nameMenuBar(mainWindow_, MENU_BAR_NAME);
   mainView_ = createAppView(context_.get(), options_.automation);
-  offerSessionExport(window, mainView_);
+  offerSessionFiles(window, mainView_);
   gtk_widget_set_size_request(GTK_WIDGET(mainView_), MAIN_VIEW_WIDTH, MAIN_VIEW_HEIGHT);
-  addRecoveringPage(mainWindow_, mainView_, "main", appUri(MAIN_PAGE_PATH),
-                    {MAIN_CRASH_TITLE, MAIN_CRASH_TEXT, "_Quitter", [this] { quit(0); }});
+  addRecoveringPage(
+      mainWindow_, mainView_, "main", [] { return appUri(MAIN_PAGE_PATH); }, MAIN_RECOVERY,
+      [this] { quit(0); });
   if (options_.automation) g_signal_connect(mainView_, "close", G_CALLBACK(onViewClosed), this);
 #ifdef TOQUELIN_REPORT_PAGE_LOAD
   // Only in the benchmark's build: marks the moment the start-up time is measured to.
@@ -134,45 +137,47 @@ void Shell::createMainWindow() {
                    nullptr);
 #endif
   connectToSoundServer(mainView_);
+  givePageLanguage(mainView_, language_);
   webkit_web_view_load_uri(mainView_, appUri(MAIN_PAGE_PATH).c_str());
 }
 
 // Returns false, after a line on standard error, when the menu cannot be built.
 bool Shell::setUpMenu() {
   writeLine(std::cout, MENU_BUILD_STARTED);
-  Owned<GMenu> items(g_menu_new());
-  for (const MenuItem& item : MENU_ITEMS) {
-    const std::string accelerator(item.accelerator);
-    guint key = 0;
-    GdkModifierType modifiers{};
-    gtk_accelerator_parse(accelerator.c_str(), &key, &modifiers);
-    if (key == 0) {
-      writeLine(std::cerr, "Erreur création du menu : raccourci invalide " + accelerator);
-      return false;
-    }
-    Owned<GMenuItem> entry(g_menu_item_new(std::string(item.text).c_str(), nullptr));
-    g_menu_item_set_action_and_target_value(entry.get(),
-                                            (std::string("app.") + MENU_ACTION).c_str(),
-                                            g_variant_new_string(std::string(item.id).c_str()));
-    g_menu_append_item(items.get(), entry.get());
-  }
-  Owned<GMenu> menuBar(g_menu_new());
-  g_menu_append_submenu(menuBar.get(), std::string(MENU_TITLE).c_str(), G_MENU_MODEL(items.get()));
+  if (!menuAcceleratorsAreValid()) return false;
+  menuBar_.reset(g_menu_new());
+  fillMenuBar(menuBar_.get());
   writeLine(std::cout, MENU_BUILD_SUCCEEDED);
 
   Owned<GSimpleAction> action(g_simple_action_new(MENU_ACTION, G_VARIANT_TYPE_STRING));
   g_signal_connect(action.get(), "activate", G_CALLBACK(onMenuAction), this);
   g_action_map_add_action(G_ACTION_MAP(application_), G_ACTION(action.get()));
-  gtk_application_set_menubar(application_, G_MENU_MODEL(menuBar.get()));
-  for (const MenuItem& item : MENU_ITEMS) {
-    const std::string detailedAction =
-        std::string("app.") + MENU_ACTION + "::" + std::string(item.id);
-    const std::string accelerator(item.accelerator);
-    const std::array<const char*, 2> accelerators = {accelerator.c_str(), nullptr};
-    gtk_application_set_accels_for_action(application_, detailedAction.c_str(),
-                                          accelerators.data());
-  }
+  // Its state checks the radio item of the language shown; choosing an item asks to change it.
+  Owned<GSimpleAction> languages(
+      g_simple_action_new_stateful(LANGUAGE_ACTION, G_VARIANT_TYPE_STRING,
+                                   g_variant_new_string(std::string(codeOf(language_)).c_str())));
+  g_signal_connect(languages.get(), "change-state", G_CALLBACK(onLanguageChosen), this);
+  g_action_map_add_action(G_ACTION_MAP(application_), G_ACTION(languages.get()));
+  languageAction_ = languages.get();
+  gtk_application_set_menubar(application_, G_MENU_MODEL(menuBar_.get()));
+  setMenuAccelerators(application_);
   return true;
+}
+
+void Shell::switchLanguage(Language language) {
+  language_ = language;
+  useLanguage(language);
+  g_simple_action_set_state(languageAction_,
+                            g_variant_new_string(std::string(codeOf(language)).c_str()));
+  // As high as before: the window keeps its size.
+  fillMenuBar(menuBar_.get());
+  gtk_window_set_title(GTK_WINDOW(mainWindow_), _(MAIN_TITLE));
+  retranslateRecoveringPage(mainWindow_);
+  switchPageLanguage(mainView_, language);
+  if (helpWindow_ == nullptr) return;
+  gtk_window_set_title(GTK_WINDOW(helpWindow_), _(HELP_TITLE));
+  retranslateRecoveringPage(helpWindow_);
+  webkit_web_view_load_uri(helpView_, appUri(helpPagePath(language)).c_str());
 }
 
 // On a screen too small for it, a small one or a dense one scaled 2×, the window opens
@@ -190,26 +195,25 @@ void Shell::fitMainWindowToScreen() {
 
 std::string Shell::createHelpWindow() {
   // A window without its document would only show an error page.
-  if (!hasAsset(HELP_PAGE_PATH)) {
-    return "Ressource absente du magasin : " + std::string(HELP_PAGE_PATH);
-  }
+  const std::string_view helpPage = helpPagePath(language_);
+  if (!hasAsset(helpPage)) return "Ressource absente du magasin : " + std::string(helpPage);
 
   helpWindow_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   GtkWindow* window = GTK_WINDOW(helpWindow_);
   gtk_window_set_application(window, application_);
-  gtk_window_set_title(window, HELP_TITLE);
+  gtk_window_set_title(window, _(HELP_TITLE));
   gtk_window_set_role(window, "help");
   const Size size = fitResizableWindow({HELP_VIEW_WIDTH, HELP_VIEW_HEIGHT}, FRAME_ALLOWANCE,
                                        workAreaForNewWindow());
   gtk_window_set_default_size(window, size.width, size.height);
   gtk_window_set_position(window, GTK_WIN_POS_CENTER);
   g_signal_connect(helpWindow_, "destroy", G_CALLBACK(onHelpWindowDestroyed), this);
-  WebKitWebView* view = createAppView(context_.get(), false);
+  helpView_ = createAppView(context_.get(), false);
   addRecoveringPage(
-      helpWindow_, view, "help", appUri(HELP_PAGE_PATH),
-      {HELP_CRASH_TITLE, HELP_CRASH_TEXT, "_Fermer", [this] { gtk_widget_destroy(helpWindow_); }});
-  webkit_web_view_load_uri(view, appUri(HELP_PAGE_PATH).c_str());
-  showWhenLoaded(helpWindow_, view, "help");
+      helpWindow_, helpView_, "help", [this] { return appUri(helpPagePath(language_)); },
+      HELP_RECOVERY, [this] { gtk_widget_destroy(helpWindow_); });
+  webkit_web_view_load_uri(helpView_, appUri(helpPage).c_str());
+  showWhenLoaded(helpWindow_, helpView_, "help");
   return {};
 }
 
@@ -220,6 +224,10 @@ void Shell::enableAutomation() {
 
 void Shell::onMenuAction(GSimpleAction*, GVariant* parameter, gpointer self) {
   handleMenu(g_variant_get_string(parameter, nullptr), std::cout, *static_cast<Shell*>(self));
+}
+
+void Shell::onLanguageChosen(GSimpleAction*, GVariant* value, gpointer self) {
+  handleLanguageChoice(g_variant_get_string(value, nullptr), std::cout, *static_cast<Shell*>(self));
 }
 
 void Shell::onAutomationStarted(WebKitWebContext*, WebKitAutomationSession* session,
@@ -240,6 +248,7 @@ void Shell::onViewClosed(WebKitWebView*, gpointer self) { static_cast<Shell*>(se
 
 void Shell::onHelpWindowDestroyed(GtkWidget*, gpointer self) {
   static_cast<Shell*>(self)->helpWindow_ = nullptr;
+  static_cast<Shell*>(self)->helpView_ = nullptr;
 }
 
 }  // namespace

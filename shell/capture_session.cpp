@@ -10,6 +10,7 @@
 
 #include "addresses.h"
 #include "json_reader.h"
+#include "json_writer.h"
 #include "owned.h"
 
 namespace toquelin {
@@ -89,13 +90,25 @@ ReadRequest readRequest(std::string_view json) {
   return {request, {}};
 }
 
-TextMembers outcome(std::string_view name) { return {{"outcome", std::string(name)}}; }
+// An answer: a JSON object whose members are all texts, which the page reads as they are.
+using TextMembers = std::vector<std::pair<std::string_view, std::string_view>>;
 
-TextMembers failed(CaptureFailure failure) {
-  return {{"outcome", "failed"}, {"reason", std::string(reasonName(failure))}};
+std::string textObject(const TextMembers& members) {
+  std::string json = "{";
+  for (const auto& [name, text] : members) {
+    if (json.size() > 1) json += ',';
+    json += jsonString(name) + ':' + jsonString(text);
+  }
+  return json + '}';
 }
 
-const TextMembers CLOSED = outcome("closed");
+std::string outcome(std::string_view name) { return textObject({{"outcome", name}}); }
+
+std::string failed(CaptureFailure failure) {
+  return textObject({{"outcome", "failed"}, {"reason", reasonName(failure)}});
+}
+
+const std::string CLOSED = outcome("closed");
 
 }  // namespace
 
@@ -116,13 +129,13 @@ std::string_view reasonName(CaptureFailure failure) {
 CaptureAction CaptureSession::onMessage(std::string_view pageUri, std::string_view json,
                                         AnswerPage answer) {
   if (pageUri != appUri(MAIN_PAGE_PATH)) {
-    answer(
-        {{"outcome", "refused"}, {"message", "seule la page principale de Toquelin enregistre"}});
+    answer(textObject(
+        {{"outcome", "refused"}, {"message", "seule la page principale de Toquelin enregistre"}}));
     return {};
   }
   const ReadRequest read = readRequest(json);
   if (!read.request) {
-    answer({{"outcome", "refused"}, {"message", read.refusal}});
+    answer(textObject({{"outcome", "refused"}, {"message", read.refusal}}));
     return {};
   }
   const Request& request = *read.request;
@@ -133,7 +146,7 @@ CaptureAction CaptureSession::onMessage(std::string_view pageUri, std::string_vi
       if (state_ == State::Listening) {
         answer(samples(request.frames));
       } else if (state_ == State::Ended) {
-        answer({{"outcome", "ended"}, {"reason", std::string(reasonName(endedBecause_))}});
+        answer(textObject({{"outcome", "ended"}, {"reason", reasonName(endedBecause_)}}));
       } else {
         answer(CLOSED);
       }
@@ -172,10 +185,10 @@ void CaptureSession::onOpened(unsigned sampleRate, std::string_view input) {
   if (state_ != State::Opening) return;
   state_ = State::Listening;
   sampleRate_ = sampleRate;
-  settleOpen({{"outcome", "listening"},
-              {"sampleRate", std::to_string(sampleRate)},
-              {"channels", std::to_string(CAPTURE_CHANNELS)},
-              {"input", std::string(input)}});
+  settleOpen(textObject({{"outcome", "listening"},
+                         {"sampleRate", std::to_string(sampleRate)},
+                         {"channels", std::to_string(CAPTURE_CHANNELS)},
+                         {"input", input}}));
 }
 
 void CaptureSession::onOpenFailed(CaptureFailure failure) {
@@ -208,27 +221,27 @@ CaptureAction CaptureSession::onPageGone() {
   return recording ? CaptureAction{CaptureAction::Kind::Close, {}} : CaptureAction{};
 }
 
-TextMembers CaptureSession::samples(std::size_t frames) const {
+std::string CaptureSession::samples(std::size_t frames) const {
   std::vector<float> planar(frames * CAPTURE_CHANNELS);
   for (std::size_t channel = 0; channel < CAPTURE_CHANNELS; ++channel) {
     ring_.copyLatest(channel, std::span(planar).subspan(channel * frames, frames));
   }
   const Owned<char> encoded(g_base64_encode(reinterpret_cast<const guchar*>(planar.data()),
                                             planar.size() * sizeof(float)));
-  return {{"outcome", "samples"},
-          {"sampleRate", std::to_string(sampleRate_)},
-          {"channels", std::to_string(CAPTURE_CHANNELS)},
-          {"samples", encoded.get()}};
+  return textObject({{"outcome", "samples"},
+                     {"sampleRate", std::to_string(sampleRate_)},
+                     {"channels", std::to_string(CAPTURE_CHANNELS)},
+                     {"samples", encoded.get()}});
 }
 
-void CaptureSession::settleOpen(const TextMembers& answer) {
+void CaptureSession::settleOpen(std::string_view answer) {
   if (!pendingOpen_) return;
   // Taken out first: the answer may reach the session again.
   const AnswerPage pending = std::exchange(pendingOpen_, nullptr);
   pending(answer);
 }
 
-void CaptureSession::settleMove(const TextMembers& answer) {
+void CaptureSession::settleMove(std::string_view answer) {
   if (!pendingMove_) return;
   const AnswerPage pending = std::exchange(pendingMove_, nullptr);
   pending(answer);

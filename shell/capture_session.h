@@ -3,7 +3,7 @@
 // window of what it recorded at each detection tick, move it to another input, close it.
 // The page's detector analyses what it reads; the shell only records.
 //
-// Every message is answered once, with { outcome, … } in text members:
+// Every message is answered once, with a JSON object { outcome, … } of text members:
 //   { kind: 'open', input }   'listening' (sampleRate, channels, input) once the stream
 //                             records; 'failed' (reason); 'closed' when a close or another
 //                             open came first
@@ -75,9 +75,9 @@ class CaptureSession {
   enum class State { Closed, Opening, Listening, Ended };
 
   CaptureAction open(std::string input, AnswerPage answer);
-  TextMembers samples(std::size_t frames) const;
-  void settleOpen(const TextMembers& answer);
-  void settleMove(const TextMembers& answer);
+  std::string samples(std::size_t frames) const;
+  void settleOpen(std::string_view answer);
+  void settleMove(std::string_view answer);
 
   State state_ = State::Closed;
   CaptureFailure endedBecause_ = CaptureFailure::Unavailable;

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+#include "user_texts.h"
+
 namespace toquelin {
 namespace {
 
@@ -112,24 +114,24 @@ WriteOutcome writeWholeFile(const std::string& path, std::string_view content,
 std::string writeFailureReason(int error) {
   switch (error) {
     case EROFS:
-      return "le dossier est en lecture seule";
+      return say(Text::ReadOnlyFolder);
     case EACCES:
     case EPERM:
-      return "vous n'avez pas le droit d'écrire dans ce dossier";
+      return say(Text::NoRightToWrite);
     case ENOSPC:
     case EDQUOT:
-      return "le disque est plein";
+      return say(Text::DiskFull);
     case ENOENT:
     case ENOTDIR:
-      return "le dossier n'existe pas";
+      return say(Text::NoSuchFolder);
     case EISDIR:
-      return "un dossier porte déjà ce nom";
+      return say(Text::FolderOfThatName);
     case ENAMETOOLONG:
-      return "le nom du fichier est trop long";
+      return say(Text::NameTooLong);
     case EIO:
-      return "le disque a signalé une erreur d'écriture";
+      return say(Text::DiskWriteError);
     default:
-      return "erreur du système n° " + std::to_string(error);
+      return say(Text::SystemError, {std::to_string(error)});
   }
 }
 

@@ -33,14 +33,15 @@ FileSystem& localFileSystem();
 
 struct WriteOutcome {
   bool written = false;
-  std::string failure;  // why not, in French ("le disque est plein"); empty once written
+  std::string
+      failure;  // why not, in the shell's language ("le disque est plein"); empty once written
 };
 
 WriteOutcome writeWholeFile(const std::string& path, std::string_view content,
                             FileSystem& fileSystem = localFileSystem());
 
-// The French reason for an error number, as said after "Impossible d'enregistrer le
-// fichier : ".
+// The reason for an error number, in the shell's language, as said after "Impossible d'enregistrer
+// le fichier : ".
 std::string writeFailureReason(int error);
 
 }  // namespace toquelin

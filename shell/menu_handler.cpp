@@ -1,5 +1,7 @@
 #include "menu_handler.h"
 
+#include <optional>
+
 #include "diagnostics.h"
 
 namespace toquelin {
@@ -26,6 +28,21 @@ void handleMenu(std::string_view id, std::ostream& out, MenuHost& host) {
   } else {
     writeLine(out, "ID de menu non géré : " + std::string(id));
   }
+}
+
+void handleLanguageChoice(std::string_view code, std::ostream& out, MenuHost& host) {
+  const std::optional<Language> language = languageOfCode(code);
+  if (!language) {
+    writeLine(out, "Langue non gérée : " + std::string(code));
+    return;
+  }
+  // The item already checked: nothing to redo, and the guide keeps its place.
+  if (*language == host.language()) {
+    writeLine(out, "Langue déjà choisie : " + std::string(code));
+    return;
+  }
+  writeLine(out, "Langue choisie : " + std::string(code));
+  host.switchLanguage(*language);
 }
 
 }  // namespace toquelin

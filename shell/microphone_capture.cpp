@@ -11,6 +11,7 @@
 #include "capture_session.h"
 #include "diagnostics.h"
 #include "pulse_owned.h"
+#include "texts.h"
 #include "webkit_versions.h"
 
 namespace toquelin {
@@ -22,6 +23,8 @@ namespace {
 // needs to keep its pace.
 constexpr pa_usec_t FRAGMENT_USEC = 10000;
 constexpr const char* DEFAULT_SOURCE = "@DEFAULT_SOURCE@";
+// The recording as the sound server's mixers show it, beside the program's name.
+constexpr const char* STREAM_NAME = N_("Microphone");
 
 // A source that is the monitor of an output records what is played, not what is heard.
 bool isMonitor(const pa_source_info& source) { return source.monitor_of_sink != PA_INVALID_INDEX; }
@@ -120,9 +123,10 @@ void MicrophoneCapture::Recorder::record(const pa_source_info& source) {
   pa_channel_map map;
   pa_channel_map_init_stereo(&map);
   const Owned<pa_proplist> properties(pa_proplist_new());
-  pa_proplist_sets(properties.get(), PA_PROP_MEDIA_NAME, "Microphone");
+  const char* name = _(STREAM_NAME);
+  pa_proplist_sets(properties.get(), PA_PROP_MEDIA_NAME, name);
   pa_proplist_sets(properties.get(), PA_PROP_MEDIA_ROLE, "production");
-  stream.reset(pa_stream_new_with_proplist(context, "Microphone", &spec, &map, properties.get()));
+  stream.reset(pa_stream_new_with_proplist(context, name, &spec, &map, properties.get()));
   if (!stream) {
     session.onOpenFailed(CaptureFailure::Unavailable);
     return;
@@ -219,10 +223,12 @@ MicrophoneCapture::MicrophoneCapture(WebKitWebView* view, SoundServerWatch& serv
         recorder->act(recorder->session.onPageGone());
       }),
       recorder);
-  const bool offered = handlePageMessages(view, std::string(CAPTURE_HANDLER_NAME).c_str(),
-                                          [recorder](std::string_view json, AnswerPage answer) {
-                                            recorder->onMessage(json, std::move(answer));
-                                          });
+  // Each answer is an object of texts, the samples one Base64 text among them.
+  const bool offered =
+      handlePageMessages(view, std::string(CAPTURE_HANDLER_NAME).c_str(), AnswerForm::Value,
+                         [recorder](std::string_view json, AnswerPage answer) {
+                           recorder->onMessage(json, std::move(answer));
+                         });
   if (!offered) {
     writeLine(std::cout,
               "Capture du microphone par la page : la capture du programme demande WebKitGTK "

@@ -20,7 +20,15 @@ struct Release;
 template <typename T>
 inline constexpr bool IS_OWNED_GOBJECT = false;
 template <>
+inline constexpr bool IS_OWNED_GOBJECT<GAppLaunchContext> = true;
+template <>
 inline constexpr bool IS_OWNED_GOBJECT<GdkPixbuf> = true;
+template <>
+inline constexpr bool IS_OWNED_GOBJECT<GFile> = true;
+template <>
+inline constexpr bool IS_OWNED_GOBJECT<GFileInfo> = true;
+template <>
+inline constexpr bool IS_OWNED_GOBJECT<GFileInputStream> = true;
 template <>
 inline constexpr bool IS_OWNED_GOBJECT<GInputStream> = true;
 template <>
@@ -89,6 +97,11 @@ struct Release<GDateTime> {
 template <>
 struct Release<WebKitApplicationInfo> {
   void operator()(WebKitApplicationInfo* info) const { webkit_application_info_unref(info); }
+};
+
+template <>
+struct Release<WebKitUserScript> {
+  void operator()(WebKitUserScript* script) const { webkit_user_script_unref(script); }
 };
 
 template <typename T>

@@ -1,15 +1,12 @@
-// How the shell answers a message a page posted: an object of text members, which the page's
-// promise resolves to. Only the first answer to a message counts.
+// How the shell answers a message a page posted: with a JSON text. Only the first answer to a
+// message counts.
 #pragma once
 
 #include <functional>
-#include <string>
-#include <utility>
-#include <vector>
+#include <string_view>
 
 namespace toquelin {
 
-using TextMembers = std::vector<std::pair<std::string, std::string>>;
-using AnswerPage = std::function<void(const TextMembers& answer)>;
+using AnswerPage = std::function<void(std::string_view json)>;
 
 }  // namespace toquelin

@@ -2,9 +2,11 @@
 
 #include <iostream>
 
+#include "accessible_names.h"
 #include "diagnostics.h"
 #include "owned.h"
 #include "page_recovery.h"
+#include "texts.h"
 
 namespace toquelin {
 namespace {
@@ -20,9 +22,15 @@ struct RecoveringPage {
   WebKitWebView* view;
   Owned<GtkWidget> heldView;
   Owned<GtkWidget> message;
+  // The message's box, which a screen reader reads as an alert with its title and sentence.
+  GtkWidget* alert;
+  GtkWidget* titleLabel;
+  GtkWidget* textLabel;
   GtkWidget* reloadButton;
+  GtkWidget* leaveButton;
   PageRecovery recovery;
-  std::string pageUri;
+  std::function<std::string()> pageUri;
+  RecoveryTexts texts;
   std::function<void()> leave;
 
   void showInWindow(GtkWidget* shown) {
@@ -35,7 +43,7 @@ struct RecoveringPage {
   // A fresh start, as at launch: WebKit gives the view a new web process for it.
   void reload() {
     showInWindow(GTK_WIDGET(view));
-    webkit_web_view_load_uri(view, pageUri.c_str());
+    webkit_web_view_load_uri(view, pageUri().c_str());
   }
 
   // The view would only show the dead process's last picture, or nothing.
@@ -46,7 +54,21 @@ struct RecoveringPage {
     showInWindow(message.get());
     gtk_widget_grab_focus(reloadButton);
   }
+
+  void writeTexts() {
+    const Owned<char> title(
+        g_markup_printf_escaped("<span size='x-large' weight='bold'>%s</span>", _(texts.title)));
+    gtk_label_set_markup(GTK_LABEL(titleLabel), title.get());
+    gtk_label_set_text(GTK_LABEL(textLabel), _(texts.text));
+    gtk_button_set_label(GTK_BUTTON(reloadButton), _(RELOAD_LABEL));
+    gtk_button_set_label(GTK_BUTTON(leaveButton), _(texts.leaveLabel));
+    presentAsAlert(alert, _(texts.title), _(texts.text));
+  }
 };
+
+RecoveringPage* recoveringPageOf(GtkWidget* window) {
+  return static_cast<RecoveringPage*>(g_object_get_data(G_OBJECT(window), STATE_KEY));
+}
 
 WebProcessEnd endOf(WebKitWebProcessTerminationReason reason) {
   switch (reason) {
@@ -84,11 +106,8 @@ void onReloadClicked(GtkButton*, gpointer state) {
 
 void onLeaveClicked(GtkButton*, gpointer state) { static_cast<RecoveringPage*>(state)->leave(); }
 
-GtkWidget* label(std::string_view markupFormat, std::string_view text) {
+GtkWidget* label() {
   GtkWidget* widget = gtk_label_new(nullptr);
-  const Owned<char> markup(
-      g_markup_printf_escaped(std::string(markupFormat).c_str(), std::string(text).c_str()));
-  gtk_label_set_markup(GTK_LABEL(widget), markup.get());
   gtk_label_set_line_wrap(GTK_LABEL(widget), TRUE);
   gtk_label_set_max_width_chars(GTK_LABEL(widget), 50);
   gtk_label_set_justify(GTK_LABEL(widget), GTK_JUSTIFY_CENTER);
@@ -96,19 +115,17 @@ GtkWidget* label(std::string_view markupFormat, std::string_view text) {
 }
 
 // The message: a title, a sentence and two buttons, centred in the window.
-GtkWidget* messagePanel(const RecoveryMessage& message, GtkWidget* reloadButton,
-                        GtkWidget* leaveButton) {
-  GtkWidget* panel = gtk_box_new(GTK_ORIENTATION_VERTICAL, 18);
+GtkWidget* messagePanel(const RecoveringPage& page) {
+  GtkWidget* panel = page.alert;
   gtk_widget_set_halign(panel, GTK_ALIGN_CENTER);
   gtk_widget_set_valign(panel, GTK_ALIGN_CENTER);
-  gtk_container_add(GTK_CONTAINER(panel),
-                    label("<span size='x-large' weight='bold'>%s</span>", message.title));
-  gtk_container_add(GTK_CONTAINER(panel), label("%s", message.text));
+  gtk_container_add(GTK_CONTAINER(panel), page.titleLabel);
+  gtk_container_add(GTK_CONTAINER(panel), page.textLabel);
   GtkWidget* buttons = gtk_button_box_new(GTK_ORIENTATION_HORIZONTAL);
   gtk_button_box_set_layout(GTK_BUTTON_BOX(buttons), GTK_BUTTONBOX_CENTER);
   gtk_box_set_spacing(GTK_BOX(buttons), 12);
-  gtk_container_add(GTK_CONTAINER(buttons), reloadButton);
-  gtk_container_add(GTK_CONTAINER(buttons), leaveButton);
+  gtk_container_add(GTK_CONTAINER(buttons), page.reloadButton);
+  gtk_container_add(GTK_CONTAINER(buttons), page.leaveButton);
   gtk_container_add(GTK_CONTAINER(panel), buttons);
   return panel;
 }
@@ -116,29 +133,40 @@ GtkWidget* messagePanel(const RecoveryMessage& message, GtkWidget* reloadButton,
 }  // namespace
 
 void addRecoveringPage(GtkWidget* window, WebKitWebView* view, std::string_view windowLabel,
-                       std::string pageUri, RecoveryMessage message) {
-  GtkWidget* reloadButton = gtk_button_new_with_mnemonic("_Recharger");
-  GtkWidget* leaveButton = gtk_button_new_with_mnemonic(std::string(message.leaveLabel).c_str());
-  // The panel centred in a page of the view's size.
-  GtkWidget* panel = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
-  gtk_box_pack_start(GTK_BOX(panel), messagePanel(message, reloadButton, leaveButton), TRUE, TRUE,
-                     0);
-  gtk_widget_show_all(panel);
+                       std::function<std::string()> pageUri, RecoveryTexts texts,
+                       std::function<void()> leave) {
+  GtkWidget* reloadButton = gtk_button_new_with_mnemonic("");
+  GtkWidget* leaveButton = gtk_button_new_with_mnemonic("");
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
 
   auto* state = new RecoveringPage{GTK_CONTAINER(window),
                                    view,
                                    Owned<GtkWidget>(GTK_WIDGET(g_object_ref(view))),
-                                   Owned<GtkWidget>(GTK_WIDGET(g_object_ref_sink(panel))),
+                                   nullptr,
+                                   gtk_box_new(GTK_ORIENTATION_VERTICAL, 18),
+                                   label(),
+                                   label(),
                                    reloadButton,
+                                   leaveButton,
                                    PageRecovery(windowLabel),
                                    std::move(pageUri),
-                                   std::move(message.leave)};
+                                   texts,
+                                   std::move(leave)};
+  state->writeTexts();
+  // The panel centred in a page of the view's size.
+  GtkWidget* panel = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+  gtk_box_pack_start(GTK_BOX(panel), messagePanel(*state), TRUE, TRUE, 0);
+  gtk_widget_show_all(panel);
+  state->message.reset(GTK_WIDGET(g_object_ref_sink(panel)));
   g_object_set_data_full(G_OBJECT(window), STATE_KEY, state,
                          [](gpointer data) { delete static_cast<RecoveringPage*>(data); });
   g_signal_connect(view, "web-process-terminated", G_CALLBACK(onWebProcessTerminated), state);
   g_signal_connect(reloadButton, "clicked", G_CALLBACK(onReloadClicked), state);
   g_signal_connect(leaveButton, "clicked", G_CALLBACK(onLeaveClicked), state);
+}
+
+void retranslateRecoveringPage(GtkWidget* window) {
+  if (RecoveringPage* page = recoveringPageOf(window)) page->writeTexts();
 }
 
 }  // namespace toquelin

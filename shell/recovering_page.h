@@ -9,19 +9,18 @@
 #include <string>
 #include <string_view>
 
+#include "window_texts.h"
+
 namespace toquelin {
 
-struct RecoveryMessage {
-  std::string_view title;
-  std::string_view text;
-  std::string_view leaveLabel;  // with its mnemonic, as "_Quitter"
-  std::function<void()> leave;
-};
-
-// Puts `view`, which shows the page `pageUri`, in `window`, whose child the message
-// replaces when the page cannot be brought back. `windowLabel` names the window in the
-// diagnostic lines.
+// Puts `view`, which shows the page at the address `pageUri` gives at the time, in `window`,
+// whose child the message `texts` replaces when the page cannot be brought back, with a
+// button that runs `leave`. `windowLabel` names the window in the diagnostic lines.
 void addRecoveringPage(GtkWidget* window, WebKitWebView* view, std::string_view windowLabel,
-                       std::string pageUri, RecoveryMessage message);
+                       std::function<std::string()> pageUri, RecoveryTexts texts,
+                       std::function<void()> leave);
+
+// Writes the message of `window` again in the language _() gives now.
+void retranslateRecoveringPage(GtkWidget* window);
 
 }  // namespace toquelin

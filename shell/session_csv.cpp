@@ -1,72 +1,54 @@
 #include "session_csv.h"
 
-#include <cstdio>
-
 namespace toquelin {
 namespace {
 
 constexpr std::string_view LINE_END = "\r\n";
 
-std::string_view drillWord(Drill drill) { return drill == Drill::Score ? "score" : "nommer"; }
-
-std::string_view instrumentWord(Instrument instrument) {
-  return instrument == Instrument::Guitare ? "guitare" : "basse";
-}
-
-std::string_view resultWord(RowResult result) {
-  switch (result) {
-    case RowResult::Correct:
-      return "correct";
-    case RowResult::Partial:
-      return "partial";
-    case RowResult::Wrong:
-      return "wrong";
-    case RowResult::Timeout:
-      return "timeout";
-  }
-  return "";
-}
-
-// With a point, whatever the locale: "0", "0.5", "1".
-std::string_view pointsText(int halfPoints) {
-  switch (halfPoints) {
-    case 1:
-      return "0.5";
-    case 2:
-      return "1";
-    default:
-      return "0";
-  }
-}
-
-void appendRow(std::string& csv, const SessionRow& row) {
-  for (const std::string_view field :
-       {std::string_view(row.time), drillWord(row.drill), instrumentWord(row.instrument)}) {
-    csv += field;
+void appendRow(std::string& csv, const SessionRow& row, Language language) {
+  const std::string capo = std::to_string(row.capo);
+  const std::string string = std::to_string(row.string);
+  const std::string fret = std::to_string(row.fret);
+  const std::string milliseconds = std::to_string(row.milliseconds);
+  const std::string_view fields[] = {row.date,
+                                     row.time,
+                                     drillCode(row.drill),
+                                     instrumentCode(row.instrument),
+                                     row.tuning,
+                                     capo,
+                                     string,
+                                     fret,
+                                     row.asked,
+                                     row.answered,
+                                     resultWord(row.result, language),
+                                     pointsText(row.halfPoints),
+                                     milliseconds};
+  csv += fields[0];
+  for (std::size_t i = 1; i < std::size(fields); ++i) {
     csv += ',';
+    csv += fields[i];
   }
-  csv += std::to_string(row.string) + ',' + std::to_string(row.fret) + ',';
-  csv += row.asked + ',' + row.answered + ',';
-  csv += resultWord(row.result);
-  csv += ',';
-  csv += pointsText(row.halfPoints);
-  csv += ',' + std::to_string(row.milliseconds);
   csv += LINE_END;
 }
 
 }  // namespace
 
-std::string sessionCsv(const std::vector<SessionRow>& rows) {
-  std::string csv(SESSION_CSV_HEADER);
+std::string_view sessionHeader(Language language) {
+  return language == Language::French ? FRENCH_HEADER : ENGLISH_HEADER;
+}
+
+std::string sessionCsv(const std::vector<SessionRow>& rows, Language language) {
+  std::string csv(SESSION_FILE_VERSION_PREFIX);
+  csv += std::to_string(SESSION_FILE_VERSION);
   csv += LINE_END;
-  for (const SessionRow& row : rows) appendRow(csv, row);
+  csv += sessionHeader(language);
+  csv += LINE_END;
+  for (const SessionRow& row : rows) appendRow(csv, row, language);
   return csv;
 }
 
 std::string suggestedCsvName(int year, int month, int day) {
-  char name[48];
-  std::snprintf(name, sizeof name, "toquelin-seance-%04d-%02d-%02d.csv", year, month, day);
-  return name;
+  return "toquelin-seance-" + dateText(year, month, day) + ".csv";
 }
 
 }  // namespace toquelin

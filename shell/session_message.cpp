@@ -6,21 +6,20 @@
 #include <utility>
 
 #include "json_reader.h"
+#include "json_writer.h"
 
 namespace toquelin {
 namespace {
 
 using Type = JsonValue::Type;
 
-// A field of the message: its name, what it must hold (said in a refusal) and how it is
-// read into the row; a reader returns false when the value does not fit.
+// A field of a row: its name, what it must hold (said in a refusal) and how it is read into
+// the row; a reader returns false when the value does not fit.
 struct Field {
   std::string_view name;
-  std::string_view expected;
+  Text expected;
   bool (*read)(const JsonValue& value, SessionRow& row);
 };
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::optional<int> integerIn(const JsonValue& value, int low, int high) {
   if (value.type != Type::Number || std::trunc(value.number) != value.number) return std::nullopt;
@@ -28,91 +27,30 @@ std::optional<int> integerIn(const JsonValue& value, int low, int high) {
   return static_cast<int>(value.number);
 }
 
-template <typename Value, std::size_t N>
-bool readWord(const JsonValue& value,
-              const std::array<std::pair<std::string_view, Value>, N>& words, Value& out) {
+bool readInteger(const JsonValue& value, int low, int high, int& out) {
+  const std::optional<int> read = integerIn(value, low, high);
+  if (read) out = *read;
+  return read.has_value();
+}
+
+// A text that `fits`, copied into `out`.
+bool readText(const JsonValue& value, bool (*fits)(std::string_view), std::string& out) {
+  if (value.type != Type::String || !fits(value.string)) return false;
+  out = value.string;
+  return true;
+}
+
+template <typename Value>
+bool readCode(const JsonValue& value, std::optional<Value> (*meaning)(std::string_view),
+              Value& out) {
   if (value.type != Type::String) return false;
-  for (const auto& [word, meaning] : words) {
-    if (value.string == word) {
-      out = meaning;
-      return true;
-    }
-  }
-  return false;
+  const std::optional<Value> read = meaning(value.string);
+  if (read) out = *read;
+  return read.has_value();
 }
 
-// "HH:MM:SS", from 00:00:00 to 23:59:59.
-bool isTimeOfDay(std::string_view text) {
-  if (text.size() != 8 || text[2] != ':' || text[5] != ':') return false;
-  for (const std::size_t at : {0, 1, 3, 4, 6, 7}) {
-    if (!isDigit(text[at])) return false;
-  }
-  const auto twoDigits = [&](std::size_t at) {
-    return (text[at] - '0') * 10 + (text[at + 1] - '0');
-  };
-  return twoDigits(0) < 24 && twoDigits(3) < 60 && twoDigits(6) < 60;
-}
-
-// An English letter, an optional sharp or flat, an optional octave digit.
-bool isNoteName(std::string_view text) {
-  if (text.empty() || text.size() > 3 || text[0] < 'A' || text[0] > 'G') return false;
-  std::size_t at = 1;
-  if (at < text.size() && (text[at] == '#' || text[at] == 'b')) ++at;
-  if (at < text.size() && isDigit(text[at])) ++at;
-  return at == text.size();
-}
-
-bool readTime(const JsonValue& value, SessionRow& row) {
-  if (value.type != Type::String || !isTimeOfDay(value.string)) return false;
-  row.time = value.string;
-  return true;
-}
-
-bool readDrill(const JsonValue& value, SessionRow& row) {
-  static constexpr std::array<std::pair<std::string_view, Drill>, 2> WORDS = {
-      {{"score", Drill::Score}, {"nommer", Drill::Nommer}}};
-  return readWord(value, WORDS, row.drill);
-}
-
-bool readInstrument(const JsonValue& value, SessionRow& row) {
-  static constexpr std::array<std::pair<std::string_view, Instrument>, 2> WORDS = {
-      {{"guitare", Instrument::Guitare}, {"basse", Instrument::Basse}}};
-  return readWord(value, WORDS, row.instrument);
-}
-
-bool readString(const JsonValue& value, SessionRow& row) {
-  const std::optional<int> string = integerIn(value, 1, 6);
-  if (string) row.string = *string;
-  return string.has_value();
-}
-
-bool readFret(const JsonValue& value, SessionRow& row) {
-  const std::optional<int> fret = integerIn(value, 0, 18);
-  if (fret) row.fret = *fret;
-  return fret.has_value();
-}
-
-bool readAsked(const JsonValue& value, SessionRow& row) {
-  if (value.type != Type::String || !isNoteName(value.string)) return false;
-  row.asked = value.string;
-  return true;
-}
-
-bool readAnswered(const JsonValue& value, SessionRow& row) {
-  if (value.type != Type::String) return false;
-  if (!value.string.empty() && !isNoteName(value.string)) return false;
-  row.answered = value.string;
-  return true;
-}
-
-bool readResult(const JsonValue& value, SessionRow& row) {
-  static constexpr std::array<std::pair<std::string_view, RowResult>, 4> WORDS = {
-      {{"correct", RowResult::Correct},
-       {"partial", RowResult::Partial},
-       {"wrong", RowResult::Wrong},
-       {"timeout", RowResult::Timeout}}};
-  return readWord(value, WORDS, row.result);
-}
+bool isTuning(std::string_view text) { return tuningNoteCount(text).has_value(); }
+bool isNoteNameOrEmpty(std::string_view text) { return text.empty() || isNoteName(text); }
 
 bool readPoints(const JsonValue& value, SessionRow& row) {
   if (value.type != Type::Number) return false;
@@ -125,23 +63,40 @@ bool readPoints(const JsonValue& value, SessionRow& row) {
   return false;
 }
 
-bool readMilliseconds(const JsonValue& value, SessionRow& row) {
-  const std::optional<int> milliseconds = integerIn(value, 0, 86'400'000);
-  if (milliseconds) row.milliseconds = *milliseconds;
-  return milliseconds.has_value();
-}
-
-constexpr std::array<Field, 10> ROW_FIELDS = {{
-    {"time", "une heure « HH:MM:SS »", readTime},
-    {"drill", "« score » ou « nommer »", readDrill},
-    {"instrument", "« guitare » ou « basse »", readInstrument},
-    {"string", "un entier de 1 à 6", readString},
-    {"fret", "un entier de 0 à 18", readFret},
-    {"asked", "un nom de note (A à G, # ou b, octave)", readAsked},
-    {"answered", "un nom de note, ou vide", readAnswered},
-    {"result", "« correct », « partial », « wrong » ou « timeout »", readResult},
-    {"points", "0 ; 0,5 ou 1", readPoints},
-    {"milliseconds", "un entier de 0 à 86 400 000", readMilliseconds},
+constexpr std::array<Field, 13> ROW_FIELDS = {{
+    {"date", Text::ExpectDate,
+     [](const JsonValue& v, SessionRow& row) { return readText(v, isDate, row.date); }},
+    {"time", Text::ExpectTime,
+     [](const JsonValue& v, SessionRow& row) { return readText(v, isTimeOfDay, row.time); }},
+    {"drill", Text::ExpectDrill,
+     [](const JsonValue& v, SessionRow& row) { return readCode(v, drillOfCode, row.drill); }},
+    {"instrument", Text::ExpectInstrument,
+     [](const JsonValue& v, SessionRow& row) {
+       return readCode(v, instrumentOfCode, row.instrument);
+     }},
+    {"tuning", Text::ExpectTuning,
+     [](const JsonValue& v, SessionRow& row) { return readText(v, isTuning, row.tuning); }},
+    {"capo", Text::ExpectCapo,
+     [](const JsonValue& v, SessionRow& row) { return readInteger(v, 0, HIGHEST_CAPO, row.capo); }},
+    {"string", Text::ExpectString,
+     [](const JsonValue& v, SessionRow& row) {
+       return readInteger(v, 1, MOST_STRINGS, row.string);
+     }},
+    {"fret", Text::ExpectFret,
+     [](const JsonValue& v, SessionRow& row) { return readInteger(v, 0, HIGHEST_FRET, row.fret); }},
+    {"asked", Text::ExpectAsked,
+     [](const JsonValue& v, SessionRow& row) { return readText(v, isNoteName, row.asked); }},
+    {"answered", Text::ExpectAnswered,
+     [](const JsonValue& v, SessionRow& row) {
+       return readText(v, isNoteNameOrEmpty, row.answered);
+     }},
+    {"result", Text::ExpectResult,
+     [](const JsonValue& v, SessionRow& row) { return readCode(v, resultOfCode, row.result); }},
+    {"points", Text::ExpectPoints, readPoints},
+    {"milliseconds", Text::ExpectMilliseconds,
+     [](const JsonValue& v, SessionRow& row) {
+       return readInteger(v, 0, LONGEST_MILLISECONDS, row.milliseconds);
+     }},
 }};
 
 const JsonValue* memberOf(const JsonValue& object, std::string_view name) {
@@ -157,60 +112,119 @@ template <std::size_t N>
 std::string unexpectedMembers(const JsonValue& object,
                               const std::array<std::string_view, N>& names) {
   for (const std::string_view name : names) {
-    if (!memberOf(object, name)) return "le champ « " + std::string(name) + " » manque";
+    if (!memberOf(object, name)) return say(Text::FieldMissing, {name});
   }
-  if (object.members.size() != N) return "un champ inconnu s'y trouve";
+  if (object.members.size() != N) return say(Text::UnknownField);
+  return {};
+}
+
+// The instrument's own count of strings, once each field fits some instrument.
+std::string instrumentFault(const SessionRow& row) {
+  const std::string count = std::to_string(stringCount(row.instrument));
+  const std::string name = say(instrumentName(row.instrument));
+  if (row.string > stringCount(row.instrument)) return say(Text::StringOnInstrument, {count, name});
+  if (tuningNoteCount(row.tuning) != stringCount(row.instrument)) {
+    return say(Text::TuningOnInstrument, {count, name});
+  }
   return {};
 }
 
 std::string readRow(const JsonValue& value, SessionRow& row) {
-  if (value.type != Type::Object) return "ce n'est pas un objet";
+  if (value.type != Type::Object) return say(Text::NotAnObject);
   std::array<std::string_view, ROW_FIELDS.size()> names{};
   for (std::size_t i = 0; i < ROW_FIELDS.size(); ++i) names[i] = ROW_FIELDS[i].name;
   if (std::string fault = unexpectedMembers(value, names); !fault.empty()) return fault;
   for (const Field& field : ROW_FIELDS) {
     if (!field.read(*memberOf(value, field.name), row)) {
-      return "« " + std::string(field.name) + " » doit être " + std::string(field.expected);
+      return say(Text::FieldMustBe, {field.name, say(field.expected)});
     }
   }
-  if (row.instrument == Instrument::Basse && row.string > 4) {
-    return "« string » doit être un entier de 1 à 4 sur la basse";
+  return instrumentFault(row);
+}
+
+SessionMessage refuse(std::string reason) { return {Language::French, {}, std::move(reason)}; }
+
+// The message as an object of exactly `names`, its kind `kind`; or why not.
+template <std::size_t N>
+std::string envelopeFault(const std::optional<JsonValue>& message,
+                          const std::array<std::string_view, N>& names, std::string_view kind) {
+  if (!message) return say(Text::MessageNotJson);
+  if (message->type != Type::Object) return say(Text::MessageNotObject);
+  if (std::string fault = unexpectedMembers(*message, names); !fault.empty()) {
+    return say(Text::InMessage, {fault});
+  }
+  const JsonValue& kindValue = *memberOf(*message, "kind");
+  if (kindValue.type != Type::String || kindValue.string != kind) {
+    return say(Text::KindMustBe, {kind});
   }
   return {};
 }
 
-SessionMessage refuse(std::string reason) { return {{}, std::move(reason)}; }
+std::optional<Language> languageOf(const JsonValue& value) {
+  if (value.type != Type::String) return std::nullopt;
+  if (value.string == "fr") return Language::French;
+  if (value.string == "en") return Language::English;
+  return std::nullopt;
+}
 
 }  // namespace
 
 SessionMessage readSessionMessage(std::string_view json) {
-  if (json.size() > MAX_SESSION_MESSAGE_BYTES) return refuse("le message est trop long");
+  if (json.size() > MAX_SESSION_MESSAGE_BYTES) return refuse(say(Text::MessageTooLong));
   const std::optional<JsonValue> message = readJson(json);
-  if (!message) return refuse("le message n'est pas du JSON valide");
-  if (message->type != Type::Object) return refuse("le message n'est pas un objet");
-  const std::array<std::string_view, 2> names = {"kind", "rows"};
-  if (std::string fault = unexpectedMembers(*message, names); !fault.empty()) {
-    return refuse("dans le message, " + fault);
+  const std::array<std::string_view, 3> names = {"kind", "language", "rows"};
+  if (std::string fault = envelopeFault(message, names, SESSION_MESSAGE_KIND); !fault.empty()) {
+    return refuse(std::move(fault));
   }
-  const JsonValue& kind = *memberOf(*message, "kind");
-  if (kind.type != Type::String || kind.string != SESSION_MESSAGE_KIND) {
-    return refuse("« kind » doit être « sessionCsv »");
+  const std::optional<Language> language = languageOf(*memberOf(*message, "language"));
+  if (!language) {
+    return refuse(say(Text::FieldMustBe, {"language", say(Text::ExpectLanguage)}));
   }
   const JsonValue& rows = *memberOf(*message, "rows");
-  if (rows.type != Type::Array) return refuse("« rows » doit être une liste");
+  if (rows.type != Type::Array) return refuse(say(Text::RowsMustBeList));
   if (rows.items.size() > MAX_SESSION_ROWS) {
-    return refuse("le message a plus de " + std::to_string(MAX_SESSION_ROWS) + " lignes");
+    return refuse(say(Text::TooManyMessageRows, {std::to_string(MAX_SESSION_ROWS)}));
   }
-  SessionMessage read;
+  SessionMessage read{*language, {}, {}};
   read.rows.reserve(rows.items.size());
   for (std::size_t i = 0; i < rows.items.size(); ++i) {
     SessionRow row{};
     if (std::string fault = readRow(rows.items[i], row); !fault.empty()) {
-      return refuse("ligne " + std::to_string(i + 1) + " : " + fault);
+      return refuse(say(Text::MessageLine, {std::to_string(i + 1), fault}));
     }
     read.rows.push_back(std::move(row));
   }
   return read;
+}
+
+std::string openMessageRefusal(std::string_view json) {
+  if (json.size() > MAX_SESSION_MESSAGE_BYTES) return say(Text::MessageTooLong);
+  const std::array<std::string_view, 1> names = {"kind"};
+  return envelopeFault(readJson(json), names, OPEN_MESSAGE_KIND);
+}
+
+std::string pageRowJson(const SessionRow& row) {
+  std::string json = "{";
+  const auto add = [&json](std::string_view name, std::string_view value) {
+    if (json.size() > 1) json += ',';
+    json += jsonString(name);
+    json += ':';
+    json += value;
+  };
+  add("date", jsonString(row.date));
+  add("time", jsonString(row.time));
+  add("drill", jsonString(drillCode(row.drill)));
+  add("instrument", jsonString(instrumentCode(row.instrument)));
+  add("tuning", jsonString(row.tuning));
+  add("capo", std::to_string(row.capo));
+  add("string", std::to_string(row.string));
+  add("fret", std::to_string(row.fret));
+  add("asked", jsonString(row.asked));
+  add("answered", jsonString(row.answered));
+  add("result", jsonString(resultCode(row.result)));
+  add("points", pointsText(row.halfPoints));
+  add("milliseconds", std::to_string(row.milliseconds));
+  return json + "}";
 }
 
 }  // namespace toquelin

@@ -29,12 +29,9 @@ struct ListedInput {
 std::vector<ListedInput> listedInputs(const std::vector<SoundSource>& sources,
                                       std::string_view defaultSource);
 
-// `text` as a JSON string, quotes included: what the server sends may hold quotes,
-// controls and bytes that are not UTF-8 (replaced), and is placed in a script.
-std::string jsonString(std::string_view text);
-
 // The script, run in the page, that hands it the inputs: the event's detail is an array of
-// { name, description, isDefault }.
+// { name, description, isDefault }. What the server sends may hold quotes, controls and bytes
+// that are not UTF-8 (replaced).
 std::string inputsEventScript(const std::vector<ListedInput>& inputs);
 
 }  // namespace toquelin

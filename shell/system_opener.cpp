@@ -7,6 +7,7 @@
 #include "addresses.h"
 #include "diagnostics.h"
 #include "owned.h"
+#include "texts.h"
 
 namespace toquelin {
 namespace {
@@ -21,6 +22,18 @@ void reportLaunch(GObject*, GAsyncResult* result, gpointer addressCopy) {
   }
 }
 
+// The program started gets the desktop's language list back, not the one that chose the
+// shell's own language.
+Owned<GAppLaunchContext> desktopLaunchContext() {
+  Owned<GAppLaunchContext> context(g_app_launch_context_new());
+  if (const auto& list = desktopLanguageList()) {
+    g_app_launch_context_setenv(context.get(), "LANGUAGE", list->c_str());
+  } else {
+    g_app_launch_context_unsetenv(context.get(), "LANGUAGE");
+  }
+  return context;
+}
+
 }  // namespace
 
 void openWithSystem(const std::string& address) {
@@ -29,8 +42,8 @@ void openWithSystem(const std::string& address) {
     writeLine(std::cerr, "Adresse refusée : " + address.substr(0, MAX_ADDRESS_LENGTH));
     return;
   }
-  g_app_info_launch_default_for_uri_async(address.c_str(), nullptr, nullptr, reportLaunch,
-                                          g_strdup(address.c_str()));
+  g_app_info_launch_default_for_uri_async(address.c_str(), desktopLaunchContext().get(), nullptr,
+                                          reportLaunch, g_strdup(address.c_str()));
 }
 
 }  // namespace toquelin

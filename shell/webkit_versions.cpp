@@ -30,29 +30,46 @@ namespace {
 struct PendingAnswer {
   Owned<WebKitScriptMessageReply> reply;
   Owned<JSCContext> context;
+  AnswerForm form;
 };
 
-void answer(PendingAnswer& pending, const TextMembers& members) {
+// A handler of the page's messages, and the form its answers take.
+struct MessageHandler {
+  AnswerForm form;
+  PageMessageHandler handle;
+};
+
+void answer(PendingAnswer& pending, std::string_view json) {
   if (!pending.reply) return;
-  const Owned<JSCValue> object(jsc_value_new_object(pending.context.get(), nullptr, nullptr));
-  for (const auto& [name, text] : members) {
-    const Owned<JSCValue> value(jsc_value_new_string(pending.context.get(), text.c_str()));
-    jsc_value_object_set_property(object.get(), name.c_str(), value.get());
+  const std::string text(json);
+  const Owned<JSCValue> value(pending.form == AnswerForm::Value
+                                  ? jsc_value_new_from_json(pending.context.get(), text.c_str())
+                                  : jsc_value_new_string(pending.context.get(), text.c_str()));
+  if (value) {
+    webkit_script_message_reply_return_value(pending.reply.get(), value.get());
+  } else {
+    webkit_script_message_reply_return_error_message(pending.reply.get(), "réponse illisible");
   }
-  webkit_script_message_reply_return_value(pending.reply.get(), object.get());
   pending.reply.reset();
   pending.context.reset();
 }
 
+// The message's JSON text: a string's own text, or the JSON WebKit writes of any other value
+// (none for undefined and functions, which the handler sees as an empty text).
+std::string messageText(JSCValue* value) {
+  const Owned<char> text(jsc_value_is_string(value) ? jsc_value_to_string(value)
+                                                    : jsc_value_to_json(value, 0));
+  return text ? text.get() : "";
+}
+
 gboolean onMessageWithReply(WebKitUserContentManager*, JSCValue* value,
                             WebKitScriptMessageReply* reply, gpointer data) {
+  const auto& handler = *static_cast<MessageHandler*>(data);
   auto pending = std::make_shared<PendingAnswer>();
   pending->reply.reset(webkit_script_message_reply_ref(reply));
   pending->context.reset(JSC_CONTEXT(g_object_ref(jsc_value_get_context(value))));
-  // undefined and functions have no JSON text; the handler sees them as an empty text.
-  const Owned<char> json(jsc_value_to_json(value, 0));
-  (*static_cast<PageMessageHandler*>(data))(
-      json ? json.get() : "", [pending](const TextMembers& members) { answer(*pending, members); });
+  pending->form = handler.form;
+  handler.handle(messageText(value), [pending](std::string_view json) { answer(*pending, json); });
   return TRUE;
 }
 
@@ -103,6 +120,7 @@ void allowFetchesWithinScheme(WebKitSecurityManager* security, const char* schem
 }
 
 bool handlePageMessages([[maybe_unused]] WebKitWebView* view, [[maybe_unused]] const char* name,
+                        [[maybe_unused]] AnswerForm form,
                         [[maybe_unused]] PageMessageHandler handler) {
 #if WEBKIT_CHECK_VERSION(2, 40, 0)
   // Messages answered through a promise came with 2.40; before, a page could only post.
@@ -110,8 +128,8 @@ bool handlePageMessages([[maybe_unused]] WebKitWebView* view, [[maybe_unused]] c
   const std::string signal = std::string("script-message-with-reply-received::") + name;
   g_signal_connect_data(
       manager, signal.c_str(), G_CALLBACK(onMessageWithReply),
-      new PageMessageHandler(std::move(handler)),
-      +[](gpointer data, GClosure*) { delete static_cast<PageMessageHandler*>(data); },
+      new MessageHandler{form, std::move(handler)},
+      +[](gpointer data, GClosure*) { delete static_cast<MessageHandler*>(data); },
       GConnectFlags{});
   return webkit_user_content_manager_register_script_message_handler_with_reply(manager, name,
                                                                                 nullptr) != FALSE;

@@ -4,15 +4,19 @@
 import './styles/page.css';
 import './styles/microSettings.css';
 import './styles/focus.css';
+import './styles/motion.css';
 import { createGameSounds } from './audio/gameSounds.js';
 import { createMicrophone } from './audio/microphone.js';
 import { createTones } from './audio/tones.js';
 import { createControlPanel } from './controls/controlPanel.js';
+import { createIntervalOptions } from './controls/intervalOptions.js';
 import { createKeyboard } from './controls/keyboard.js';
+import { createNeckPanel } from './controls/neckPanel.js';
 import { createNoteKeys } from './controls/noteKeys.js';
 import { createOptionsPanel } from './controls/optionsPanel.js';
 import { createSeriesOptions } from './controls/seriesOptions.js';
 import { createSettingButtons } from './controls/settingButtons.js';
+import { createAnnouncer } from './display/announcer.js';
 import { createBilanPanel } from './display/bilanPanel.js';
 import { createCountdownBar } from './display/countdownBar.js';
 import { createEndMessage } from './display/endMessage.js';
@@ -20,12 +24,14 @@ import { createEndTimes } from './display/endTimes.js';
 import { createHeader } from './display/header.js';
 import { createHelpPanel } from './display/helpPanel.js';
 import { createMicroSettings } from './display/microSettings.js';
+import { createPageLanguage } from './display/pageLanguage.js';
 import { createScoreTable } from './display/scoreTable.js';
 import { createStaff } from './display/staff.js';
 import { createStatusLine } from './display/statusLine.js';
 import { createFretboard } from './fingerboard/fretboard.js';
 import { createPlayArea } from './fingerboard/playArea.js';
 import { createPresetList } from './fingerboard/presetList.js';
+import { DRILLS } from './practice/drills/registry.js';
 import { randomSeed } from './practice/rules/random.js';
 import { viewSlices } from './practice/slices.js';
 import { initialState } from './practice/state.js';
@@ -33,6 +39,8 @@ import { update } from './practice/update.js';
 import { createClock } from './runtime/clock.js';
 import { createLoop } from './runtime/loop.js';
 import { createSessionExport } from './runtime/sessionExport.js';
+import { LANGUAGE_EVENT, followShellLanguage } from './runtime/shellLanguage.js';
+import { createSessionFile } from './runtime/sessionFile.js';
 import { createTimers } from './runtime/timers.js';
 
 // Views and effects report to the loop, which is made after them.
@@ -45,9 +53,11 @@ const views = {
   playArea: createPlayArea(dispatch, document),
   presetList: createPresetList(dispatch, document),
   settingButtons: createSettingButtons(dispatch, document),
-  controlPanel: createControlPanel(dispatch, document),
+  controlPanel: createControlPanel(dispatch, document, Object.keys(DRILLS)),
   options: createOptionsPanel(dispatch, document),
   seriesOptions: createSeriesOptions(dispatch, document),
+  intervalOptions: createIntervalOptions(dispatch, document),
+  neckPanel: createNeckPanel(dispatch, document),
   noteKeys: createNoteKeys(dispatch, document),
   keyboard: createKeyboard(dispatch, document),
   header: createHeader(dispatch, document),
@@ -61,6 +71,8 @@ const views = {
   microSettings: createMicroSettings(dispatch, document),
   helpPanel: createHelpPanel(dispatch, document),
   bilan: createBilanPanel(dispatch, document),
+  announcer: createAnnouncer(document),
+  pageLanguage: createPageLanguage(document),
 };
 
 function render(state) {
@@ -81,6 +93,9 @@ const gameSounds = createGameSounds({
   createAudioContext: (options) => new AudioContext(options),
   // The files' own rate: nothing is resampled while they are decoded.
   createDecodingContext: () => new OfflineAudioContext(1, 1, 44100),
+  // Once the first frame is on screen, so the sounds are decoded ahead of any answer.
+  afterFirstFrame: (run) =>
+    window.addEventListener('load', () => requestAnimationFrame(() => setTimeout(run, 0)), { once: true }),
   logError,
 });
 const microphone = createMicrophone({
@@ -95,27 +110,34 @@ const microphone = createMicrophone({
   logError,
   dispatch,
   // The shell's word on the sound server, as an event on the window.
-  onSoundServer: (listener) => window.addEventListener('toquelin-sound-server', (event) => listener(event.detail)),
+  onSoundServer: (listener) =>
+    window.addEventListener('toquelin-sound-server', (event) => listener(/** @type {CustomEvent} */ (event).detail)),
   // The inputs the shell can record from, each time they change.
   onMicrophoneInputs: (listener) =>
-    window.addEventListener('toquelin-microphone-inputs', (event) => listener(event.detail)),
+    window.addEventListener('toquelin-microphone-inputs', (event) => listener(/** @type {CustomEvent} */ (event).detail)),
 });
 const sessionExport = createSessionExport({ webkit: window.webkit, dispatch, logError });
+const sessionFile = createSessionFile({ webkit: window.webkit, dispatch, logError });
 
 // Each command type and the effect that carries it out.
+/** @type {import('./practice/contract.js').Effects} */
 const effects = {
   ...timers,
   ...tones,
   ...gameSounds,
   ...microphone,
   ...sessionExport,
+  ...sessionFile,
   alert: ({ message }) => window.alert(message),
 };
 
 const clock = createClock({ now: () => performance.now(), currentDate: () => new Date() });
 loop = createLoop({ state: initialState(randomSeed()), update, render, effects, logError, clock });
-loop.start();
-// Once the first frame is on screen, the game sounds are decoded, ahead of any answer.
-window.addEventListener('load', () => requestAnimationFrame(() => setTimeout(gameSounds.decodeGameSounds, 0)), {
-  once: true,
+// Read and listened to in the same run of the script, so no switch is missed and the first
+// frame is already in the shell's language.
+followShellLanguage({
+  launchLanguage: window.toquelinLanguage,
+  onSwitch: (listener) => window.addEventListener(LANGUAGE_EVENT, (event) => listener(/** @type {CustomEvent} */ (event).detail)),
+  dispatch,
 });
+loop.start();

@@ -1,5 +1,6 @@
 // Assembles the site exactly as the executable will carry it:
-// index.html with the bundled modules inlined, help.html, and media/.
+// index.html with the bundled modules inlined, the help documents (help.html in
+// French, help-en.html in English), and media/.
 //
 //   node tools/build-site.mjs <output-folder>
 import { build } from 'esbuild';
@@ -11,6 +12,7 @@ const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const SRC = path.join(ROOT, 'src');
 const STYLE_MARKER = '<!-- STYLE -->';
 const SCRIPT_MARKER = '<!-- SCRIPT -->';
+const HELP_DOCUMENTS = ['help.html', 'help-en.html'];
 
 async function bundlePage() {
   const result = await build({
@@ -57,7 +59,7 @@ async function main() {
   await rm(out, { recursive: true, force: true });
   await mkdir(out, { recursive: true });
   await writeFile(path.join(out, 'index.html'), page);
-  await cp(path.join(SRC, 'help.html'), path.join(out, 'help.html'));
+  for (const help of HELP_DOCUMENTS) await cp(path.join(SRC, help), path.join(out, help));
   await cp(path.join(SRC, 'media'), path.join(out, 'media'), { recursive: true });
 }
 

@@ -47,6 +47,7 @@ function audibleSeconds(buffer) {
 //   createAudioContext(options)   a Web Audio context
 //   createDecodingContext()       a context that decodes and plays nothing (an
 //                                 OfflineAudioContext)
+//   afterFirstFrame(run)          runs `run` once the page has shown its first frame
 //   logError(...parts)            the developer log
 export function createGameSounds(platform) {
   let sounds = null;
@@ -108,5 +109,6 @@ export function createGameSounds(platform) {
     playSoundFile(sound, when).catch((error) => platform.logError('Erreur lecture son:', error));
   }
 
-  return { decodeGameSounds, prepareGameSounds, playGameSound };
+  platform.afterFirstFrame(decodeGameSounds);
+  return { prepareGameSounds, playGameSound };
 }

@@ -1,10 +1,9 @@
 // The microphone in the page: the capture lifecycle and the live detection
 // wired to the platform. Each tick reports what it heard as an intent; the
-// detector's settings, the input and the quick pace come with the commands
+// detector's settings, the input and the tick's pace come with the commands
 // that start and tune it.
 import { createLiveDetection } from './liveDetection.js';
 import { createMicrophoneCapture } from './microphoneCapture.js';
-import { analysisWindowLength, detectionPace } from '../pitch/detectorSettings.js';
 
 // `platform` provides what the capture asks for (see microphoneCapture.js:
 // captureHandler, createAudioContext, requestStream, setInterval,
@@ -16,14 +15,12 @@ export function createMicrophone(platform) {
   const detection = createLiveDetection();
   // Set by every start, before the first tick.
   let settings = null;
-  // The window is the instrument's the capture started on.
-  let startedOn = null;
 
   const capture = createMicrophoneCapture({
     ...platform,
-    windowLength: () => analysisWindowLength(startedOn, settings.quick),
+    windowLength: () => settings.windowLength,
     input: () => settings.input,
-    detectionInterval: () => detectionPace(settings.quick).interval,
+    detectionInterval: () => settings.detectionInterval,
     tick: (analyser, sampleRate) =>
       platform.dispatch({ type: 'hearNote', ...detection.listen(analyser, sampleRate, settings) }),
     failed: (failure) => platform.dispatch({ type: 'microphoneFailed', ...failure }),
@@ -31,15 +28,17 @@ export function createMicrophone(platform) {
   platform.onSoundServer(capture.soundServerChanged);
   platform.onMicrophoneInputs((inputs) => platform.dispatch({ type: 'listMicrophoneInputs', inputs }));
 
-  // `instrument`, `rmsThreshold`, `input` and `quick` as the state gives them.
-  // A listening capture takes the quick pace, and its window, at once.
-  function tuneDetector({ instrument, rmsThreshold, input, quick }) {
-    settings = { instrument, rmsThreshold, input, quick };
+  // The frequency limits, the window, the level gate, the input and the tick's
+  // period, as the state gives them: a capture running on another neck keeps
+  // on with this one's window, and at the quick pace once it is chosen.
+  function tuneDetector({ frequencyLimits, windowLength, rmsThreshold, input, detectionInterval }) {
+    const resized = settings !== null && settings.windowLength !== windowLength;
+    settings = { frequencyLimits, windowLength, rmsThreshold, input, detectionInterval };
     capture.setPace();
+    if (resized) capture.windowChanged();
   }
 
   function startMicrophone(command) {
-    startedOn = command.instrument;
     tuneDetector(command);
     capture.startMicrophone();
   }

@@ -60,7 +60,7 @@ function captureSources(platform) {
 // may have a device of its own. `use(source)` is told which source the capture is held
 // by before that source is asked; `isCurrent()` whether the start still stands.
 async function openCapture({ shell, webAudio, platform }, isCurrent, soundServer, use) {
-  const request = { windowLength: platform.windowLength(), input: platform.input(), isCurrent };
+  const request = { windowLength: platform.windowLength, input: platform.input(), isCurrent };
   if (shell) {
     use(shell);
     try {
@@ -82,8 +82,8 @@ async function openCapture({ shell, webAudio, platform }, isCurrent, soundServer
 //                                     the platform's capture (webAudioCapture.js)
 //   setInterval(callback, ms), clearInterval(handle)
 //   log(...parts), logError(...parts) the developer log
-//   windowLength()                    the window at 44.1 and 48 kHz, scaled by the source
-//                                     to its rate
+//   windowLength()                    the current neck's window at 44.1 and 48 kHz, scaled
+//                                     by the source to its rate
 //   input()                           the input chosen, '' for the sound server's default
 //   detectionInterval()               the tick's period, in milliseconds
 //   tick(analyser, sampleRate)        one detection tick
@@ -161,11 +161,11 @@ export function createMicrophoneCapture(platform) {
     lose(new SoundServerLost(), { reason: 'soundServerLost' });
   }
 
-  function setPace() {
-    timer.setPace();
-    if (source?.listening()) source.setWindow(platform.windowLength());
-  }
+  // A neck with longer periods needs a longer window: a listening capture takes it at
+  // once, without a new start; one still opening reads it once it records.
+  const windowChanged = () => source?.listening() && source.setWindow(platform.windowLength());
 
   const useInput = (input) => source?.useInput(input);
-  return { startMicrophone, stopMicrophone, soundServerChanged, setPace, useInput };
+  // A new pace (the quick detection's) applies at once.
+  return { startMicrophone, stopMicrophone, soundServerChanged, setPace: timer.setPace, windowChanged, useInput };
 }

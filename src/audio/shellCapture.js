@@ -38,8 +38,9 @@ export function createShellCapture({ handler, logError }) {
   let channels = 0;
   let planar = new Float32Array(0);
   let reader = null;
-  // A handler that throws at once is answered like one that rejects.
-  const post = (message) => Promise.resolve().then(() => handler.postMessage(message));
+  // Each message goes as its JSON text, as the page's other messages to the shell do; a
+  // handler that throws at once is answered like one that rejects.
+  const post = (message) => Promise.resolve().then(() => handler.postMessage(JSON.stringify(message)));
 
   async function open({ windowLength, input, isCurrent }) {
     state = 'opening';
@@ -50,7 +51,7 @@ export function createShellCapture({ handler, logError }) {
     sampleRate = Number(reply.sampleRate);
     checkSampleRate(sampleRate);
     channels = Number(reply.channels);
-    setWindow(windowLength);
+    setWindow(windowLength());
     state = 'listening';
     return { sampleRate };
   }

@@ -63,7 +63,8 @@ function buildGraph(capture, stream, windowLength) {
 //   requestStream(constraints)    a promise of the microphone stream
 // The source's interface, shared with the shell's (shellCapture.js):
 //   open({ windowLength, isCurrent })  resolves { sampleRate } once it listens, or null
-//                                 when `isCurrent()` says the start was overtaken
+//                                 when `isCurrent()` says the start was overtaken;
+//                                 `windowLength()` is read once the stream is there
 //   latest()                      { reader, sampleRate }: what the tick reads, a reader
 //                                 that offers an analyser's fftSize and
 //                                 getFloatTimeDomainData
@@ -92,7 +93,7 @@ export function createWebAudioCapture(platform) {
       return null;
     }
     capture.microStream = stream;
-    buildGraph(capture, stream, windowLengthAtRate(windowLength, sampleRate));
+    buildGraph(capture, stream, windowLengthAtRate(windowLength(), sampleRate));
     return { sampleRate };
   }
 

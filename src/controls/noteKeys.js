@@ -4,6 +4,7 @@
 // with the key's pitch class.
 import './noteKeys.css';
 import { formatSpelledName, isBlackKey } from '../music/spelledNames.js';
+import { spokenSpelledName } from '../music/spokenNames.js';
 import { whenSliceChanges } from '../display/whenSliceChanges.js';
 
 // One line per notation: "C♯/D♭", "do♯/ré♭", or both lines.
@@ -14,6 +15,14 @@ function keyLabel(spellings, notation) {
   return line('anglo');
 }
 
+// What a screen reader says of a key: "C dièse ou D bémol", and the Latin
+// names after the English ones for both notations.
+function spokenKeyName(spellings, notation) {
+  const line = (lineNotation) => spellings.map((each) => spokenSpelledName(each, lineNotation)).join(' ou ');
+  if (notation === 'both') return `${line('anglo')}, ${line('latin')}`;
+  return line(notation);
+}
+
 export function createNoteKeys(dispatch, document) {
   const pad = document.getElementById('noteKeys');
   let labelled = null;
@@ -22,6 +31,7 @@ export function createNoteKeys(dispatch, document) {
     const key = document.createElement('button');
     key.className = isBlackKey(pitchClass) ? 'note-key black-key' : 'note-key white-key';
     key.innerHTML = keyLabel(spellings, notation);
+    key.setAttribute('aria-label', spokenKeyName(spellings, notation));
     key.addEventListener('click', () => dispatch({ type: 'pressNoteKey', pitchClass }));
     return key;
   }

@@ -7,10 +7,10 @@
 // panel's key listener) closes the picture.
 import './bilanPanel.css';
 import { answerCount, labelled, secondsText } from './answerText.js';
+import { neckName } from './neckNames.js';
 import { timePlotSvg } from './timePlot.js';
 import { whenSliceChanges } from './whenSliceChanges.js';
 
-const OTHER_NECK = Object.freeze({ guitare: 'la basse', basse: 'la guitare' });
 const EXPORTING = 'Enregistrement en cours…';
 
 const percent = (share) => `${Math.round(share * 100)}\u00a0%`;
@@ -22,6 +22,12 @@ function figuresHtml({ count, meanMs, rightFirstShare }) {
     labelled('Justes du premier coup', percent(rightFirstShare)),
   ];
   return lines.map((line) => `<li>${line}</li>`).join('');
+}
+
+// The answers given on other necks than `neck`: on which, if they share one.
+function elsewhereText({ count, neck: other }, neck) {
+  const where = other ? `le manche de ${neckName(other, other.instrument === neck.instrument)}` : "d'autres manches";
+  return `Et ${answerCount(count)} sur ${where}.`;
 }
 
 export function createBilanPanel(dispatch, document) {
@@ -59,7 +65,7 @@ export function createBilanPanel(dispatch, document) {
     shown = open;
   }
 
-  function showSummary(summary, elsewhere, instrument) {
+  function showSummary(summary, elsewhere, neck) {
     const any = summary.count > 0;
     element('bilanEmpty').style.display = any ? 'none' : 'block';
     // Shown, each takes the display its style sheet gives it.
@@ -67,8 +73,8 @@ export function createBilanPanel(dispatch, document) {
     element('bilanFigures').innerHTML = any ? figuresHtml(summary) : '';
     element('bilanPlot').innerHTML = any ? timePlotSvg(summary.points) : '';
     const other = element('bilanElsewhere');
-    other.style.display = elsewhere > 0 ? 'block' : 'none';
-    other.textContent = elsewhere > 0 ? `Et ${answerCount(elsewhere)} sur le manche de ${OTHER_NECK[instrument]}.` : '';
+    other.style.display = elsewhere.count > 0 ? 'block' : 'none';
+    other.textContent = elsewhere.count > 0 ? elsewhereText(elsewhere, neck) : '';
   }
 
   function showExport(canExport, exporting, exportResult) {
@@ -78,7 +84,7 @@ export function createBilanPanel(dispatch, document) {
     message.className = `bilan-export-message ${exporting ? 'pending' : (exportResult?.outcome ?? '')}`.trim();
   }
 
-  function render({ open, enabled, summary, elsewhere, instrument, exporting, exportResult }) {
+  function render({ open, enabled, summary, elsewhere, neck, exporting, exportResult }) {
     button.disabled = !enabled;
     // The pointer opens it at any time, if only to read that no answer came
     // yet; the Tab key reaches it once there is an answer to show.
@@ -87,7 +93,7 @@ export function createBilanPanel(dispatch, document) {
     button.setAttribute('aria-expanded', String(open));
     showOpen(open);
     if (!open) return;
-    showSummary(summary, elsewhere, instrument);
+    showSummary(summary, elsewhere, neck);
     showExport(summary.count > 0, exporting, exportResult);
   }
 

@@ -17,6 +17,8 @@ export function createCountdownBar(document) {
     const fill = document.createElement('div');
     fill.className = 'countdown-fill';
     fill.style.animationDuration = `${durationMs}ms`;
+    // Without motion, the bar empties a second at a time.
+    fill.style.setProperty('--countdown-steps', String(Math.max(1, Math.round(durationMs / 1000))));
     bar.replaceChildren(fill);
   }
 

@@ -1,13 +1,12 @@
 // The end-of-game message over the staff.
 import './endMessage.css';
+import { DRILL_NAMES } from './drillNames.js';
 import { whenSliceChanges } from './whenSliceChanges.js';
-
-// The button that plays the series again.
-const REPLAY_BUTTONS = Object.freeze({ score: 'Score', nommer: 'Nommer la note' });
 
 // Totals are multiples of 0.5, so the shortest decimal form is "7" or "7.5".
 export function endGameMessageHtml(total, turns, gameMode = 'score') {
-  const button = REPLAY_BUTTONS[gameMode] ?? REPLAY_BUTTONS.score;
+  // The button that plays the series again.
+  const button = DRILL_NAMES[gameMode] ?? DRILL_NAMES.score;
   return `Score final: <br>${String(total)} / ${turns}<br>Cliquez sur <strong>${button}</strong> pour rejouer`;
 }
 

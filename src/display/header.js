@@ -6,6 +6,7 @@ import './animations.css';
 import './noteName.css';
 import { formatNoteName } from '../music/noteNames.js';
 import { formatSpelledName } from '../music/spelledNames.js';
+import { intervalShortName } from './intervalNames.js';
 import { whenSliceChanges } from './whenSliceChanges.js';
 
 const SPEAKER_ICON = '<span class="speaker-icon"></span>';
@@ -16,6 +17,15 @@ const PRESS_KEYS = Object.freeze(['Enter', ' ']);
 function asText(typed) {
   return typed.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
 }
+
+// An interval's question names the note it starts from, in its own spelling,
+// and the interval: "E(3) 3ce M ↑".
+function questionText(asked, notation, rowName) {
+  if (asked.interval) return `${formatNoteName(asked.row, notation, asked.sharpSpelling).full} ${intervalShortName(asked.interval)}`;
+  return asked.masked ? MASKED : rowName(asked.row);
+}
+
+const questionClass = (asked) => `header-cell question pulse-target${asked.interval ? ' interval' : ''}`;
 
 export function createHeader(dispatch, document) {
   const single = document.getElementById('headerSingle');
@@ -81,8 +91,7 @@ export function createHeader(dispatch, document) {
     } else if (header.kind === 'note') {
       showNote(single, rowName(header.row), header, 'header-cell libre');
     } else if (header.kind === 'pair') {
-      const shown = header.question.masked ? MASKED : rowName(header.question.row);
-      showNote(question, shown, header.question, 'header-cell question pulse-target');
+      showNote(question, questionText(header.question, notation, rowName), header.question, questionClass(header.question));
       showAnswer(header.answer, typedAnswer, answerName);
     } else {
       answer.style.display = 'none';

@@ -1,17 +1,18 @@
 // The help panel: the user guide in a frame over the page. It pauses nothing:
 // the game, its timers, the tones and the microphone go on underneath. The
-// help button, the close button, Escape and a click beside the box are
-// reported as intents.
+// help button, the close button and a click beside the box are reported as
+// intents (Escape is the page keyboard's).
 import './helpPanel.css';
 import { whenSliceChanges } from './whenSliceChanges.js';
 
-const HELP_DOCUMENT = 'help.html';
+// The guide in each language of the page.
+const HELP_DOCUMENTS = Object.freeze({ fr: 'help.html', en: 'help-en.html' });
 
 export function createHelpPanel(dispatch, document) {
   const modal = document.getElementById('helpModal');
   const frame = document.getElementById('helpFrame');
-  // The panel is closed in the page as loaded.
-  let shown = false;
+  // The panel is closed in the page as loaded: no guide in the frame.
+  let shownDocument = '';
 
   // The help button is never locked: the guide is open to read during a game.
   document.getElementById('helpButton').addEventListener('click', () => dispatch({ type: 'openHelp' }));
@@ -21,16 +22,15 @@ export function createHelpPanel(dispatch, document) {
   modal.addEventListener('click', (event) => {
     if (event.target === modal) dispatch({ type: 'closeHelp' });
   });
-  document.addEventListener('keydown', (event) => {
-    if (event.key === 'Escape') dispatch({ type: 'escape' });
-  });
 
-  function render({ helpOpen }) {
-    if (helpOpen === shown) return;
-    shown = helpOpen;
-    // Loaded afresh at every opening, so the guide always starts at its top;
-    // an empty address unloads it, so nothing of it stays behind the panel.
-    frame.src = helpOpen ? HELP_DOCUMENT : '';
+  function render({ helpOpen, language }) {
+    const wanted = helpOpen ? HELP_DOCUMENTS[language] : '';
+    if (wanted === shownDocument) return;
+    shownDocument = wanted;
+    // Loaded afresh at every opening, so the guide always starts at its top,
+    // and in the other language at a switch; an empty address unloads it, so
+    // nothing of it stays behind the panel.
+    frame.src = wanted;
     modal.style.display = helpOpen ? 'block' : 'none';
   }
 

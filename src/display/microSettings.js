@@ -4,9 +4,14 @@
 // it is dragged; so are a choice of input and the quick detection's box.
 import { whenSliceChanges } from './whenSliceChanges.js';
 
-const DEFAULT_MARK = ' (par défaut)';
-// Where the server's default is not one of the inputs (a monitor, say).
-const DEFAULT_ONLY = 'Entrée par défaut';
+// The panel's own texts.
+const TEXTS = Object.freeze({
+  inputLabel: 'Entrée',
+  defaultMark: ' (par défaut)',
+  // Where the server's default is not one of the inputs (a monitor, say).
+  defaultOnly: 'Entrée par défaut',
+  quickDetection: 'Détection rapide',
+});
 
 function option(document, value, text) {
   const entry = document.createElement('option');
@@ -22,6 +27,8 @@ export function createMicroSettings(dispatch, document) {
   const inputRow = document.getElementById('microphoneInputRow');
   const inputList = document.getElementById('microphoneInput');
   const quick = document.getElementById('quickDetection');
+  document.getElementById('microphoneInputLabel').textContent = TEXTS.inputLabel;
+  document.getElementById('quickDetectionLabel').textContent = TEXTS.quickDetection;
   slider.addEventListener('input', () => dispatch({ type: 'setSensitivity', sensitivity: parseInt(slider.value, 10) }));
   inputList.addEventListener('change', () => dispatch({ type: 'chooseMicrophoneInput', input: inputList.value }));
   quick.addEventListener('change', () => dispatch({ type: 'toggleQuickDetection' }));
@@ -41,7 +48,7 @@ export function createMicroSettings(dispatch, document) {
   const showInputs = whenSliceChanges(({ inputs, input }) => {
     inputRow.style.display = inputs.length > 0 ? 'block' : 'none';
     const defaultInput = inputs.find((each) => each.isDefault);
-    const entries = [option(document, '', defaultInput ? defaultInput.description + DEFAULT_MARK : DEFAULT_ONLY)];
+    const entries = [option(document, '', defaultInput ? defaultInput.description + TEXTS.defaultMark : TEXTS.defaultOnly)];
     for (const each of inputs) if (!each.isDefault) entries.push(option(document, each.name, each.description));
     inputList.replaceChildren(...entries);
     inputList.value = input;

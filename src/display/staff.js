@@ -2,7 +2,8 @@
 // free exploration) and, over it, the latest answer of the score game, each
 // from images placed by staffPlacement.
 import './staff.css';
-import { staffPlacement } from './staffGeometry.js';
+import { instrumentOf } from '../music/instruments.js';
+import { sharedOctava, staffPlacement } from './staffGeometry.js';
 import { whenSliceChanges } from './whenSliceChanges.js';
 
 const QUESTION_IMAGES = Object.freeze({
@@ -17,6 +18,10 @@ const ANSWER_IMAGES = Object.freeze({
 });
 const QUESTION_COLOUR = 'staff-note-libre';
 const OCTAVA_COLOUR = 'staff-octave-libre';
+// Two notes of an interval stand side by side, the first to the left, rather
+// than one over the other, within the staff's lines.
+const SIDE_BY_SIDE_SHIFTS = Object.freeze({ question: -22, answer: 16 });
+const shifted = (placement, shift) => (placement ? { ...placement, left: placement.left + shift } : placement);
 
 export function createStaff(document) {
   const image = (id) => document.getElementById(id);
@@ -37,44 +42,48 @@ export function createStaff(document) {
     if (dropClass) image(id).className = '';
   }
 
-  function drawNote(ids, placement, colourClass) {
-    place(ids.head, placement.head, colourClass);
-    if (placement.alteration) place(ids.alteration, placement.alteration, colourClass);
+  function drawNote(ids, placement, colourClass, shift) {
+    place(ids.head, shifted(placement.head, shift), colourClass);
+    if (placement.alteration) place(ids.alteration, shifted(placement.alteration, shift), colourClass);
     else hide(ids.alteration, true);
-    if (placement.ledgerLines) place(ids.ledgerLines, placement.ledgerLines);
+    if (placement.ledgerLines) place(ids.ledgerLines, shifted(placement.ledgerLines, shift));
     else hide(ids.ledgerLines);
   }
 
-  function showQuestion(note, instrument) {
+  function showQuestion(note, instrument, shift, octava) {
     if (note === null) {
       for (const id of [...Object.values(QUESTION_IMAGES), 'staffOctava']) hide(id);
       return;
     }
-    const placement = staffPlacement(note.row, note.sharpSpelling, instrument);
-    drawNote(QUESTION_IMAGES, placement, QUESTION_COLOUR);
-    const octava = image('staffOctava');
-    octava.style.display = placement.octava ? 'block' : 'none';
-    octava.className = placement.octava ? OCTAVA_COLOUR : '';
+    const placement = staffPlacement(note.row, note.sharpSpelling, instrument, octava);
+    drawNote(QUESTION_IMAGES, placement, QUESTION_COLOUR, shift);
+    if (placement.octava) place('staffOctava', shifted(placement.octava, shift), OCTAVA_COLOUR);
+    else hide('staffOctava', true);
   }
 
   // The answer is coloured by its result; the octava sign belongs to the
-  // question alone.
-  function showAnswer(note, instrument) {
+  // question alone (beside it, the pair shares the question's sign).
+  function showAnswer(note, instrument, shift, octava) {
     if (note === null) {
       hide(ANSWER_IMAGES.head, true);
       hide(ANSWER_IMAGES.alteration, true);
       hide(ANSWER_IMAGES.ledgerLines);
       return;
     }
-    const placement = staffPlacement(note.row, note.sharpSpelling, instrument);
-    drawNote(ANSWER_IMAGES, placement, `staff-note-${note.result}`);
+    const placement = staffPlacement(note.row, note.sharpSpelling, instrument, octava);
+    drawNote(ANSWER_IMAGES, placement, `staff-note-${note.result}`, shift);
   }
 
-  // The staff area's second class picks the treble or bass clef picture.
+  // The staff area's second class, the instrument's family, picks the clef
+  // picture: the treble clef with an 8 below, the bass clef with its 8, or
+  // the ukulele's treble clef, which sounds as written.
   function render({ staff, instrument }) {
-    area.className = `container-a3-portee ${instrument}`;
-    showQuestion(staff.question, instrument);
-    showAnswer(staff.answer, instrument);
+    area.className = `container-a3-portee ${instrumentOf(instrument).family}`;
+    const shifts = staff.sideBySide ? SIDE_BY_SIDE_SHIFTS : { question: 0, answer: 0 };
+    const pair = [staff.question, staff.answer].filter((note) => note !== null).map((note) => note.row);
+    const octava = staff.sideBySide ? sharedOctava(pair, instrument) : null;
+    showQuestion(staff.question, instrument, shifts.question, octava);
+    showAnswer(staff.answer, instrument, shifts.answer, octava);
   }
 
   return { render: whenSliceChanges(render) };

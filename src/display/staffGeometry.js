@@ -2,17 +2,27 @@
 // and instrument: pixel positions from the top-left corner of the 190 × 360
 // staff area, whose lines lie at 120 to 240.
 
+import { instrumentOf } from '../music/instruments.js';
+
 const LETTER_NUMBERS = Object.freeze({ C: 0, D: 1, E: 2, F: 3, G: 4, A: 5, B: 6 });
 
 // Heights are in pixels from the top of the staff area; one diatonic step is
 // 15 px and the middle line's note head sits at 165.
 const STAFF_STEP = 15;
 const MIDDLE_LINE_HEIGHT = 165;
+// The highest and lowest heads, on the third ledger line above the staff and
+// in the space under the third ledger line below it.
 const HIGHEST_STAFF_HEIGHT = 15;
+// The highest head an 8va or 15ma sign leaves room for: one ledger line
+// above the staff. A head higher up would lie under the sign's lettering.
+const HIGHEST_HEAD_UNDER_SIGN = 60;
+const LOWEST_STAFF_HEIGHT = 330;
 const OCTAVE_HEIGHT = 7 * STAFF_STEP;
-// The diatonic number of the note drawn on the middle line: B3 on the treble
-// staff, D2 on the bass staff (both sound an octave below what they show).
-const MIDDLE_LINE_DIATONIC = Object.freeze({ guitare: 27, basse: 15 });
+// The clef by family, as the diatonic number of the note drawn on the middle
+// line: B3 on the guitar's treble clef and D2 on the bass clef, both marked
+// with an 8 below (they sound an octave below what they show); B4 on the
+// ukulele's treble clef, which sounds as written.
+const MIDDLE_LINE_DIATONIC = Object.freeze({ guitare: 27, basse: 15, ukulele: 34 });
 
 const HEAD_LEFT = 120;
 // 20 px left of the head, 15 px higher, so the sharp's centre and the flat's
@@ -27,13 +37,37 @@ const LEDGER_IMAGES = Object.freeze({
   above: Object.freeze({ filePrefix: 'media/ligne_sup', top: 0 }),
 });
 
+// The signs of a note drawn octaves away from where it is written, by the
+// octaves it is drawn lower (negative: higher): 8va and 15ma at the top of the
+// staff area, over its highest heads, and 8vb at its foot, under the lowest
+// (a head at 300, the lowest an 8vb note takes, ends at 330).
+const OCTAVE_SIGNS = Object.freeze({
+  1: Object.freeze({ src: 'media/octave.png', left: 70, top: 0 }),
+  2: Object.freeze({ src: 'media/octave-15ma.png', left: 70, top: 0 }),
+  [-1]: Object.freeze({ src: 'media/octave-8vb.png', left: 70, top: 289 }),
+});
+
 const HEAD_IMAGE = 'media/head.png';
 const SHARP_IMAGE = 'media/alt_sharp.png';
 const FLAT_IMAGE = 'media/alt_flat.png';
 
 function staffHeight(englishName, octave, instrument) {
   const diatonic = 7 * octave + LETTER_NUMBERS[englishName[0]];
-  return MIDDLE_LINE_HEIGHT - STAFF_STEP * (diatonic - MIDDLE_LINE_DIATONIC[instrument]);
+  const middleLine = MIDDLE_LINE_DIATONIC[instrumentOf(instrument).family];
+  return MIDDLE_LINE_HEIGHT - STAFF_STEP * (diatonic - middleLine);
+}
+
+// How many octaves lower than written the spellings at these heights are
+// drawn, so that both fit between the highest and the lowest head: positive
+// above the third ledger line over the staff (judged by the flat side, the
+// higher), and then far enough to clear the sign over them; negative below
+// the third ledger line under it (by the sharp side). The default necks'
+// highest notes land one octave lower, between 60 and 105; the six-string
+// bass's E4 to G#4 two, under 15ma, rather than under the 8va's lettering.
+function octavesDrawnLower(flatHeight, sharpHeight) {
+  if (flatHeight < HIGHEST_STAFF_HEIGHT) return Math.ceil((HIGHEST_HEAD_UNDER_SIGN - flatHeight) / OCTAVE_HEIGHT);
+  if (sharpHeight > LOWEST_STAFF_HEIGHT) return -Math.ceil((sharpHeight - LOWEST_STAFF_HEIGHT) / OCTAVE_HEIGHT);
+  return 0;
 }
 
 // The ledger lines a head at `height` needs: { side: 'above' | 'below', count }
@@ -48,17 +82,19 @@ function ledgerLines(height) {
   return { side: 'below', count: 3 };
 }
 
-// The head's height and ledger lines of each spelling of `row`. Above the
-// third ledger line the note is drawn an octave lower under 8va, both
-// spellings alike.
-export function staffPosition(row, instrument) {
-  let flatHeight = staffHeight(row.flatName, row.octave, instrument);
-  let sharpHeight = staffHeight(row.sharpName, row.octave, instrument);
-  const octava = flatHeight < HIGHEST_STAFF_HEIGHT;
-  if (octava) {
-    flatHeight += OCTAVE_HEIGHT;
-    sharpHeight += OCTAVE_HEIGHT;
-  }
+// The head's height and ledger lines of each spelling of `row` on the clef of
+// `instrument`'s family, and `octava`, the octaves both are drawn lower than
+// written: 1 above the third ledger line over the staff (under 8va), 2 for
+// the highest notes of the six-string bass (15ma), -1 below the third ledger
+// line under it (8vb: below E2 on the guitar's staff), 0 otherwise.
+// Two notes drawn side by side take `octava` both, when given: the octaves the
+// pair is drawn lower, under one sign.
+export function staffPosition(row, instrument, octava = null) {
+  const writtenFlat = staffHeight(row.flatName, row.octave, instrument);
+  const writtenSharp = staffHeight(row.sharpName, row.octave, instrument);
+  if (octava === null) return staffPosition(row, instrument, octavesDrawnLower(writtenFlat, writtenSharp));
+  const flatHeight = writtenFlat + octava * OCTAVE_HEIGHT;
+  const sharpHeight = writtenSharp + octava * OCTAVE_HEIGHT;
   return {
     flatHeight,
     sharpHeight,
@@ -68,10 +104,19 @@ export function staffPosition(row, instrument) {
   };
 }
 
-// `sharpSpelling` true reads the sharp-side spelling; false or null the flat side.
-export function staffPlacement(row, sharpSpelling, instrument) {
+// The octaves two notes side by side are drawn lower, under one sign: those
+// of the one that needs a sign, the farther of the two if both do.
+export function sharedOctava(rows, instrument) {
+  const own = rows.map((row) => staffPosition(row, instrument).octava);
+  return own.reduce((kept, octava) => (Math.abs(octava) > Math.abs(kept) ? octava : kept), 0);
+}
+
+// `sharpSpelling` true reads the sharp-side spelling; false or null the flat
+// side. `octava` is the octave sign's picture and place, or null. `sharedOctaves`:
+// the octaves a pair drawn side by side is drawn lower (sharedOctava), or null.
+export function staffPlacement(row, sharpSpelling, instrument, sharedOctaves = null) {
   const sharp = sharpSpelling === true;
-  const position = staffPosition(row, instrument);
+  const position = staffPosition(row, instrument, sharedOctaves);
   const height = sharp ? position.sharpHeight : position.flatHeight;
   const ledger = sharp ? position.sharpLedger : position.flatLedger;
   const englishName = sharp ? row.sharpName : row.flatName;
@@ -89,6 +134,6 @@ export function staffPlacement(row, sharpSpelling, instrument) {
           top: LEDGER_IMAGES[ledger.side].top,
         }
       : null,
-    octava: position.octava,
+    octava: position.octava === 0 ? null : OCTAVE_SIGNS[position.octava],
   };
 }

@@ -3,11 +3,14 @@
 import './scorePanel.css';
 import { formatNoteName } from '../music/noteNames.js';
 import { formatSpelledName } from '../music/spelledNames.js';
+import { intervalName } from './intervalNames.js';
 import { whenSliceChanges } from './whenSliceChanges.js';
 
 const CLICK_PROMPT = 'Cliquez sur le manche...';
 const QUESTION_PROMPT = 'Cliquez / trouvez sur le manche';
 const NAME_PROMPT = 'Nommez la note marquée';
+const EAR_PROMPT = 'Écoutez, puis trouvez la note sur le manche';
+const INTERVAL_PROMPT = 'Trouvez ';
 const OUTSIDE_PLAY_AREA = "⚠ Cette case n'est pas dans la zone de jeu !";
 const CORRECT = '✓ Correct !';
 const WRONG_OCTAVE = 'Mauvaise Octave ... insistez !';
@@ -29,6 +32,8 @@ const MESSAGES = Object.freeze({
   clickPrompt: () => ({ text: CLICK_PROMPT }),
   questionPrompt: () => ({ style: '', markup: QUESTION_PROMPT }),
   namePrompt: () => ({ style: '', markup: NAME_PROMPT }),
+  earPrompt: () => ({ style: '', markup: EAR_PROMPT }),
+  intervalPrompt: (name, status) => ({ style: '', markup: INTERVAL_PROMPT + intervalName(status.interval) }),
   outsidePlayArea: () => ({ style: STYLE_OUTSIDE, markup: OUTSIDE_PLAY_AREA }),
   correct: () => ({ text: CORRECT }),
   wrongOctave: () => ({ style: STYLE_WRONG_OCTAVE, markup: WRONG_OCTAVE }),
@@ -54,7 +59,7 @@ export function createStatusLine(document) {
   // its notation (and a row its spelling).
   function render({ status }) {
     const name = nameIn(status);
-    const { text, style, markup } = MESSAGES[status.message](name);
+    const { text, style, markup } = MESSAGES[status.message](name, status);
     if (text !== undefined) {
       line.textContent = text;
       return;

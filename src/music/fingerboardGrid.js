@@ -4,12 +4,11 @@
 // left-handed view mirrors the whole neck left to right once more on screen,
 // without changing the grid's own order.
 
-import { HIGHEST_FRET, stringCountOf } from './noteTables.js';
+import { HIGHEST_FRET } from './noteTables.js';
 
-// Strings from the top row down.
-export function stringOrder(instrument, viewMode) {
-  const count = stringCountOf(instrument);
-  const strings = Array.from({ length: count }, (_, index) => index + 1);
+// Strings from the top row down, on a neck of `stringCount` strings.
+export function stringOrder(stringCount, viewMode) {
+  const strings = Array.from({ length: stringCount }, (_, index) => index + 1);
   return viewMode === 'objectif' ? strings.reverse() : strings;
 }
 
@@ -19,9 +18,9 @@ export function fretOrder(viewMode) {
   return viewMode === 'objectif' ? frets.reverse() : frets;
 }
 
-export function positionAt(instrument, viewMode, rowIndex, cellIndex) {
+export function positionAt(stringCount, viewMode, rowIndex, cellIndex) {
   return {
-    string: stringOrder(instrument, viewMode)[rowIndex],
+    string: stringOrder(stringCount, viewMode)[rowIndex],
     fret: fretOrder(viewMode)[cellIndex],
   };
 }
@@ -48,16 +47,19 @@ const STEPS = Object.freeze({
 const clamp = (index, length) => Math.min(Math.max(index, 0), length - 1);
 
 // The position one step from `position` in the on-screen `direction` ('up',
-// 'down', 'left', 'right'); the edges of the neck hold it where it is. A
-// position off the instrument's strings starts from the nearest string.
-export function movedPosition(position, direction, { instrument, viewMode, leftHanded }) {
+// 'down', 'left', 'right'); the edges of the neck hold it where it is, and so
+// does a capo (on fret `capo`, 0 for none), past which no position is played.
+// A position off the instrument's strings, or under the capo, starts from the
+// nearest one in play.
+export function movedPosition(position, direction, { stringCount, viewMode, leftHanded, capo = 0 }) {
   const step = STEPS[direction];
-  const rows = stringOrder(instrument, viewMode);
-  const columns = screenFretOrder(viewMode, leftHanded);
+  const rows = stringOrder(stringCount, viewMode);
+  const columns = screenFretOrder(viewMode, leftHanded).filter((fret) => fret >= capo);
   const string = Math.min(position.string, rows.length);
-  if (!step) return { string, fret: position.fret };
+  const fret = Math.max(position.fret, capo);
+  if (!step) return { string, fret };
   return {
     string: rows[clamp(rows.indexOf(string) + step.rows, rows.length)],
-    fret: columns[clamp(columns.indexOf(position.fret) + step.columns, columns.length)],
+    fret: columns[clamp(columns.indexOf(fret) + step.columns, columns.length)],
   };
 }

@@ -2,6 +2,7 @@
 // black key, and the conversions between pitch names and frequencies.
 
 import { isNaturalNote } from './noteRows.js';
+import { SEMITONES, SHARP_NAMES } from './pitchNames.js';
 
 export const SHARP_RUN = '<span class="music-symbol">♯</span>';
 export const FLAT_RUN = '<span class="music-symbol">♭</span>';
@@ -41,19 +42,14 @@ export function freeExplorationSpelling(row) {
 }
 
 // A question on a black key follows the accidental switches; with both on, a
-// fresh draw of `random` (uniform on [0, 1)) picks the side. A natural
-// question gives false, so altered answers to it are named with flats.
-export function questionSpelling(row, includeSharp, includeFlat, random = Math.random) {
+// fresh draw of `random` (uniform on [0, 1), the series' seeded source) picks
+// the side. A natural question gives false, so altered answers to it are
+// named with flats.
+export function questionSpelling(row, includeSharp, includeFlat, random) {
   if (isNaturalNote(row)) return false;
   if (includeSharp && includeFlat) return random() < 0.5;
   return includeSharp;
 }
-
-const SEMITONES = {
-  C: 0, 'C#': 1, Db: 1, D: 2, 'D#': 3, Eb: 3, E: 4, F: 5, 'F#': 6, Gb: 6,
-  G: 7, 'G#': 8, Ab: 8, A: 9, 'A#': 10, Bb: 10, B: 11,
-};
-const SHARP_NAMES = ['C', 'C#', 'D', 'D#', 'E', 'F', 'F#', 'G', 'G#', 'A', 'A#', 'B'];
 
 const A4_FREQUENCY = 440;
 const A4_MIDI = 69;

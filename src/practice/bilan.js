@@ -5,13 +5,15 @@
 import { exportSession } from './commands.js';
 import { done } from './outcome.js';
 import { exportRows } from './rules/exportRows.js';
+import { questionOpen } from './shown.js';
 
 const EXPORT_OUTCOMES = Object.freeze(['saved', 'cancelled', 'failed']);
 
-// The options panel gives way; the last export's message is for the last opening.
+// The options and instrument panels give way; the last export's message is
+// for the last opening.
 export function openBilan(state) {
-  if (state.questionOpen || state.bilanOpen) return done(state);
-  return done({ ...state, bilanOpen: true, optionsOpen: false, exportResult: null });
+  if (questionOpen(state) || state.bilanOpen) return done(state);
+  return done({ ...state, bilanOpen: true, optionsOpen: false, neckPanelOpen: false, exportResult: null });
 }
 
 export function closeBilan(state) {

@@ -1,20 +1,26 @@
-// What the microphone needs of the practice state: the instrument, whose frequency limits
-// the detector searches, the level gate the sensitivity sets, the input it records from
-// and whether it detects at the quick pace.
-import { detectionPace } from '../pitch/detectorSettings.js';
+// What the microphone's detector needs of the practice state: the frequency
+// limits and the window of the neck in use, the level gate the sensitivity
+// sets, the input it records from and its tick's pace, those of "Détection
+// rapide" on that neck when it is chosen.
+import { detectionPace, frequencyLimitsOf, windowLengthOf } from '../pitch/detectorSettings.js';
 import { inputInUse } from './rules/microphoneInputs.js';
+import { neckOf } from './neck.js';
 import { sensitivityToThreshold } from './rules/sensitivity.js';
 
+/** @returns {import('./contract.js').DetectorSettings} */
 export function detectorSettings(state) {
+  const neck = neckOf(state);
+  const quick = state.quickDetection;
   return {
-    instrument: state.instrument,
+    frequencyLimits: frequencyLimitsOf(neck),
+    windowLength: windowLengthOf(neck, quick),
     rmsThreshold: sensitivityToThreshold(state.sensitivity),
     input: inputInUse(state.microphoneInputs, state.microphoneInput),
-    quick: state.quickDetection,
+    detectionInterval: detectionPace(neck, quick).interval,
   };
 }
 
 // How many ticks in a row make a heard name steady.
 export function stableTicks(state) {
-  return detectionPace(state.quickDetection).stableTicks;
+  return detectionPace(neckOf(state), state.quickDetection).stableTicks;
 }

@@ -1,20 +1,36 @@
 // The two delayed steps of a series: the first question, 100 ms after the
 // mode press, and the next one, 2000 ms after a right answer (or a countdown
-// that ran out). Each mode asks its own kind of question; the question's time
-// starts with the step that shows it, and so does its countdown. A question
-// needs the neck, so it closes the session's picture.
+// that ran out). The drill in use draws the question; its time starts with
+// the step that shows it, and so does its countdown. A question needs the
+// neck, so it closes the session's picture.
+import { alert, playPitch } from './commands.js';
 import { armCountdown } from './countdown.js';
-import { clearHighlights } from './display.js';
-import { askName } from './nameDrill.js';
+import { drillOf, tonesOn } from './drills/registry.js';
+import { done } from './outcome.js';
+import { seededRandom } from './rules/random.js';
 import { isLastTurn } from './rules/seriesOptions.js';
-import { startGame } from './scoreGame.js';
-import { endSeries } from './series.js';
+import { NO_CANDIDATE_MESSAGE, endSeries } from './series.js';
+import { drawWeights } from './sessionRecord.js';
+import { questionOpen } from './shown.js';
+import { newTurn, sounded } from './turn.js';
+
+// Nothing shown any more: the last question or note goes from the page.
+export const clearHighlights = (state) => ({ ...state, turn: null, explored: null });
 
 function ask(state, { at }) {
-  const asked = state.gameMode === 'nommer' ? askName(state) : startGame(state);
-  if (state.questionOpen || !asked.state.questionOpen) return asked;
-  const shown = { ...asked.state, questionShownAt: at, bilanOpen: false };
-  return { state: shown, commands: [...asked.commands, ...armCountdown(state)] };
+  if (questionOpen(state)) return done(state);
+  const drill = /** @type {import('./contract.js').SeriesDrill} */ (drillOf(state));
+  const random = seededRandom(state.randomSeed);
+  const asked = drill.draw(state, random, drawWeights(state));
+  const drawn = { ...clearHighlights(state), randomSeed: random.seed() };
+  // Stalled: nothing is shown and answers stay ignored until a mode press.
+  if (!asked) return done(drawn, alert(NO_CANDIDATE_MESSAGE));
+  const tones = tonesOn(state);
+  const asking = newTurn(drill.id, asked, at, tones);
+  const turn = tones ? sounded(asking, at) : asking;
+  const shown = { ...drawn, turn, lastDrawnNote: asked.row, bilanOpen: false };
+  const tone = tones ? [playPitch('target', drill.questionTone(asked))] : [];
+  return done(shown, ...tone, ...armCountdown(state));
 }
 
 export function firstQuestionStep(state, intent) {

@@ -1,6 +1,7 @@
-// What the score game and the drill "name the note" share: the steps that
-// wait between questions, the game sounds and the end of a series.
+// What every series shares: the steps that wait between questions, the game
+// sounds and the end of a series.
 import { cancel, deliver, playGameSound } from './commands.js';
+import { tonesOn } from './drills/registry.js';
 import { done } from './outcome.js';
 
 // At most one step of a series waits at a time under this key.
@@ -18,15 +19,15 @@ export const armFirstQuestion = () => deliver(SCORE_STEP, FIRST_QUESTION_DELAY_M
 export const armNextQuestion = () => deliver(SCORE_STEP, NEXT_QUESTION_DELAY_MS, { type: 'nextQuestionStep' });
 
 export function gameSound(state, sound) {
-  return playGameSound(sound, state.soundMode ? GAME_SOUND_DELAY_AFTER_TONE_MS : 0);
+  return playGameSound(sound, tonesOn(state) ? GAME_SOUND_DELAY_AFTER_TONE_MS : 0);
 }
+
+// The turns that have a first answer this series.
+export const recordedTurns = (state) => state.sessionAnswers.length - state.seriesStart;
 
 // The last turn moved on, or the series was stopped: it is over, with the end
 // message and its sound, counting the turns that have a first answer.
 export function endSeries(state) {
-  const over = { ...state, currentTurn: state.scoreData.length, seriesOver: true, questionOpen: false };
+  const over = { ...state, currentTurn: recordedTurns(state), seriesOver: true };
   return done(over, gameSound(state, END_OF_GAME_SOUND));
 }
-
-// Series modes lock the settings; free exploration gives them back.
-export const inSeriesMode = (state) => state.gameMode !== 'libre';

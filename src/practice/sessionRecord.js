@@ -1,45 +1,50 @@
-// The session's record: every turn's first answer, in both drills, with the
+// The session's record: every turn's first answer, in every drill, with the
 // time it took. It lives in memory for the session only, for the Bilan, the
-// end message's times and the export; targeted review draws from it too.
-import { recordFirstAnswer } from './rules/gameRules.js';
+// end message's times and the export; targeted review draws from it too. A
+// series' score is the record's answers since the series began.
+import { neckOf } from './neck.js';
 import { reviewWeights } from './rules/targetedReview.js';
+import { hasFirstAnswer } from './turn.js';
 
 const elapsedMs = (from, to) => Math.max(0, Math.round(to - from));
 
 /**
- * The turn's first answer, recorded in the series' score and in the session;
- * a later answer of the same turn changes neither. `answered`: { row } for a
- * position, { spelled } for a name, null when the countdown ran out; `at` and
- * `time`: the stamps of the intent that answered.
+ * The turn's first answer, recorded in the session; a later answer of the
+ * same turn changes nothing. `answered`: { row } for a position, { spelled }
+ * for a name, null when the countdown ran out; `at`, `date` and `time`: the
+ * stamps of the intent that answered.
+ * @param {import('./contract.js').State} state
+ * @param {import('./contract.js').SeriesDrill} drill
  */
-export function recordTurnAnswer(state, { result, points, answered }, { at, time }) {
-  const question = state.currentNote;
-  const { sharpSpelling } = state;
-  const scoreData = recordFirstAnswer(state.scoreData, state.currentTurn, { result, noteData: question, points, sharpSpelling });
-  if (scoreData === state.scoreData) return state;
-  // A position answered in the score game; the drill's position asked, or
-  // the question's when no answer came.
+export function recordTurnAnswer(state, drill, { result, points, answered }, { at, date, time }) {
+  const { turn } = state;
+  if (hasFirstAnswer(turn)) return state;
+  const question = drill.sought(turn.asked);
+  // A position answered; otherwise (a name, or no answer) the note sought.
   const { string, fret } = answered?.row ?? question;
   /** @type {import('./contract.js').SessionAnswer} */
   const answer = {
+    date,
     time,
-    drill: state.gameMode,
+    drill: turn.drill,
     instrument: state.instrument,
+    tuning: state.tuning,
+    capo: state.capo,
     string,
     fret,
     question,
-    sharpSpelling,
+    sharpSpelling: drill.answerSpelling(turn.asked),
     answered,
     result,
     points,
-    milliseconds: elapsedMs(state.questionShownAt, at),
+    milliseconds: elapsedMs(turn.askedAt, at),
   };
-  return { ...state, scoreData, sessionAnswers: [...state.sessionAnswers, answer] };
+  return { ...state, sessionAnswers: [...state.sessionAnswers, answer] };
 }
 
-// The series' turns as the session recorded them: its last answers.
-export const seriesAnswers = (state) => state.sessionAnswers.slice(state.sessionAnswers.length - state.scoreData.length);
+// The series' turns as the session recorded them.
+export const seriesAnswers = (state) => state.sessionAnswers.slice(state.seriesStart);
 
 // With targeted review on, the weight of each position in the next draw;
 // otherwise null, for the uniform draw.
-export const drawWeights = (state) => (state.targetedReview ? reviewWeights(state.sessionAnswers, state.instrument) : null);
+export const drawWeights = (state) => (state.targetedReview ? reviewWeights(state.sessionAnswers, neckOf(state)) : null);

@@ -1,11 +1,10 @@
-// The settings a series locks: instrument, view, accidental switches, play
-// area and presets. A locked control sends nothing the series would take:
+// The settings a series locks: view, accidental switches, play area and
+// presets (and the neck, neckChoice.js). A locked control sends nothing the series would take:
 // in the score game and the drill these intents change nothing.
-import { stringCountOf } from '../music/noteTables.js';
-import { tuneDetector } from './commands.js';
-import { detectorSettings } from './detector.js';
-import { clearFreeModeDisplay } from './display.js';
+import { inSeriesMode } from './drills/registry.js';
+import { stringCount } from './neck.js';
 import { done } from './outcome.js';
+import { clearHighlights } from './questionSteps.js';
 import {
   clampedHighBound,
   findPreset,
@@ -14,7 +13,8 @@ import {
   presetsFor,
   wholeNeck,
 } from './rules/presets.js';
-import { inSeriesMode } from './series.js';
+import { recordedTurns } from './series.js';
+import { sharpSpelling } from './shown.js';
 import { NO_PRESET_ID } from './state.js';
 
 const ACCIDENTAL_SWITCHES = Object.freeze({ sharp: 'includeSharp', flat: 'includeFlat' });
@@ -24,27 +24,12 @@ const locked = inSeriesMode;
 // In free exploration what the last note showed goes, as it may lie outside
 // the area now.
 function afterPlayAreaChange(state) {
-  return state.gameMode === 'libre' ? clearFreeModeDisplay(state) : state;
-}
-
-// An instrument change opens the string range to the whole neck; the fret
-// range stays as it was. The preset list is the new instrument's, on none.
-export function setInstrument(state, { instrument }) {
-  if (locked(state)) return done(state);
-  const next = clearFreeModeDisplay({
-    ...state,
-    instrument,
-    playArea: { ...state.playArea, strings: wholeNeck(instrument).strings },
-    presetId: NO_PRESET_ID,
-    boardFocus: { ...state.boardFocus, string: Math.min(state.boardFocus.string, stringCountOf(instrument)) },
-  });
-  // A running capture is not restarted: the detector follows the instrument's limits.
-  return done(next, tuneDetector(detectorSettings(next)));
+  return inSeriesMode(state) ? state : clearHighlights(state);
 }
 
 export function setView(state, { viewMode }) {
   if (locked(state)) return done(state);
-  return done(clearFreeModeDisplay({ ...state, viewMode }));
+  return done(clearHighlights({ ...state, viewMode }));
 }
 
 // `kind` is 'sharp' or 'flat'; the naturals are always in.
@@ -65,7 +50,7 @@ export function movePlayArea(state, { range, high, low }) {
 
 // A reset image opens its range to the whole neck.
 export function resetRange(state, { range }) {
-  const { low, high } = wholeNeck(state.instrument)[range];
+  const { low, high } = wholeNeck(stringCount(state))[range];
   return movePlayArea(state, { range, high, low });
 }
 
@@ -88,6 +73,6 @@ export function applyPreset(state, { id }) {
 // written with until now: every recorded cell takes the current one.
 export function setNotation(state, { notation }) {
   if (!inSeriesMode(state)) return done({ ...state, notation });
-  const scoreData = state.scoreData.map((entry) => ({ ...entry, sharpSpelling: state.sharpSpelling }));
-  return done({ ...state, notation, scoreData });
+  const respelledCells = { count: recordedTurns(state), sharpSpelling: sharpSpelling(state) };
+  return done({ ...state, notation, respelledCells });
 }

@@ -2,36 +2,38 @@
 // a primitive, or a value computed from the state and kept while what it is
 // computed from stays the same, so a view can tell by identity that its part
 // is unchanged.
+import { announcement } from './announcements.js';
+import { DRILLS, drillOf, inSeriesMode, tonesOn } from './drills/registry.js';
+import { keptWhileSame } from './keptWhileSame.js';
+import { instrumentOf, retunedString, tuningPresetOf, tuningSharpSpelling } from '../music/instruments.js';
+import { familyOf, neckOf, noteTable, openStrings, stringCount } from './neck.js';
 import { presetsFor } from './rules/presets.js';
 import { answerTimes } from './rules/answerTimes.js';
 import { totalPoints } from './rules/gameRules.js';
 import { noteKeys } from './rules/noteKeys.js';
 import { inputInUse } from './rules/microphoneInputs.js';
-import { panelDisplays } from './rules/panels.js';
+import { panelsShown } from './rules/panels.js';
 import { firstShownTurn } from './rules/seriesOptions.js';
-import { positionOutcomes, sessionSummary } from './rules/sessionPicture.js';
-import { inSeriesMode } from './series.js';
+import { answersElsewhere, positionOutcomes, sessionSummary } from './rules/sessionPicture.js';
 import { seriesAnswers } from './sessionRecord.js';
-
-// `compute` again only when one of its arguments is not the one it had last.
-function keptWhileSame(compute) {
-  let lastArguments = null;
-  let lastResult;
-  return (...args) => {
-    if (lastArguments === null || args.some((arg, index) => arg !== lastArguments[index])) {
-      lastArguments = args;
-      lastResult = compute(...args);
-    }
-    return lastResult;
-  };
-}
+import {
+  questionOpen,
+  seriesScore,
+  sharpSpelling,
+  shownHeader,
+  shownMarks,
+  shownStaff,
+  shownStatus,
+  takesNames,
+  typedAnswer,
+} from './shown.js';
 
 // The series' answers, by turn, for the score cells' times and the end
 // message's: computed again only when an answer is recorded.
-const seriesTimes = keptWhileSame((sessionAnswers, scoreData) => seriesAnswers({ sessionAnswers, scoreData }));
+const seriesTimes = keptWhileSame((sessionAnswers, seriesStart) => seriesAnswers({ sessionAnswers, seriesStart }));
 const seriesTimeSummary = keptWhileSame((answers) => answerTimes(answers));
-const bilanMarks = keptWhileSame((sessionAnswers, instrument) =>
-  positionOutcomes(sessionAnswers, instrument).map(({ string, fret, outcome, count, latest }) => ({
+const bilanMarks = keptWhileSame((sessionAnswers, neck) =>
+  positionOutcomes(sessionAnswers, neck).map(({ string, fret, outcome, count, latest }) => ({
     string,
     fret,
     mark: `bilan-${outcome}`,
@@ -39,37 +41,39 @@ const bilanMarks = keptWhileSame((sessionAnswers, instrument) =>
   })),
 );
 const bilanSummary = keptWhileSame((sessionAnswers) => sessionSummary(sessionAnswers));
+const bilanElsewhere = keptWhileSame((sessionAnswers, neck) => answersElsewhere(sessionAnswers, neck));
 
 // The turn whose question waits for its first answer, or -1.
 function openTurn(state) {
-  const waiting = state.questionOpen && state.scoreData.length === state.currentTurn;
+  const waiting = questionOpen(state) && seriesScore(state).length === state.currentTurn;
   return waiting && !state.seriesOver ? state.currentTurn : -1;
 }
 
 // The turns that have shown so far: the current one too while the series runs.
 const turnsShown = (state) => (state.seriesOver ? state.currentTurn : state.currentTurn + 1);
 
-// The turn whose cell shows "?" rather than the question's name, since the
-// question is asked without its name until it ends; or -1.
+// The turn whose cell shows "?" rather than the name sought, since the
+// question hides it until it ends; or -1.
 function maskedTurn(state) {
-  const masked = state.questionOpen && state.header.kind === 'pair' && state.header.question.masked;
+  const masked = questionOpen(state) && DRILLS[state.turn.drill].hidesSought(state);
   return masked ? state.currentTurn : -1;
 }
 
 // A series ends with the turns played: all of its length, or as many as came
 // before Escape stopped it.
 function endMessage(state) {
+  const scoreData = seriesScore(state);
   return {
     shown: inSeriesMode(state) && state.seriesOver,
-    total: totalPoints(state.scoreData),
-    turns: state.scoreData.length,
+    total: totalPoints(scoreData),
+    turns: scoreData.length,
     gameMode: state.gameMode,
   };
 }
 
 // Under the end message: the mean and the slowest of the series' answer times.
 function endTimes(state) {
-  const times = seriesTimeSummary(seriesTimes(state.sessionAnswers, state.scoreData));
+  const times = seriesTimeSummary(seriesTimes(state.sessionAnswers, state.seriesStart));
   const shown = inSeriesMode(state) && state.seriesOver && times !== null;
   return {
     shown,
@@ -84,13 +88,13 @@ function endTimes(state) {
 // Ten cells: the last ten turns, the open one pulsing, each with its time.
 function scoreTable(state) {
   return {
-    scoreData: state.scoreData,
+    scoreData: seriesScore(state),
     firstTurn: firstShownTurn(turnsShown(state)),
-    answers: seriesTimes(state.sessionAnswers, state.scoreData),
+    answers: seriesTimes(state.sessionAnswers, state.seriesStart),
     openTurn: openTurn(state),
     maskedTurn: maskedTurn(state),
-    openRow: state.currentNote,
-    sharpSpelling: state.sharpSpelling,
+    openRow: state.turn && DRILLS[state.turn.drill].sought(state.turn.asked),
+    sharpSpelling: sharpSpelling(state),
     notation: state.notation,
   };
 }
@@ -100,49 +104,18 @@ function scoreTable(state) {
 function bilan(state) {
   return {
     open: state.bilanOpen,
-    enabled: !state.questionOpen,
+    enabled: !questionOpen(state),
     summary: bilanSummary(state.sessionAnswers),
-    elsewhere: state.sessionAnswers.filter((answer) => answer.instrument !== state.instrument).length,
-    instrument: state.instrument,
+    elsewhere: bilanElsewhere(state.sessionAnswers, neckOf(state)),
+    neck: neckOf(state),
     exporting: state.exporting,
     exportResult: state.exportResult,
   };
 }
 
-/** @param {import('./contract.js').State} state */
-export function viewSlices(state) {
-  const locked = inSeriesMode(state);
+// The options panel and its groups of options, all locked while a series runs.
+function optionSlices(state, locked) {
   return {
-    fretboard: {
-      instrument: state.instrument,
-      viewMode: state.viewMode,
-      leftHanded: state.leftHanded,
-      marks: state.bilanOpen ? bilanMarks(state.sessionAnswers, state.instrument) : state.marks,
-      notation: state.notation,
-      playArea: state.playArea,
-      boardFocus: state.boardFocus,
-    },
-    playArea: {
-      playArea: state.playArea,
-      instrument: state.instrument,
-      viewMode: state.viewMode,
-      leftHanded: state.leftHanded,
-      locked,
-    },
-    presetList: { presets: presetsFor(state.instrument), presetId: state.presetId, locked },
-    settingButtons: {
-      instrument: state.instrument,
-      viewMode: state.viewMode,
-      accidentals: state.accidentals,
-      locked,
-    },
-    controlPanel: {
-      gameMode: state.gameMode,
-      soundMode: state.soundMode,
-      microMode: state.microMode,
-      notation: state.notation,
-      panels: panelDisplays(state.gameMode, state.microMode),
-    },
     options: {
       optionsOpen: state.optionsOpen,
       staffAlone: state.staffAlone,
@@ -155,24 +128,103 @@ export function viewSlices(state) {
       targetedReview: state.targetedReview,
       locked,
     },
-    noteKeys: { shown: state.gameMode === 'nommer', keys: noteKeys(state.accidentals), notation: state.notation },
+    intervalOptions: {
+      intervalsInPlay: state.intervalsInPlay,
+      intervalDirection: state.intervalDirection,
+      locked,
+    },
+  };
+}
+
+// Each open string, string 1 first: its row, and whether it may go a
+// semitone down or up.
+const retunableStrings = keptWhileSame((rows, { instrument, tuning }) =>
+  rows.map((row) => ({
+    row,
+    lower: retunedString(instrument, tuning, row.string, -1) !== null,
+    raise: retunedString(instrument, tuning, row.string, 1) !== null,
+  })),
+);
+
+// The instrument panel: the neck in use, its instrument's tunings (and the
+// preset it is in, or none for a custom tuning), its open strings named as
+// the tuning spells them in the notation chosen, and whether a series locks it.
+function neckPanel(state, locked) {
+  const neck = neckOf(state);
+  return {
+    open: state.neckPanelOpen,
+    neck,
+    tunings: instrumentOf(neck.instrument).tunings,
+    preset: tuningPresetOf(neck.instrument, neck.tuning) ?? null,
+    openStrings: retunableStrings(openStrings(state), neck),
+    sharpSpelling: tuningSharpSpelling(neck.tuning),
+    notation: state.notation,
+    locked,
+  };
+}
+
+/** @param {import('./contract.js').State} state */
+export function viewSlices(state) {
+  const locked = inSeriesMode(state);
+  const strings = stringCount(state);
+  const drill = drillOf(state);
+  return {
+    fretboard: {
+      instrument: state.instrument,
+      stringCount: strings,
+      capo: state.capo,
+      viewMode: state.viewMode,
+      leftHanded: state.leftHanded,
+      marks: state.bilanOpen ? bilanMarks(state.sessionAnswers, neckOf(state)) : shownMarks(state),
+      notation: state.notation,
+      playArea: state.playArea,
+      boardFocus: state.boardFocus,
+      table: noteTable(state),
+      sharpSpelling: sharpSpelling(state),
+      series: drill.series,
+    },
+    playArea: {
+      playArea: state.playArea,
+      stringCount: strings,
+      viewMode: state.viewMode,
+      leftHanded: state.leftHanded,
+      locked,
+    },
+    presetList: { presets: presetsFor(state.instrument), presetId: state.presetId, locked },
+    settingButtons: {
+      family: familyOf(state),
+      viewMode: state.viewMode,
+      accidentals: state.accidentals,
+      locked,
+    },
+    controlPanel: {
+      gameMode: state.gameMode,
+      soundMode: tonesOn(state),
+      microMode: state.microMode,
+      notation: state.notation,
+      panels: panelsShown(drill.series, state.microMode),
+    },
+    ...optionSlices(state, locked),
+    noteKeys: { shown: drill.series && drill.takes === 'names', keys: noteKeys(state.accidentals), notation: state.notation },
     // Keys typed while the guide is open are not taken as names under it.
     keyboard: {
-      takesNames: state.gameMode === 'nommer' && state.questionOpen && !state.helpOpen,
-      typing: state.typedAnswer !== '',
+      takesNames: takesNames(state) && !state.helpOpen,
+      typing: typedAnswer(state) !== '',
+      replays: questionOpen(state) && state.turn.replay && drill.takes === 'positions' && !state.helpOpen,
     },
     header: {
-      header: state.header,
+      header: shownHeader(state),
       notation: state.notation,
-      sharpSpelling: state.sharpSpelling,
-      typedAnswer: state.typedAnswer,
+      sharpSpelling: sharpSpelling(state),
+      typedAnswer: typedAnswer(state),
     },
-    staff: { staff: state.staff, instrument: state.instrument },
-    statusLine: { status: state.status },
+    staff: { staff: shownStaff(state), instrument: state.instrument },
+    neckPanel: neckPanel(state, locked),
+    statusLine: { status: shownStatus(state) },
     countdown: {
-      running: inSeriesMode(state) && state.questionOpen && state.countdownSeconds > 0,
+      running: questionOpen(state) && state.countdownSeconds > 0,
       durationMs: state.countdownSeconds * 1000,
-      startedAt: state.questionShownAt,
+      startedAt: state.turn ? state.turn.askedAt : null,
     },
     scoreTable: scoreTable(state),
     endMessage: endMessage(state),
@@ -185,6 +237,8 @@ export function viewSlices(state) {
       input: inputInUse(state.microphoneInputs, state.microphoneInput),
       quickDetection: state.quickDetection,
     },
-    helpPanel: { helpOpen: state.helpOpen },
+    helpPanel: { helpOpen: state.helpOpen, language: state.language },
+    announcer: { announcement: announcement(state), notation: state.notation },
+    pageLanguage: { language: state.language },
   };
 }

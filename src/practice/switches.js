@@ -3,6 +3,7 @@
 import {
   alert,
   initAudio,
+  playPitch,
   playTone,
   resumeOutput,
   startMicrophone,
@@ -12,17 +13,19 @@ import {
 import { LOWEST_SAMPLE_RATE } from '../pitch/detectorSettings.js';
 import { resetOctaveFilter } from '../pitch/octaveFilter.js';
 import { detectorSettings } from './detector.js';
-import { questionHeader } from './display.js';
+import { drillOf, tonesOn } from './drills/registry.js';
 import { done } from './outcome.js';
+import { questionOpen } from './shown.js';
+import { reshown, sounded } from './turn.js';
 
 // The open question is shown again, with or without its speaker; the answer
-// cell goes back to "?". Free exploration redraws nothing.
+// cell goes back to "?". Free exploration redraws nothing. A drill that plays
+// its questions keeps the tones on.
 export function toggleSound(state) {
+  if (drillOf(state).forcesTones) return done(state);
   const soundMode = !state.soundMode;
   const next = { ...state, soundMode };
-  if (state.gameMode !== 'libre' && state.questionOpen && state.currentNote && state.header.kind === 'pair') {
-    next.header = questionHeader(state.currentNote, soundMode, state.header.question.masked);
-  }
+  if (questionOpen(state)) next.turn = reshown(state.turn, soundMode);
   return soundMode ? done(next, initAudio(), resumeOutput(true)) : done(next);
 }
 
@@ -71,9 +74,20 @@ export function setSensitivity(state, { sensitivity }) {
   return done(next, tuneDetector(detectorSettings(next)));
 }
 
+// A question's tone sounded again is remembered, so the microphone does not
+// take it for an answer.
+const soundedAgain = (state, at) => (questionOpen(state) ? { ...state, turn: sounded(state.turn, at) } : state);
+
 // The speaker of a header cell sounds its note again while tones are on.
-export function replayNote(state, { row }) {
-  return state.soundMode ? done(state, playTone('target', row)) : done(state);
+export function replayNote(state, { row, at }) {
+  return tonesOn(state) ? done(soundedAgain(state, at), playTone('target', row)) : done(state);
+}
+
+// The open question's tone again, from the keyboard, while its speaker shows.
+export function replayQuestion(state, { at }) {
+  if (!questionOpen(state) || !state.turn.replay) return done(state);
+  const pitch = /** @type {import('./contract.js').SeriesDrill} */ (drillOf(state)).questionTone(state.turn.asked);
+  return done(soundedAgain(state, at), playPitch('target', pitch));
 }
 
 export function openHelp(state) {

@@ -4,26 +4,45 @@
 // changes nothing: no page, no timers, no audio.
 import { closeBilan, exportAnswers, exportFinished, openBilan } from './bilan.js';
 import { escape } from './escape.js';
-import { closeHelp, microphoneFailed, openHelp, replayNote, setSensitivity, toggleMicro, toggleSound } from './switches.js';
+import { setLanguage } from './language.js';
+import {
+  closeHelp,
+  microphoneFailed,
+  openHelp,
+  replayNote,
+  replayQuestion,
+  setSensitivity,
+  toggleMicro,
+  toggleSound,
+} from './switches.js';
+import {
+  chooseInstrument,
+  chooseTuning,
+  closeNeckPanel,
+  retuneString,
+  setCapo,
+  setInstrument,
+  toggleNeckPanel,
+} from './neckChoice.js';
 import { clickPosition, hearNote, moveBoardFocus } from './positions.js';
 import { chooseMicrophoneInput, listMicrophoneInputs, toggleQuickDetection } from './microphoneInput.js';
 import { setMode } from './modes.js';
-import { commitTyped, eraseCharacter, pressNoteKey, typeCharacter } from './nameDrill.js';
-import { closeOptions, setOption, toggleOptionsPanel } from './options.js';
+import { closeOptions, setOption, toggleInterval, toggleOptionsPanel } from './options.js';
 import { done } from './outcome.js';
 import { firstQuestionStep, nextQuestionStep } from './questionSteps.js';
 import { countdownEnded } from './timeUp.js';
+import { commitTyped, eraseCharacter, pressNoteKey, typeCharacter } from './typing.js';
 import {
   applyPreset,
   movePlayArea,
   resetRange,
-  setInstrument,
   setNotation,
   setView,
   toggleAlteration,
 } from './settings.js';
 
-const HANDLERS = Object.freeze({
+/** @type {import('./contract.js').Handlers} */
+export const HANDLERS = Object.freeze({
   setMode,
   firstQuestionStep,
   nextQuestionStep,
@@ -37,6 +56,12 @@ const HANDLERS = Object.freeze({
   commitTyped,
   typingPause: commitTyped,
   setInstrument,
+  chooseInstrument,
+  chooseTuning,
+  retuneString,
+  setCapo,
+  toggleNeckPanel,
+  closeNeckPanel,
   setView,
   setNotation,
   toggleAlteration,
@@ -51,16 +76,19 @@ const HANDLERS = Object.freeze({
   chooseMicrophoneInput,
   toggleQuickDetection,
   replayNote,
+  replayQuestion,
   openHelp,
   closeHelp,
   toggleOptionsPanel,
   closeOptions,
   setOption,
+  toggleInterval,
   openBilan,
   closeBilan,
   exportAnswers,
   exportFinished,
   escape,
+  setLanguage,
 });
 
 /**
@@ -70,5 +98,5 @@ const HANDLERS = Object.freeze({
  */
 export function update(state, intent) {
   const handler = Object.hasOwn(HANDLERS, intent.type) ? HANDLERS[intent.type] : null;
-  return handler ? handler(state, intent) : done(state);
+  return handler ? handler(state, /** @type {any} */ (intent)) : done(state);
 }

@@ -4,15 +4,15 @@
 // waits its turn, so each runs to its end before the next. A command whose
 // effect fails is logged and the others still run: a lost sound must not
 // lose the next question with it. Every intent is stamped with the clock as it
-// is handled (`at`, monotonic milliseconds; `time`, "HH:MM:SS"), so the
-// update reads time from its intents alone.
+// is handled (`at`, monotonic milliseconds; `date`, "YYYY-MM-DD", and `time`,
+// "HH:MM:SS", local), so the update reads time from its intents alone.
 export function createLoop({ state, update, render, effects, logError, clock }) {
   let current = state;
   const waiting = [];
   let handling = false;
 
   function handle(intent) {
-    const outcome = update(current, { ...intent, at: clock.now(), time: clock.timeOfDay() });
+    const outcome = update(current, { ...intent, at: clock.now(), ...clock.wallTime() });
     current = outcome.state;
     render(current);
     for (const command of outcome.commands) {

@@ -3,9 +3,13 @@
 // comes back as the intent `exportFinished`. Only WebKitGTK 2.40 and later let
 // the shell answer a page's message; elsewhere the export is unavailable and
 // says so.
+import { postToShell } from './shellMessages.js';
+
 const HANDLER_NAME = 'sessionExport';
 const MESSAGE_KIND = 'sessionCsv';
 const OUTCOMES = ['saved', 'cancelled', 'failed'];
+// The file's header and result words; the page speaks French.
+const PAGE_LANGUAGE = 'fr';
 
 export const EXPORT_UNAVAILABLE =
   "Impossible d'enregistrer le fichier : l'export demande WebKitGTK 2.40 ou plus récent.";
@@ -24,23 +28,21 @@ function isReply(reply) {
 export function createSessionExport({ webkit, dispatch, logError }) {
   const finish = (outcome, message) => dispatch({ type: 'exportFinished', outcome, message });
 
-  function exportSession({ rows }) {
-    const handler = webkit?.messageHandlers?.[HANDLER_NAME];
-    if (!handler) {
-      finish('failed', EXPORT_UNAVAILABLE);
-      return;
-    }
-    // Promise.resolve().then: a handler that throws at once is answered like one that rejects.
-    Promise.resolve()
-      .then(() => handler.postMessage({ kind: MESSAGE_KIND, rows }))
-      .then((reply) => {
+  function exportSession({ rows, language = PAGE_LANGUAGE }) {
+    postToShell({
+      webkit,
+      handlerName: HANDLER_NAME,
+      message: { kind: MESSAGE_KIND, language, rows },
+      onReply: (reply) => {
         if (!isReply(reply)) throw new Error(`réponse inattendue : ${JSON.stringify(reply)}`);
         finish(reply.outcome, reply.message);
-      })
-      .catch((error) => {
+      },
+      onUnavailable: () => finish('failed', EXPORT_UNAVAILABLE),
+      onFailure: (error) => {
         logError('Erreur export:', error);
         finish('failed', EXPORT_NO_ANSWER);
-      });
+      },
+    });
   }
 
   return { exportSession };

@@ -24,7 +24,10 @@ const withApp = (test) => withAppAlone(test, { env: audioServer.env });
 
 const NBSP = '\u00a0';
 const DIALOG_TITLE = 'Enregistrer la séance';
-const CSV_HEADER = 'heure,exercice,instrument,corde,case,demandée,répondue,résultat,points,millisecondes';
+const CSV_VERSION = '#toquelin-seance-v2';
+const CSV_HEADER =
+  'date,heure,exercice,instrument,accordage,capodastre,corde,case,demandée,répondue,résultat,points,millisecondes';
+const RESULT_WORDS = { correct: 'juste', wrong: 'fausse' };
 const COLOURS = Object.freeze({
   'bilan-fast': 'rgb(46, 158, 34)',
   'bilan-slow': 'rgb(242, 176, 30)',
@@ -74,6 +77,10 @@ const twoDigits = (value) => String(value).padStart(2, '0');
 const timeNow = () => {
   const now = new Date();
   return [now.getHours(), now.getMinutes(), now.getSeconds()].map(twoDigits).join(':');
+};
+const dateNow = () => {
+  const now = new Date();
+  return [now.getFullYear(), twoDigits(now.getMonth() + 1), twoDigits(now.getDate())].join('-');
 };
 
 // Score turns: how each is answered, and the outcome the picture gives it.
@@ -154,11 +161,13 @@ describe('the Bilan after a mixed session', () => {
         const tabStop = () => driver.executeScript(() => document.getElementById('bilanButton').tabIndex);
         assert.equal(await tabStop(), -1, 'out of the Tab order with nothing to show');
         const startedAt = timeNow();
+        const startDate = dateNow();
         const scoreTurns = await playScoreTurns(driver);
         const drillTurns = await playDrillTurns(driver);
         const turns = [...scoreTurns, ...drillTurns];
         await clickControl(driver, 'modeLibre');
         const endedAt = timeNow();
+        const endDate = dateNow();
 
         assert.equal(await tabStop(), 0, 'in the Tab order once there are answers');
         await clickControl(driver, 'bilanButton');
@@ -203,17 +212,30 @@ describe('the Bilan after a mixed session', () => {
         assert.equal(saved, `Fichier enregistré : ${target}`);
         await captureWindow(app.display, 'bilan-exported');
 
-        const [header, ...rows] = (await readFile(target, 'utf8')).split('\r\n');
+        const [version, header, ...rows] = (await readFile(target, 'utf8')).split('\r\n');
+        assert.equal(version, CSV_VERSION);
         assert.equal(header, CSV_HEADER);
         assert.equal(rows.pop(), '', 'each line ends with CRLF');
         assert.equal(rows.length, turns.length);
         rows.forEach((line, index) => {
-          const [time, drill, instrument, string, fret, asked, answered, result, points, ms] = line.split(',');
+          const [date, time, drill, instrument, tuning, capo, string, fret, asked, answered, result, points, ms] =
+            line.split(',');
           const turn = turns[index];
           assert.ok(time >= startedAt && time <= endedAt, `row ${index + 1}: ${time}`);
+          assert.ok(date === startDate || date === endDate, `row ${index + 1}: ${date}`);
           assert.deepEqual(
-            [drill, instrument, `${string}/${fret}`, asked, answered, result, points],
-            [turn.drill, 'guitare', turn.position, turn.asked, turn.answered, turn.first, turn.first === 'correct' ? '1' : '0'],
+            [drill, instrument, tuning, capo, `${string}/${fret}`, asked, answered, result, points],
+            [
+              turn.drill,
+              'guitare',
+              'E2 A2 D3 G3 B3 E4',
+              '0',
+              turn.position,
+              turn.asked,
+              turn.answered,
+              RESULT_WORDS[turn.first],
+              turn.first === 'correct' ? '1' : '0',
+            ],
             `row ${index + 1}`,
           );
           assert.equal((Number(ms) / 1000).toFixed(1), turn.seconds.toFixed(1), `row ${index + 1}: the time its cell showed`);

@@ -15,6 +15,9 @@ import { askedPosition } from './drillDriver.js';
 const LAUNCH_LAYOUT = JSON.parse(readFileSync(new URL('./launchLayout.json', import.meta.url), 'utf8'));
 // A tenth of a pixel: the boxes are read rounded so.
 const TOLERANCE = 0.11;
+// How far the drills' box reaches under the three boxes before it: its 10 px
+// margin and its height.
+const DRILL_BOX_REACH = 44;
 
 // The box of every element with an id (none inside the fingerboard grid), of
 // the group boxes that were there before, and of the bands and columns, as
@@ -71,17 +74,18 @@ describe('nothing new chosen', () => {
       await settle(driver);
       const atLaunch = await readLayout(driver);
       // The settings column and its column of boxes, transparent, reach down
-      // over the new box; the rest of them is as it was.
+      // over the new box (its margin and its 34 px); the rest of them is as it was.
       const { '.container-a1': column, '.controls': controls, ...before } = LAUNCH_LAYOUT.libre;
       assertSameBoxes(atLaunch.boxes, before, 'at launch');
-      const grown = [column, controls].map(([left, top, width, height]) => [left, top, width, height + 48]);
+      const grown = [column, controls].map(([left, top, width, height]) => [left, top, width, height + DRILL_BOX_REACH]);
       assert.deepEqual([atLaunch.boxes['.container-a1'], atLaunch.boxes['.controls']], grown);
       assert.deepEqual(atLaunch.scroll, [1200, 700]);
 
       // The new group box: under the three others, inside the window, over none of them.
       const drill = atLaunch.boxes['.drill-group'];
       assert.deepEqual(drill.slice(0, 3), [30, 660, 390]);
-      assert.ok(drill[1] + drill[3] <= 700, `the box ends at ${drill[1] + drill[3]}`);
+      // Its lower border and the shadow under it show above the window's edge.
+      assert.ok(drill[1] + drill[3] + 6 <= 700, `the box ends at ${drill[1] + drill[3]}`);
       for (const index of [0, 1, 2, 3]) {
         assert.equal(overlaps(drill, atLaunch.boxes[`.input-group:${index}`]), false, `over group box ${index}`);
       }
@@ -95,8 +99,8 @@ describe('nothing new chosen', () => {
       const { '.container-a1': gameColumn, '.controls': gameControls, ...inGameBefore } = LAUNCH_LAYOUT.score;
       for (const image of STAFF_IMAGES) delete inGameBefore[image];
       assertSameBoxes(inGame.boxes, inGameBefore, 'in the score game');
-      assert.deepEqual(inGame.boxes['.container-a1'][3], gameColumn[3] + 48);
-      assert.deepEqual(inGame.boxes['.controls'][3], gameControls[3] + 48);
+      assert.deepEqual(inGame.boxes['.container-a1'][3], gameColumn[3] + DRILL_BOX_REACH);
+      assert.deepEqual(inGame.boxes['.controls'][3], gameControls[3] + DRILL_BOX_REACH);
       assert.deepEqual(inGame.scroll, [1200, 700]);
     });
   });

@@ -5,7 +5,8 @@
 //   await withApp(async (driver, app) => { ... });     // driven through WebDriver
 //   const app = await launchApp();  ...  await app.stop();  // started directly
 import { once } from 'node:events';
-import { chmod, mkdir, mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
+import { readFileSync, readdirSync } from 'node:fs';
+import { chmod, mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
@@ -90,10 +91,18 @@ function ensureSessionBus() {
   return busPromise;
 }
 
-// What every program started by the tests runs with.
-async function testEnvironment(home, env) {
+// The tests' display and session bus, for a program of the tests' own (a reader of the
+// accessibility bus) to run with.
+export async function sessionEnvironment() {
   const [display, bus] = await Promise.all([ensureDisplay(), ensureSessionBus()]);
-  return { ...process.env, ...home.env, DISPLAY: display, DBUS_SESSION_BUS_ADDRESS: bus, ...env };
+  return { ...process.env, DISPLAY: display, DBUS_SESSION_BUS_ADDRESS: bus };
+}
+
+// What every program started by the tests runs with. A variable that `env` gives as null
+// is left out, as NO_AT_BRIDGE is for the tests that read the page through AT-SPI.
+async function testEnvironment(home, env) {
+  const merged = { ...(await sessionEnvironment()), ...home.env, ...env };
+  return Object.fromEntries(Object.entries(merged).filter(([, value]) => value !== null));
 }
 
 // A fresh home with its own XDG folders, and the system opener replaced by a script
@@ -251,8 +260,8 @@ export async function launchApp({ args = [], env = {} } = {}) {
 }
 
 // Runs `test(driver, app)` against the application started by WebKitWebDriver with
-// "--automation"; `app` gives the home, the display and the driver's output.
-export async function withApp(test, { env = {} } = {}) {
+// "--automation" and `args`; `app` gives the home, the display and the driver's output.
+export async function withApp(test, { env = {}, args = [] } = {}) {
   const display = await ensureDisplay();
   const home = await makeTempHome();
   const port = await freePort();
@@ -267,7 +276,7 @@ export async function withApp(test, { env = {} } = {}) {
   try {
     const capabilities = new Capabilities({
       browserName: AUTOMATION_BROWSER_NAME,
-      'webkitgtk:browserOptions': { binary: BINARY, args: ['--automation'] },
+      'webkitgtk:browserOptions': { binary: BINARY, args: ['--automation', ...args] },
     });
     await waitFor(
       async () => {
@@ -368,18 +377,23 @@ export async function screenSize(display) {
   return { width, height };
 }
 
-// The web processes the application started, as process ids in ascending order. Read from
-// the application's own list of children, not by a walk through every process: a test
-// that must stop the web process before it has loaded its page has no time to lose.
+// The web processes the application started, as process ids in ascending order.
 export async function webProcessesOf(appPid) {
+  // Read without awaiting each file: a scan of every process one await at a time
+  // takes hundreds of milliseconds on a busy machine, longer than a page takes
+  // to load, and a test that must catch the web process early would miss it.
   const found = [];
-  const tasks = await readdir(`/proc/${appPid}/task`).catch(() => []);
-  for (const task of tasks) {
-    const children = await readFile(`/proc/${appPid}/task/${task}/children`, 'utf8').catch(() => '');
-    for (const child of children.split(' ').filter(Boolean)) {
-      const stat = await readFile(`/proc/${child}/stat`, 'utf8').catch(() => '');
-      if (stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')')).startsWith('WebKitWebProces')) found.push(Number(child));
+  for (const name of readdirSync('/proc')) {
+    if (!/^\d+$/.test(name)) continue;
+    let stat;
+    try {
+      stat = readFileSync(`/proc/${name}/stat`, 'utf8');
+    } catch {
+      continue;
     }
+    const comm = stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')'));
+    const parent = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+    if (parent === appPid && comm.startsWith('WebKitWebProces')) found.push(Number(name));
   }
   return found.sort((a, b) => a - b);
 }

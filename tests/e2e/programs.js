@@ -9,7 +9,9 @@ import { promisify } from 'node:util';
 const execFileAsync = promisify(execFile);
 
 const DEBIAN_PACKAGES = {
+  '/usr/libexec/at-spi-bus-launcher': 'at-spi2-core',
   'dbus-daemon': 'dbus',
+  'dbus-send': 'dbus',
   import: 'imagemagick',
   pactl: 'pulseaudio-utils',
   paplay: 'pulseaudio-utils',

@@ -14,9 +14,12 @@ const DIALOG_TITLE = 'Enregistrer la séance';
 
 const ROWS = [
   {
+    date: '2025-03-07',
     time: '09:15:02',
     drill: 'score',
     instrument: 'guitare',
+    tuning: 'E2 A2 D3 G3 B3 E4',
+    capo: 0,
     string: 6,
     fret: 3,
     asked: 'G2',
@@ -26,9 +29,12 @@ const ROWS = [
     milliseconds: 1840,
   },
   {
+    date: '2025-03-07',
     time: '09:15:09',
     drill: 'nommer',
     instrument: 'basse',
+    tuning: 'E1 A1 D2 G2',
+    capo: 0,
     string: 4,
     fret: 18,
     asked: 'Bb',
@@ -38,9 +44,12 @@ const ROWS = [
     milliseconds: 86400000,
   },
   {
+    date: '2025-03-08',
     time: '23:59:59',
     drill: 'score',
     instrument: 'guitare',
+    tuning: 'D2 A2 D3 G3 B3 E4',
+    capo: 2,
     string: 1,
     fret: 0,
     asked: 'E4',
@@ -50,11 +59,14 @@ const ROWS = [
     milliseconds: 0,
   },
 ];
+// As the page's effect sends it: the JSON text of the message.
+const MESSAGE = JSON.stringify({ kind: 'sessionCsv', language: 'fr', rows: ROWS });
 const EXPECTED_CSV =
-  'heure,exercice,instrument,corde,case,demandée,répondue,résultat,points,millisecondes\r\n' +
-  '09:15:02,score,guitare,6,3,G2,G2,correct,1,1840\r\n' +
-  '09:15:09,nommer,basse,4,18,Bb,A#3,partial,0.5,86400000\r\n' +
-  '23:59:59,score,guitare,1,0,E4,,timeout,0,0\r\n';
+  '#toquelin-seance-v2\r\n' +
+  'date,heure,exercice,instrument,accordage,capodastre,corde,case,demandée,répondue,résultat,points,millisecondes\r\n' +
+  '2025-03-07,09:15:02,score,guitare,E2 A2 D3 G3 B3 E4,0,6,3,G2,G2,juste,1,1840\r\n' +
+  '2025-03-07,09:15:09,nommer,basse,E1 A1 D2 G2,0,4,18,Bb,A#3,mauvaise octave,0.5,86400000\r\n' +
+  '2025-03-08,23:59:59,score,guitare,D2 A2 D3 G3 B3 E4,2,1,0,E4,,temps écoulé,0,0\r\n';
 
 const xdotool = (display, ...args) => run('xdotool', args, { env: { ...process.env, DISPLAY: display } });
 
@@ -134,7 +146,7 @@ describe('session export', () => {
     try {
       await withApp(async (driver, app) => {
         await waitForTitle(driver);
-        await startExport(driver, { kind: 'sessionCsv', rows: ROWS });
+        await startExport(driver, MESSAGE);
         await chooseFile(app.display, target);
         // GTK asks before replacing: a third window, over the dialog.
         await waitFor(async () => (await appWindows(app.display)).length === 3, 'the confirmation');
@@ -157,7 +169,7 @@ describe('session export', () => {
     await withApp(async (driver, app) => {
       await waitForTitle(driver);
       const date = today();
-      await startExport(driver, { kind: 'sessionCsv', rows: ROWS });
+      await startExport(driver, MESSAGE);
       await chooseFile(app.display, null);
       const saved = path.join(app.home.dirs.HOME, `toquelin-seance-${date}.csv`);
       assert.deepEqual(await exportAnswer(driver), { outcome: 'saved', message: `Fichier enregistré : ${saved}` });
@@ -170,7 +182,7 @@ describe('session export', () => {
     try {
       await withApp(async (driver, app) => {
         await waitForTitle(driver);
-        await startExport(driver, { kind: 'sessionCsv', rows: ROWS });
+        await startExport(driver, MESSAGE);
         await chooseFile(app.display, path.join(readOnly.folder, 'seance.csv'));
         assert.deepEqual(await exportAnswer(driver), {
           outcome: 'failed',
@@ -187,9 +199,9 @@ describe('session export', () => {
   test('cancelled, writes nothing; a second request while the dialog is open is refused', TIMEOUT, async () => {
     await withApp(async (driver, app) => {
       await waitForTitle(driver);
-      await startExport(driver, { kind: 'sessionCsv', rows: ROWS });
+      await startExport(driver, MESSAGE);
       const [dialog] = await waitForWindows(app.display, DIALOG_TITLE);
-      assert.deepEqual(await postExport(driver, { kind: 'sessionCsv', rows: ROWS }), {
+      assert.deepEqual(await postExport(driver, MESSAGE), {
         outcome: 'failed',
         message: 'Export refusé : un enregistrement est déjà en cours.',
       });
@@ -206,9 +218,12 @@ describe('session export', () => {
       const refused = await driver.executeScript(async () => {
         const handler = window.webkit.messageHandlers.sessionExport;
         const row = {
+          date: '2025-03-07',
           time: '12:00:00',
           drill: 'score',
           instrument: 'guitare',
+          tuning: 'E2 A2 D3 G3 B3 E4',
+          capo: 0,
           string: 1,
           fret: 0,
           asked: 'E4',
@@ -217,15 +232,16 @@ describe('session export', () => {
           points: 0,
           milliseconds: 3000,
         };
+        const message = (rows) => ({ kind: 'sessionCsv', language: 'fr', rows });
         const messages = [
           undefined,
           'sessionCsv',
-          { kind: 'sessionCsv', rows: [{ ...row, milliseconds: NaN }] },
-          { kind: 'sessionCsv', rows: [{ ...row, fret: Infinity }] },
-          { kind: 'sessionCsv', rows: [{ ...row, answered: undefined }] },
-          { kind: 'sessionCsv', rows: [{ ...row, asked: 'A'.repeat(1 << 20) }] },
-          { kind: 'sessionCsv', rows: [{ ...row, answered: '=1+1' }] },
-          { kind: 'sessionCsv', rows: [row], path: '/etc/passwd' },
+          message([{ ...row, milliseconds: NaN }]),
+          message([{ ...row, fret: Infinity }]),
+          message([{ ...row, answered: undefined }]),
+          message([{ ...row, asked: 'A'.repeat(1 << 20) }]),
+          message([{ ...row, answered: '=1+1' }]),
+          { ...message([row]), path: '/etc/passwd' },
         ];
         const answers = [];
         for (const message of messages) answers.push(await handler.postMessage(message));

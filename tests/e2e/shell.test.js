@@ -225,15 +225,26 @@ describe('menu keys', () => {
 });
 
 describe('command line', () => {
-  test('refuses arguments other than --automation, before opening any window', TIMEOUT, async () => {
-    const app = await launchApp({ args: ['--help'] });
-    try {
-      const { code } = await app.exited;
-      assert.equal(code, 2);
-      assert.equal(app.stderr(), 'Usage : toquelin [--automation]\n');
-      assert.equal(app.stdout(), '');
-    } finally {
-      await app.stop();
+  test('refuses arguments other than --automation and --lang fr|en, before opening any window', TIMEOUT, async () => {
+    const FRENCH_USAGE = 'Usage : toquelin [--automation] [--lang fr|en]\n';
+    const cases = [
+      [['--help'], FRENCH_USAGE],
+      [['--lang', 'de'], FRENCH_USAGE],
+      [['--automation', '--lang'], FRENCH_USAGE],
+      // The usage line in the language asked for, from the catalog the build made.
+      [['--lang', 'en', '--help'], 'Usage: toquelin [--automation] [--lang fr|en]\n'],
+    ];
+    for (const [args, usage] of cases) {
+      const app = await launchApp({ args });
+      try {
+        const { code } = await app.exited;
+        assert.equal(code, 2, args.join(' '));
+        assert.equal(app.stderr(), usage, args.join(' '));
+        // Nothing of the set-up, which comes before any window.
+        assert.equal(app.stdout(), '', args.join(' '));
+      } finally {
+        await app.stop();
+      }
     }
   });
 

@@ -17,8 +17,49 @@ NECKS = {
     'neck.png': ('guitare', 'objectif'),
     'neck-basse-tab.png': ('basse', 'tab'),
     'neck-basse.png': ('basse', 'objectif'),
+    'neck-guitare7-tab.png': ('guitare7', 'tab'),
+    'neck-guitare7.png': ('guitare7', 'objectif'),
+    'neck-basse5-tab.png': ('basse5', 'tab'),
+    'neck-basse5.png': ('basse5', 'objectif'),
+    'neck-basse6-tab.png': ('basse6', 'tab'),
+    'neck-basse6.png': ('basse6', 'objectif'),
+    'neck-ukulele-tab.png': ('ukulele', 'tab'),
+    'neck-ukulele.png': ('ukulele', 'objectif'),
 }
-ROWS = {'guitare': (0, 30, 6), 'basse': (20, 35, 4)}
+# The grid's rows: top, height and count, in page pixels. Six strings fill the 180 px grid;
+# seven take rows of 25 px from 2 px down, five rows of 30 px from 15 px down, four rows of
+# 35 px from 20 px down.
+ROWS = {
+    'guitare': (0, 30, 6), 'guitare7': (2, 25, 7),
+    'basse': (20, 35, 4), 'basse5': (15, 30, 5), 'basse6': (0, 30, 6),
+    'ukulele': (20, 35, 4),
+}
+# Open pitches of the standard tunings (MIDI), string 1 first: the lower a string sounds, the
+# thicker it is drawn. The ukulele's string 4 is tuned between strings 2 and 1.
+OPEN_PITCHES = {
+    'guitare': [64, 59, 55, 50, 45, 40], 'guitare7': [64, 59, 55, 50, 45, 40, 35],
+    'basse': [43, 38, 33, 28], 'basse5': [43, 38, 33, 28, 23], 'basse6': [48, 43, 38, 33, 28, 23],
+    'ukulele': [69, 64, 60, 67],
+}
+# Strings with a winding, and plain ones (steel on the guitars, nylon on the ukulele).
+WOUND_STRINGS = {
+    'guitare': [3, 4, 5, 6], 'guitare7': [3, 4, 5, 6, 7],
+    'basse': [1, 2, 3, 4], 'basse5': [1, 2, 3, 4, 5], 'basse6': [1, 2, 3, 4, 5, 6],
+    'ukulele': [],
+}
+PLAIN_STRINGS = {'guitare': [1, 2], 'guitare7': [1, 2], 'ukulele': [1, 2, 3, 4]}
+# Inlays: the single dots, and the two gaps between neighbouring rows (0: between the top two)
+# where the twelfth fret's pair sits, as far from the middle as each other.
+GUITAR_DOTS = [3, 5, 7, 9, 15, 17]
+SINGLE_DOTS = {'ukulele': [5, 7, 10, 15]}
+PAIR_GAPS = {'guitare': (1, 3), 'guitare7': (1, 4), 'basse': (0, 2), 'basse5': (0, 3), 'basse6': (1, 3),
+             'ukulele': (0, 2)}
+# Page y of the board's edges where it is narrower than the grid.
+BOARD_EDGES = {'basse': (12, 168), 'basse5': (5, 175), 'ukulele': (16, 164)}
+
+
+def singleDots(instrument):
+    return SINGLE_DOTS.get(instrument, GUITAR_DOTS)
 
 
 def boundaries(view):

@@ -11,6 +11,7 @@ from png_pixels import ICONS, MEDIA, REPO, Picture, pngHeader
 PICTURE_SIZES = {
     'logo.png': (601, 81),
     'mode-libre.png': (151, 121), 'mode-score.png': (151, 121), 'mode-nommer.png': (161, 81),
+    'mode-intervalles.png': (61, 61), 'mode-ecoute.png': (61, 61),
     'son-off.png': (61, 61), 'son-on.png': (61, 61),
     'micro-off.png': (61, 61), 'micro-on.png': (61, 61),
     'help-btn.png': (61, 61), 'options-btn.png': (61, 61), 'lat.png': (61, 61), 'lat-angl.png': (61, 61), 'angl.png': (61, 61),
@@ -20,8 +21,14 @@ PICTURE_SIZES = {
     'logo-cordes.png': (121, 61), 'logo-cases.png': (121, 61),
     'neck-tab.png': (2201, 362), 'neck.png': (2201, 362),
     'neck-basse-tab.png': (2201, 362), 'neck-basse.png': (2201, 361),
-    'portee-g-360.png': (191, 360), 'portee-f-360.png': (191, 360),
+    'neck-guitare7-tab.png': (2201, 362), 'neck-guitare7.png': (2201, 362),
+    'neck-basse5-tab.png': (2201, 362), 'neck-basse5.png': (2201, 362),
+    'neck-basse6-tab.png': (2201, 362), 'neck-basse6.png': (2201, 362),
+    'neck-ukulele-tab.png': (2201, 362), 'neck-ukulele.png': (2201, 362),
+    'capo.png': (60, 360),
+    'portee-g-360.png': (191, 360), 'portee-f-360.png': (191, 360), 'portee-g-ukulele-360.png': (191, 360),
     'head.png': (51, 31), 'alt_flat.png': (21, 71), 'alt_sharp.png': (21, 71), 'octave.png': (121, 71),
+    'octave-15ma.png': (121, 71), 'octave-8vb.png': (121, 71),
     'ligne_inf1.png': (71, 121), 'ligne_inf2.png': (71, 121), 'ligne_inf3.png': (71, 121),
     'ligne_sup1.png': (71, 121), 'ligne_sup2.png': (71, 121), 'ligne_sup3.png': (71, 121),
     'icon512.png': (513, 513), 'preselect.png': (161, 41), 'explain-octave.png': (721, 381),
@@ -34,8 +41,8 @@ COPIES = os.path.join(MEDIA, '1x')
 
 
 class MediaFolderTest(unittest.TestCase):
-    def test_holds_exactly_the_48_listed_files_and_the_folder_of_copies(self):
-        self.assertEqual(len(PICTURE_SIZES) + len(SOUNDS), 48)
+    def test_holds_exactly_the_62_listed_files_and_the_folder_of_copies(self):
+        self.assertEqual(len(PICTURE_SIZES) + len(SOUNDS), 62)
         files = [name for name in os.listdir(MEDIA) if os.path.isfile(os.path.join(MEDIA, name))]
         self.assertEqual(sorted(files), sorted(list(PICTURE_SIZES) + SOUNDS))
         self.assertEqual(sorted(set(os.listdir(MEDIA)) - set(files)), ['1x'])

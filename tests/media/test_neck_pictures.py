@@ -1,5 +1,5 @@
-"""The four neck pictures against the grid the page lays over them: wires and nut just right of
-the column boundaries, strings through the middle of the rows, the inlays, the wood."""
+"""The neck pictures of every instrument against the grid the page lays over them: wires and nut
+just right of the column boundaries, strings through the middle of the rows, the inlays, the wood."""
 import unittest
 
 import neck_layout as layout
@@ -7,9 +7,12 @@ from png_pixels import colourDistance, luminance, picture, runs
 
 # At 1x, a wire or the nut lies right of its boundary by at most this much.
 MAX_WIRE_OFFSET = 12
-DOT_FRETS = [3, 5, 7, 9, 15, 17]
 DOUBLE_DOT_FRET = 12
-PLAIN_FRETS = [1, 2, 4, 6, 8, 10, 11, 13, 14, 16, 18]
+
+
+def plain_frets(instrument):
+    dots = layout.singleDots(instrument) + [DOUBLE_DOT_FRET]
+    return [fret for fret in range(1, 19) if fret not in dots]
 
 
 def is_metal(colour):
@@ -101,13 +104,15 @@ class NeckPicturesTest(unittest.TestCase):
                                if colourDistance(profile[y], reference) > 20)
                     self.assertTrue(centre - 6 <= top <= centre, f'string {string} starts at row {top}, middle {centre:.1f}')
                     half_thickness[string] = centre - top
-                ordered = [half_thickness[string] for string in sorted(half_thickness)]
+                # The higher a string sounds, the thinner it is.
+                pitches = layout.OPEN_PITCHES[instrument]
+                ordered = [half_thickness[string] for string in sorted(half_thickness, key=lambda s: -pitches[s - 1])]
                 # Edges are found to the whole pixel, so neighbours may tie within half a pixel.
                 for thinner, thicker in zip(ordered, ordered[1:]):
-                    self.assertGreater(thicker, thinner - 0.5, f'strings lose thickness going down: {ordered}')
-                self.assertGreater(ordered[-1] - ordered[0], 1, 'string 1 is the thinnest')
+                    self.assertGreater(thicker, thinner - 0.5, f'strings lose thickness going down in pitch: {ordered}')
+                self.assertGreater(ordered[-1] - ordered[0], 1, 'the highest-pitched string is the thinnest')
 
-    def test_lower_strings_are_wound_and_the_guitar_string_1_is_plain(self):
+    def test_wound_strings_show_their_winding_and_plain_ones_do_not(self):
         for name, pic, instrument, view in self.necks:
             with self.subTest(name):
                 columns = zone_columns(view)
@@ -116,37 +121,47 @@ class NeckPicturesTest(unittest.TestCase):
                     row = round(layout.imageY(page_y, pic.height))
                     values = [luminance(pic.rgba(x, row)) for x in columns]
                     roughness[string] = sum(abs(b - a) for a, b in zip(values, values[1:])) / len(values)
-                lowest = max(roughness)
-                wound = [lowest, lowest - 1] if instrument == 'basse' else [6, 5, 4, 3]
-                for string in wound:
+                for string in layout.WOUND_STRINGS[instrument]:
                     self.assertGreater(roughness[string], 6, f'string {string} shows no winding')
-                if instrument == 'guitare':
-                    self.assertLess(roughness[1], 6, 'string 1 is a plain wire')
+                for string in layout.PLAIN_STRINGS.get(instrument, []):
+                    self.assertLess(roughness[string], 6, f'string {string} is a plain wire')
 
-    def test_inlays_at_frets_3_5_7_9_15_17_and_two_at_12(self):
+    def test_inlays_at_their_frets_and_two_at_12(self):
         for name, pic, instrument, view in self.necks:
             with self.subTest(name):
                 rows = [y for _, y in layout.stringRows(instrument, view)]
                 middle = layout.imageY((rows[0] + rows[-1]) / 2, pic.height)
-                # The twelfth fret's pair lies between the outer pairs of strings.
-                if instrument == 'guitare':
-                    pair = [(rows[1] + rows[2]) / 2, (rows[3] + rows[4]) / 2]
-                else:
-                    pair = [(rows[0] + rows[1]) / 2, (rows[2] + rows[3]) / 2]
-                pair = [layout.imageY(y, pic.height) for y in pair]
-                board = [patch_luminance(pic, layout.imageX(layout.zoneCentre(view, fret)), middle) for fret in PLAIN_FRETS]
+                # With an odd number of strings the middle one runs over the inlays: look just above it.
+                if len(rows) % 2:
+                    middle -= 7
+                pair = [layout.imageY((rows[gap] + rows[gap + 1]) / 2, pic.height) for gap in layout.PAIR_GAPS[instrument]]
+                plain = plain_frets(instrument)
+                board = [patch_luminance(pic, layout.imageX(layout.zoneCentre(view, fret)), middle) for fret in plain]
                 wood = sorted(board)[len(board) // 2]
 
                 def stands_out(fret, y):
                     return abs(patch_luminance(pic, layout.imageX(layout.zoneCentre(view, fret)), y) - wood) > 60
 
-                for fret in DOT_FRETS:
+                for fret in layout.singleDots(instrument):
                     self.assertTrue(stands_out(fret, middle), f'no inlay at fret {fret}')
-                for fret in PLAIN_FRETS:
+                for fret in plain:
                     self.assertFalse(stands_out(fret, middle), f'unexpected inlay at fret {fret}')
                 self.assertFalse(stands_out(DOUBLE_DOT_FRET, middle), 'the twelfth fret has no middle inlay')
                 for y in pair:
                     self.assertTrue(stands_out(DOUBLE_DOT_FRET, y), 'the twelfth fret has two inlays')
+
+    def test_a_narrow_board_leaves_the_picture_bare_above_and_below_it(self):
+        for name, pic, instrument, view in self.necks:
+            edges = layout.BOARD_EDGES.get(instrument)
+            if edges is None:
+                continue
+            with self.subTest(name):
+                top, bottom = (layout.imageY(edge, pic.height) for edge in edges)
+                columns = zone_columns(view)[::7]
+                for y in (0, round(top) - 2, round(bottom) + 2, pic.height - 1):
+                    self.assertTrue(all(pic.alpha(x, y) == 0 for x in columns), f'row {y} outside the board')
+                for y in (round(top) + 2, round(bottom) - 2):
+                    self.assertTrue(all(pic.alpha(x, y) == 255 for x in columns), f'row {y} on the board')
 
     def test_dark_wood_in_tablature_views_light_wood_in_objective_views(self):
         for name, pic, instrument, view in self.necks:

@@ -16,6 +16,19 @@ LEDGER_ROWS = {
 HEAD_LEFT, ACCIDENTAL_LEFT, LEDGER_LEFT = 120, 100, 105
 ACCIDENTAL_RAISE = 15
 HEAD_CENTRE_BELOW_TOP = 15
+STAFF_SIZE = (191, 360)
+STAFF_BACKGROUNDS = ('portee-g-360.png', 'portee-f-360.png', 'portee-g-ukulele-360.png')
+# The octave signs: the lettering's box, the row of the line after it (2 px thick) and the row
+# its hook ends on at x 110, down over the notes for 8va and 15ma, up for 8vb.
+OCTAVE_SIGNS = {
+    'octave.png': {'lettering': (10, 31, 58, 54), 'lineRow': 50, 'hookEnd': 60},
+    'octave-15ma.png': {'lettering': (10, 31, 74, 54), 'lineRow': 50, 'hookEnd': 60},
+    'octave-8vb.png': {'lettering': (10, 45, 58, 68), 'lineRow': 45, 'hookEnd': 35},
+}
+OCTAVE_SIGN_LEFT = 70
+EIGHT_VB_TOP = 289
+# The lowest head an 8vb note takes, and the highest a 15ma note takes.
+LOWEST_EIGHT_VB_HEAD, HIGHEST_FIFTEEN_MA_HEAD = 300, 105
 
 
 def opaque_colours(pic, threshold=200):
@@ -29,7 +42,7 @@ def ink_runs(pic, row, threshold=128):
 
 class StaffBackgroundTest(unittest.TestCase):
     def test_five_blue_lines_three_pixels_thick_from_x_10_for_170_pixels(self):
-        for name in ('portee-g-360.png', 'portee-f-360.png'):
+        for name in STAFF_BACKGROUNDS:
             pic = picture(name)
             with self.subTest(name):
                 for row in STAFF_LINE_ROWS:
@@ -42,7 +55,7 @@ class StaffBackgroundTest(unittest.TestCase):
                 self.assertEqual(blue_rows, {row + offset for row in STAFF_LINE_ROWS for offset in (-1, 0, 1)})
 
     def test_only_blue_lines_and_a_grey_clef_on_transparency(self):
-        for name in ('portee-g-360.png', 'portee-f-360.png'):
+        for name in STAFF_BACKGROUNDS:
             with self.subTest(name):
                 pic = picture(name)
                 for colour in opaque_colours(pic):
@@ -55,6 +68,14 @@ class StaffBackgroundTest(unittest.TestCase):
         grey = grey_rows(picture('portee-g-360.png'))
         self.assertTrue(any(y < 110 for y in grey), 'a G clef climbs above the top line')
         self.assertTrue(any(y > 280 for y in grey), 'the small 8 hangs well below the staff')
+
+    def test_the_ukulele_treble_clef_is_the_guitars_without_its_8(self):
+        guitar, ukulele = picture('portee-g-360.png'), picture('portee-g-ukulele-360.png')
+        eightRows = [y for y in grey_rows(guitar) if y > max(grey_rows(ukulele))]
+        self.assertGreater(len(eightRows), 20, 'the guitar clef has its 8 below the G clef')
+        self.assertTrue(all(y > 290 for y in eightRows))
+        for y in range(290):
+            self.assertEqual(guitar.alphaRow(y), ukulele.alphaRow(y), f'row {y}')
 
     def test_bass_clef_dots_straddle_the_f_line_and_an_8_hangs_below(self):
         pic = picture('portee-f-360.png')
@@ -90,7 +111,7 @@ def grey_rows(pic):
 
 class NoteImagesTest(unittest.TestCase):
     def test_all_note_images_are_brown_on_transparency(self):
-        for name in ('head.png', 'alt_sharp.png', 'alt_flat.png', 'octave.png'):
+        for name in ('head.png', 'alt_sharp.png', 'alt_flat.png', *OCTAVE_SIGNS):
             with self.subTest(name):
                 colours = opaque_colours(picture(name))
                 self.assertTrue(colours)
@@ -123,21 +144,26 @@ class NoteImagesTest(unittest.TestCase):
         self.assertEqual((bowl_rows[0], bowl_rows[-1]), (21, 44))
         self.assertEqual(runs(bowl_rows), [(bowl_rows[0], bowl_rows[-1])], 'one unbroken bowl')
 
-    def test_octava_lettering_line_and_hook(self):
-        pic = picture('octave.png')
-        lettering_rows = [y for y in range(pic.height) if any(pic.alpha(x, y) for x in range(0, 61))]
-        lettering_columns = [x for x in range(0, 61) if any(pic.alpha(x, y) for y in range(pic.height))]
-        self.assertEqual((lettering_columns[0], lettering_columns[-1]), (10, 58))
-        self.assertEqual((lettering_rows[0], lettering_rows[-1]), (31, 54))
-        line_rows = [y for y in range(pic.height) if any(pic.alpha(x, y) for x in range(61, 105))]
-        self.assertEqual(line_rows[0], 50)
-        self.assertLessEqual(line_rows[-1] - line_rows[0], 2, 'a thin horizontal line')
-        self.assertEqual(pic.alpha(110, 50), 255)
-        self.assertEqual([x for x in range(pic.width) if pic.alpha(x, 50)][-1], 110, 'the line ends at x 110')
-        hook_rows = [y for y in range(pic.height) if pic.alpha(110, y)]
-        self.assertEqual((hook_rows[0], hook_rows[-1]), (50, 60))
-        self.assertEqual(hook_rows, list(range(50, 61)))
-        self.assertEqual(pic.inkBox()[2:], (110, 60), 'nothing past the hook')
+    def test_octave_signs_lettering_line_and_hook(self):
+        for name, sign in OCTAVE_SIGNS.items():
+            with self.subTest(name):
+                pic = picture(name)
+                left, top, right, bottom = sign['lettering']
+                lettering = range(0, right + 3)
+                lettering_rows = [y for y in range(pic.height) if any(pic.alpha(x, y) for x in lettering)]
+                lettering_columns = [x for x in lettering if any(pic.alpha(x, y) for y in range(pic.height))]
+                self.assertEqual((lettering_columns[0], lettering_columns[-1]), (left, right))
+                self.assertEqual((lettering_rows[0], lettering_rows[-1]), (top, bottom))
+                line_rows = [y for y in range(pic.height) if any(pic.alpha(x, y) for x in range(right + 3, 105))]
+                self.assertEqual(line_rows[0], sign['lineRow'])
+                self.assertLessEqual(line_rows[-1] - line_rows[0], 2, 'a thin horizontal line')
+                self.assertEqual(pic.alpha(110, sign['lineRow']), 255)
+                self.assertEqual([x for x in range(pic.width) if pic.alpha(x, sign['lineRow'])][-1], 110,
+                                 'the line ends at x 110')
+                # The hook joins the line, whose two rows both reach x 110.
+                hook = (min(sign['lineRow'], sign['hookEnd']), max(sign['lineRow'] + 1, sign['hookEnd']))
+                self.assertEqual([y for y in range(pic.height) if pic.alpha(110, y)], list(range(hook[0], hook[1] + 1)))
+                self.assertEqual(pic.inkBox()[2], 110, 'nothing past the hook')
 
 
 class LedgerLinesTest(unittest.TestCase):
@@ -194,6 +220,27 @@ class PlacementTest(unittest.TestCase):
         octava = picture('octave.png')
         lettering_bottom = max(y for y in range(octava.height) if any(octava.alpha(x, y) for x in range(0, 61)))
         self.assertLess(lettering_bottom, head_top)
+
+    def test_fifteen_ma_stays_above_its_highest_head(self):
+        head_top = HIGHEST_FIFTEEN_MA_HEAD + picture('head.png').inkBox()[1]
+        self.assertLess(picture('octave-15ma.png').inkBox()[3], head_top)
+
+    def test_eight_vb_lies_under_its_lowest_head_and_clear_of_its_ledger_lines(self):
+        head = picture('head.png')
+        head_left, head_top, head_right, head_bottom = head.inkBox()
+        sign = picture('octave-8vb.png')
+        # The lettering and the line, left of the hook.
+        lettering_and_line = [y for y in range(sign.height) if any(sign.alpha(x, y) for x in range(0, 105))]
+        self.assertGreater(EIGHT_VB_TOP + lettering_and_line[0], LOWEST_EIGHT_VB_HEAD + head_bottom, 'under the head')
+        self.assertLess(EIGHT_VB_TOP + sign.inkBox()[3], STAFF_SIZE[1], 'inside the staff area')
+        # Where the sign reaches up into the rows of the head and its lines (its hook), it keeps
+        # right of both.
+        ledger_right = LEDGER_LEFT + picture('ligne_inf2.png').inkBox()[2]
+        for y in range(sign.height):
+            if EIGHT_VB_TOP + y <= LOWEST_EIGHT_VB_HEAD + head_bottom:
+                inked = [x for x in range(sign.width) if sign.alpha(x, y)]
+                if inked:
+                    self.assertGreater(OCTAVE_SIGN_LEFT + inked[0], max(HEAD_LEFT + head_right, ledger_right), y)
 
 
 if __name__ == '__main__':

@@ -167,8 +167,10 @@ TEST(BuiltStore, EveryFileOfTheSiteRoundTrips) {
   for (const PackedAsset& asset : packedAssets()) packed.insert(std::string(asset.key));
   EXPECT_EQ(packed, onDisk);
   EXPECT_TRUE(onDisk.contains("/index.html"));
-  EXPECT_TRUE(onDisk.contains("/help.html"));
-  EXPECT_TRUE(hasAsset("/help.html"));
+  for (const char* help : {"/help.html", "/help-en.html"}) {
+    EXPECT_TRUE(onDisk.contains(help)) << help;
+    EXPECT_TRUE(hasAsset(help)) << help;
+  }
 }
 
 TEST(BuiltStore, QueryOnAPageAddressFindsThePage) {

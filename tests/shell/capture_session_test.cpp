@@ -8,7 +8,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "json_reader.h"
 
 namespace toquelin {
 namespace {
@@ -23,14 +26,27 @@ struct Answer {
   int times = 0;
 };
 
+// An answer's members, each of which must be a text.
+std::map<std::string, std::string> textMembers(std::string_view json) {
+  std::map<std::string, std::string> members;
+  const std::optional<JsonValue> value = readJson(json);
+  EXPECT_TRUE(value && value->type == JsonValue::Type::Object) << json;
+  if (!value) return members;
+  for (const JsonMember& member : value->members) {
+    EXPECT_EQ(member.value.type, JsonValue::Type::String) << member.name;
+    members[member.name] = member.value.string;
+  }
+  return members;
+}
+
 class Page {
  public:
   CaptureAction post(CaptureSession& session, const std::string& json,
                      const char* pageUri = MAIN_PAGE) {
     auto answer = std::make_shared<Answer>();
     answers_.push_back(answer);
-    return session.onMessage(pageUri, json, [answer](const TextMembers& members) {
-      answer->members = {members.begin(), members.end()};
+    return session.onMessage(pageUri, json, [answer](std::string_view reply) {
+      answer->members = textMembers(reply);
       answer->times += 1;
     });
   }

@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace toquelin {
 namespace {
@@ -16,6 +17,8 @@ class FakeHost : public MenuHost {
   int presented = 0;
   int created = 0;
   int quitStatus = -1;
+  Language shown = Language::French;
+  std::vector<Language> switches;
 
   bool helpWindowExists() const override { return helpOpen; }
   void presentHelpWindow() override { ++presented; }
@@ -25,6 +28,11 @@ class FakeHost : public MenuHost {
     return creationError;
   }
   void quit(int status) override { quitStatus = status; }
+  Language language() const override { return shown; }
+  void switchLanguage(Language language) override {
+    switches.push_back(language);
+    shown = language;
+  }
 };
 
 std::string run(std::string_view id, FakeHost& host) {
@@ -97,6 +105,32 @@ TEST(MenuHandler, OtherIdentifiersAreOnlyReported) {
     EXPECT_EQ(host.created, 0);
     EXPECT_EQ(host.presented, 0);
     EXPECT_EQ(host.quitStatus, -1);
+  }
+}
+
+std::string choose(std::string_view code, FakeHost& host) {
+  std::ostringstream out;
+  handleLanguageChoice(code, out, host);
+  return out.str();
+}
+
+TEST(LanguageMenu, SwitchesBothWaysAndOnlyWhenTheLanguageChanges) {
+  FakeHost host;
+  EXPECT_EQ(choose("en", host), "Langue choisie : en\n");
+  EXPECT_EQ(choose("en", host), "Langue déjà choisie : en\n");
+  EXPECT_EQ(choose("fr", host), "Langue choisie : fr\n");
+  EXPECT_EQ(choose("fr", host), "Langue déjà choisie : fr\n");
+  EXPECT_EQ(host.switches, (std::vector<Language>{Language::English, Language::French}));
+  // The menu "Aide" is left alone.
+  EXPECT_EQ(host.created, 0);
+  EXPECT_EQ(host.quitStatus, -1);
+}
+
+TEST(LanguageMenu, OtherCodesAreOnlyReported) {
+  for (const std::string_view code : {"de", "EN", "fr ", ""}) {
+    FakeHost host;
+    EXPECT_EQ(choose(code, host), "Langue non gérée : " + std::string(code) + "\n");
+    EXPECT_TRUE(host.switches.empty()) << code;
   }
 }
 

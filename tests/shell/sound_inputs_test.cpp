@@ -38,33 +38,16 @@ TEST(SoundInputs, ListsTheSourcesAPlayerRecordsFromTheDefaultFirst) {
   EXPECT_EQ(listedInputs({{"m", "Monitor", true}}, "m"), std::vector<ListedInput>{});
 }
 
-TEST(SoundInputs, WritesWhatTheServerSaysAsJsonStringsWhateverItHolds) {
-  const struct {
-    const char* name;
-    std::string text;
-    std::string json;
-  } cases[] = {
-      {"plain, with accents", "Entrée « micro »", "\"Entrée « micro »\""},
-      {"quotes and backslashes", R"(a "b" \c)", R"("a \"b\" \\c")"},
-      {"controls", "a\nb\tc\x01", R"("a\u000ab\u0009c\u0001")"},
-      {"line and paragraph separators", "a\u2028b\u2029", R"("a\u2028b\u2029")"},
-      {"bytes that are not UTF-8",
-       "a\xFF"
-       "b",
-       "\"a\xEF\xBF\xBD"
-       "b\""},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(jsonString(c.text), c.json);
-  }
-}
-
 TEST(SoundInputs, HandsThePageTheInputsAsTheDetailOfItsEvent) {
   EXPECT_EQ(inputsEventScript({{"mic", "Micro \"USB\"", true}, {"line", "Ligne", false}}),
             "window.dispatchEvent(new CustomEvent('toquelin-microphone-inputs', { detail: "
             R"([{"name":"mic","description":"Micro \"USB\"","isDefault":true},)"
             R"({"name":"line","description":"Ligne","isDefault":false}])"
+            " }));");
+  // What the server sends is not always UTF-8.
+  EXPECT_EQ(inputsEventScript({{"a\xFF", "b\xC3", false}}),
+            "window.dispatchEvent(new CustomEvent('toquelin-microphone-inputs', { detail: "
+            "[{\"name\":\"a\xEF\xBF\xBD\",\"description\":\"b\xEF\xBF\xBD\",\"isDefault\":false}]"
             " }));");
   EXPECT_EQ(inputsEventScript({}),
             "window.dispatchEvent(new CustomEvent('toquelin-microphone-inputs', { detail: [] }));");

@@ -1,25 +1,26 @@
 // Replays the microphone's detection ticks over a recording: every 60 ms of
-// audio (every tick of "Détection rapide" with `quick`), the most recent window (silence before the start, as in a fresh
-// analyser) goes through the detector and the detection tick, and a steady
+// audio (every tick of "Détection rapide" with `quick`), the most recent
+// window (silence before the start, as in a fresh analyser) goes through the
+// detector and the detection tick, and a steady
 // pitch answers where it would in free exploration: its first position
 // inside the play area. The samples come in blocks and only the latest
 // window is kept.
 
 import { INITIAL_DETECTION, acceptNote, detectionTick } from '../../src/pitch/detectionTick.js';
 import {
-  analysisWindowLength,
   detectionPace,
-  frequencyLimits,
+  frequencyLimitsOf,
   windowLengthAtRate,
+  windowLengthOf,
 } from '../../src/pitch/detectorSettings.js';
 import { createPitchDetector } from '../../src/pitch/yinDetector.js';
-import { noteTableFor } from '../../src/music/noteRows.js';
+import { noteTableOf } from '../../src/music/noteTables.js';
 import { rowOfPitchInPlayArea } from '../../src/practice/rules/gameRules.js';
 
-// The capture's window for `instrument` at `sampleRate`, with or without the
-// quick detection.
-export function offlineWindowLength(instrument, sampleRate, quick = false) {
-  return windowLengthAtRate(analysisWindowLength(instrument, quick), sampleRate);
+// The capture's window for `neck` ({ instrument, tuning, capo }) at
+// `sampleRate`, with or without the quick detection.
+export function offlineWindowLength(neck, sampleRate, quick = false) {
+  return windowLengthAtRate(windowLengthOf(neck, quick), sampleRate);
 }
 
 // The latest `length` samples, kept in a ring; zeros until filled.
@@ -53,18 +54,17 @@ function createRecentSamples(length) {
 }
 
 // `blocks` yields the recording's samples in order as Float32Arrays, and
-// `frameCount` is their total. `settings`: instrument, playArea (the four
-// slider values), rmsThreshold, and quick (the pace and window of "Détection
+// `frameCount` is their total. `settings`: neck, playArea (the four slider
+// values), rmsThreshold, and quick (the pace and window of "Détection
 // rapide"), or pace ({ interval, stableTicks, windowLength }) to try another.
-// Yields one record per tick: time in
-// seconds, the detector's frequency, and what the tick made of it (`route`
-// the position answered).
+// Yields one record per tick: time in seconds, the detector's frequency, and
+// what the tick made of it (`route` the position answered).
 export function* runOfflineDetection(blocks, frameCount, sampleRate, settings) {
-  const { instrument, playArea, rmsThreshold, quick = false } = settings;
-  const pace = settings.pace ?? detectionPace(quick);
-  const windowLength = settings.pace?.windowLength ?? offlineWindowLength(instrument, sampleRate, quick);
-  const limits = frequencyLimits(instrument);
-  const table = noteTableFor(instrument);
+  const { neck, playArea, rmsThreshold, quick = false } = settings;
+  const pace = settings.pace ?? detectionPace(neck, quick);
+  const windowLength = settings.pace?.windowLength ?? offlineWindowLength(neck, sampleRate, quick);
+  const limits = frequencyLimitsOf(neck);
+  const table = noteTableOf(neck);
   const detector = createPitchDetector();
   let detection = INITIAL_DETECTION;
   const recent = createRecentSamples(windowLength);

@@ -23,7 +23,9 @@ BUTTON_FILTER = cairo.FILTER_GOOD
 # The fingerboard: 1100 x 180, the picture scaled to cover it and centred (background-size:
 # cover), so at scale 1 the copy is painted without any scaling.
 FINGERBOARD = (1100, 180)
-NECKS = ['neck-tab.png', 'neck.png', 'neck-basse-tab.png', 'neck-basse.png']
+NECKS = ['neck-tab.png', 'neck.png', 'neck-basse-tab.png', 'neck-basse.png',
+         'neck-guitare7-tab.png', 'neck-guitare7.png', 'neck-basse5-tab.png', 'neck-basse5.png',
+         'neck-basse6-tab.png', 'neck-basse6.png', 'neck-ukulele-tab.png', 'neck-ukulele.png']
 
 # The other pictures, scaled to fill the box the page gives them (the drill's button
 # squeezes its 161 x 81 picture into 44 x 22, and its copy likewise); where the page's box is
@@ -32,6 +34,7 @@ NECKS = ['neck-tab.png', 'neck.png', 'neck-basse-tab.png', 'neck-basse.png']
 SHOWN_SIZES = {
     'logo.png': (371, 50),
     'mode-libre.png': (60, 48), 'mode-score.png': (60, 48), 'mode-nommer.png': (44, 22),
+    'mode-intervalles.png': (22, 22), 'mode-ecoute.png': (22, 22),
     'son-off.png': (35, 35), 'son-on.png': (35, 35),
     'micro-off.png': (35, 35), 'micro-on.png': (35, 35),
     'help-btn.png': (20, 20), 'options-btn.png': (20, 20),
@@ -40,6 +43,7 @@ SHOWN_SIZES = {
     'nat-btn.png': (20, 30), 'sharp-btn.png': (20, 30), 'flat-btn.png': (20, 30),
     'mode-guit.png': (70, 40), 'mode-bass.png': (70, 40),
     'vue-tab.png': (40, 40), 'vue-manche.png': (40, 40),
+    'capo.png': (30, 180),
 }
 
 

@@ -6,7 +6,9 @@ import os
 import subprocess
 import sys
 
+from capo import drawCapo
 from display_copies import drawDisplayCopies
+from drill_buttons import drawDrillButtons
 from fingerboard_buttons import drawFingerboardButtons
 from icon import drawIcons
 from logo import drawLogo
@@ -41,8 +43,10 @@ def main(mediaFolder, iconFolder):
     os.makedirs(mediaFolder, exist_ok=True)
     os.makedirs(iconFolder, exist_ok=True)
     drawNecks(mediaFolder)
+    drawCapo(mediaFolder)
     drawStaffPictures(mediaFolder)
     drawModeButtons(mediaFolder)
+    drawDrillButtons(mediaFolder)
     drawSymbolButtons(mediaFolder)
     drawFingerboardButtons(mediaFolder)
     drawLogo(mediaFolder)

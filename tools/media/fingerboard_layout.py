@@ -26,9 +26,18 @@ GRID_HEIGHT = 180
 NECK_IMAGE_WIDTH = 2201
 IMAGE_SCALE = NECK_IMAGE_WIDTH / GRID_WIDTH
 
-# Guitar rows fill the grid; the bass grid is 20 px down and four rows of 35 px.
-GUITAR_ROWS = {'top': 0, 'height': 30, 'count': 6}
-BASS_ROWS = {'top': 20, 'height': 35, 'count': 4}
+# The grid's rows by instrument: where the first starts, each one's height and how many, in page
+# pixels. Six strings fill the 180-pixel grid in rows of 30 (guitar and six-string bass); seven take
+# rows of 25 from 2 px down; five bass strings rows of 30 from 15 px down; four strings (bass,
+# ukulele) rows of 35 from 20 px down.
+ROWS = {
+    'guitare': {'top': 0, 'height': 30, 'count': 6},
+    'guitare7': {'top': 2, 'height': 25, 'count': 7},
+    'basse': {'top': 20, 'height': 35, 'count': 4},
+    'basse5': {'top': 15, 'height': 30, 'count': 5},
+    'basse6': {'top': 0, 'height': 30, 'count': 6},
+    'ukulele': {'top': 20, 'height': 35, 'count': 4},
+}
 
 # The buttons start 10 px into their cell, so the wires sit in that gap, just right of each boundary.
 WIRE_OFFSET = 5.0
@@ -58,13 +67,12 @@ def fretZoneCentre(view, fret):
 
 
 def rowCentres(instrument):
-    rows = GUITAR_ROWS if instrument == 'guitare' else BASS_ROWS
+    rows = ROWS[instrument]
     return [rows['top'] + rows['height'] * (index + 0.5) for index in range(rows['count'])]
 
 
 def stringsTopToBottom(instrument, view):
-    count = 6 if instrument == 'guitare' else 4
-    strings = list(range(1, count + 1))
+    strings = list(range(1, ROWS[instrument]['count'] + 1))
     return strings if view == 'tab' else strings[::-1]
 
 

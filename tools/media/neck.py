@@ -1,5 +1,5 @@
-"""The four fingerboard backgrounds: guitar and bass, tablature view (dark wood, nut on the left)
-and objective view (light wood, nut on the right, lowest string on top)."""
+"""The fingerboard backgrounds of every instrument, each in the tablature view (dark wood, nut on
+the left) and the objective view (light wood, nut on the right, lowest string on top)."""
 import math
 
 import cairo
@@ -13,18 +13,57 @@ NECKS = [
     ('neck.png', 'guitare', 'objectif', 362),
     ('neck-basse-tab.png', 'basse', 'tab', 362),
     ('neck-basse.png', 'basse', 'objectif', 361),
+    ('neck-guitare7-tab.png', 'guitare7', 'tab', 362),
+    ('neck-guitare7.png', 'guitare7', 'objectif', 362),
+    ('neck-basse5-tab.png', 'basse5', 'tab', 362),
+    ('neck-basse5.png', 'basse5', 'objectif', 362),
+    ('neck-basse6-tab.png', 'basse6', 'tab', 362),
+    ('neck-basse6.png', 'basse6', 'objectif', 362),
+    ('neck-ukulele-tab.png', 'ukulele', 'tab', 362),
+    ('neck-ukulele.png', 'ukulele', 'objectif', 362),
 ]
 
-# Thickness in picture pixels and whether the string is wound, by string number.
-STRING_GAUGES = {
-    'guitare': {1: (2.6, False), 2: (3.2, False), 3: (4.4, True), 4: (5.2, True), 5: (6.2, True), 6: (7.2, True)},
-    'basse': {1: (6.0, True), 2: (7.4, True), 3: (8.8, True), 4: (10.2, True)},
+STEEL, NYLON = 'steel', 'nylon'
+
+# By instrument: each string's thickness in picture pixels and whether it is wound, by string
+# number; the page y of the board's edges (None: the board fills the picture); the inlays; their
+# radius; the gaps between neighbouring strings (0 between the top two rows) where the twelfth
+# fret's pair of dots sits. The ukulele has nylon strings, string 4 thinner than string 3 as the
+# re-entrant G4 is, a narrower board, the inlays of a ukulele and a koa headstock.
+INSTRUMENT_LOOKS = {
+    'guitare': {
+        'gauges': {1: (2.6, False), 2: (3.2, False), 3: (4.4, True), 4: (5.2, True), 5: (6.2, True), 6: (7.2, True)},
+        'boardEdges': None, 'singleDots': [3, 5, 7, 9, 15, 17], 'dotRadius': 12.0, 'pairGaps': (1, 3),
+        'strings': STEEL, 'headstock': None,
+    },
+    'guitare7': {
+        'gauges': {1: (2.6, False), 2: (3.2, False), 3: (4.4, True), 4: (5.2, True), 5: (6.2, True), 6: (7.2, True),
+                   7: (8.4, True)},
+        'boardEdges': None, 'singleDots': [3, 5, 7, 9, 15, 17], 'dotRadius': 11.0, 'pairGaps': (1, 4),
+        'strings': STEEL, 'headstock': None,
+    },
+    'basse': {
+        'gauges': {1: (6.0, True), 2: (7.4, True), 3: (8.8, True), 4: (10.2, True)},
+        'boardEdges': (12.0, 168.0), 'singleDots': [3, 5, 7, 9, 15, 17], 'dotRadius': 13.0, 'pairGaps': (0, 2),
+        'strings': STEEL, 'headstock': None,
+    },
+    'basse5': {
+        'gauges': {1: (6.0, True), 2: (7.4, True), 3: (8.8, True), 4: (10.2, True), 5: (10.4, True)},
+        'boardEdges': (5.0, 175.0), 'singleDots': [3, 5, 7, 9, 15, 17], 'dotRadius': 13.0, 'pairGaps': (0, 3),
+        'strings': STEEL, 'headstock': None,
+    },
+    'basse6': {
+        'gauges': {1: (5.0, True), 2: (6.0, True), 3: (7.4, True), 4: (8.8, True), 5: (10.2, True), 6: (10.4, True)},
+        'boardEdges': None, 'singleDots': [3, 5, 7, 9, 15, 17], 'dotRadius': 13.0, 'pairGaps': (1, 3),
+        'strings': STEEL, 'headstock': None,
+    },
+    'ukulele': {
+        'gauges': {1: (3.6, False), 2: (4.8, False), 3: (6.4, False), 4: (4.2, False)},
+        'boardEdges': (16.0, 164.0), 'singleDots': [5, 7, 10, 15], 'dotRadius': 12.0, 'pairGaps': (0, 2),
+        'strings': NYLON, 'headstock': wood.HEADSTOCK_KOA,
+    },
 }
 
-# Page y of the bass board's edges, narrower than the 180-pixel grid; the guitar board fills the whole picture.
-BASS_BOARD_EDGES = (12.0, 168.0)
-
-SINGLE_DOT_FRETS = [3, 5, 7, 9, 15, 17]
 DOUBLE_DOT_FRET = 12
 
 WIRE_WIDTH = 6.0
@@ -45,6 +84,7 @@ PLAIN_STEEL = [(0.0, '#55554f'), (0.3, '#f7f7f3'), (0.55, '#c7c7c1'), (1.0, '#4a
 WOUND_BRONZE = [(0.0, '#5c3d1c'), (0.3, '#f3d9a6'), (0.55, '#c99a5b'), (1.0, '#4d3116')]
 WOUND_NICKEL = [(0.0, '#4f4c46'), (0.3, '#eeebe3'), (0.55, '#b9b4a8'), (1.0, '#45423c')]
 FRET_CROWN = [(0.0, '#55554f'), (0.22, '#bdbdb6'), (0.45, '#fbfbf8'), (0.7, '#a6a69f'), (1.0, '#4c4c47')]
+NYLON_WHITE = [(0.0, '#6f685c'), (0.25, '#e9e3d4'), (0.5, '#fffdf7'), (0.75, '#ddd5c3'), (1.0, '#665f53')]
 BONE = [(0.0, '#cdbb95'), (0.2, '#f6eedc'), (0.6, '#fffaf0'), (1.0, '#d9c7a2')]
 
 
@@ -58,22 +98,25 @@ def drawNeck(instrument, view, height):
     width = layout.NECK_IMAGE_WIDTH
     surface, context = newCanvas(width, height)
     look = LOOKS[view]
-    if instrument == 'guitare':
+    instrumentLook = INSTRUMENT_LOOKS[instrument]
+    edges = instrumentLook['boardEdges']
+    if edges is None:
         top, bottom = 0.0, float(height)
     else:
-        top, bottom = (layout.imageY(edge, height) for edge in BASS_BOARD_EDGES)
+        top, bottom = (layout.imageY(edge, height) for edge in edges)
     nutLeft, nutRight = nutSpan(view)
     seed = sum(ord(char) for char in instrument + view)
+    headstock = instrumentLook['headstock'] or look['headstock']
 
     context.save()
     neckOutline(context, view, width, top, bottom)
     context.clip()
     if view == 'tab':
-        wood.paintWood(context, look['headstock'], 0, top, nutLeft, bottom, seed + 1)
+        wood.paintWood(context, headstock, 0, top, nutLeft, bottom, seed + 1)
         wood.paintWood(context, look['board'], nutRight, top, width, bottom, seed)
     else:
         wood.paintWood(context, look['board'], 0, top, nutLeft, bottom, seed)
-        wood.paintWood(context, look['headstock'], nutRight, top, width, bottom, seed + 1)
+        wood.paintWood(context, headstock, nutRight, top, width, bottom, seed + 1)
     shadeRoundedEdges(context, width, top, bottom)
     if look['binding']:
         drawBinding(context, look['binding'], view, width, top, bottom, nutLeft, nutRight)
@@ -136,13 +179,11 @@ def drawBinding(context, colour, view, width, top, bottom, nutLeft, nutRight):
 def drawDots(context, look, instrument, view, height, top, bottom):
     rows = layout.rowCentres(instrument)
     middle = (top + bottom) / 2
-    # Double dot at 12: between the two outer pairs of strings.
-    if instrument == 'guitare':
-        pairY = [(rows[1] + rows[2]) / 2, (rows[3] + rows[4]) / 2]
-    else:
-        pairY = [(rows[0] + rows[1]) / 2, (rows[2] + rows[3]) / 2]
-    radius = 12.0 if instrument == 'guitare' else 13.0
-    for fret in SINGLE_DOT_FRETS:
+    instrumentLook = INSTRUMENT_LOOKS[instrument]
+    # Double dot at 12: in two gaps between strings, as far out as each other.
+    pairY = [(rows[gap] + rows[gap + 1]) / 2 for gap in instrumentLook['pairGaps']]
+    radius = instrumentLook['dotRadius']
+    for fret in instrumentLook['singleDots']:
         drawDot(context, look, layout.imageX(layout.fretZoneCentre(view, fret)), middle, radius)
     for pageY in pairY:
         drawDot(context, look, layout.imageX(layout.fretZoneCentre(view, DOUBLE_DOT_FRET)),
@@ -212,11 +253,15 @@ def drawNut(context, nutLeft, nutRight, view, top, bottom):
 def drawStrings(context, instrument, view, height):
     width = layout.NECK_IMAGE_WIDTH
     strings = layout.stringsTopToBottom(instrument, view)
+    instrumentLook = INSTRUMENT_LOOKS[instrument]
     for string, pageY in zip(strings, layout.rowCentres(instrument)):
-        thickness, wound = STRING_GAUGES[instrument][string]
+        thickness, wound = instrumentLook['gauges'][string]
         y = layout.imageY(pageY, height)
         drawStringShadow(context, y, thickness, width, 1.0 if view == 'tab' else 1.6)
-        drawString(context, y, thickness, wound, instrument, view, width)
+        if instrumentLook['strings'] == NYLON:
+            drawNylonString(context, y, thickness, width)
+        else:
+            drawString(context, y, thickness, wound, instrument, view, width)
 
 
 def drawStringShadow(context, y, thickness, width, strength):
@@ -232,12 +277,20 @@ def drawString(context, y, thickness, wound, instrument, view, width):
         stops = PLAIN_STEEL
     else:
         # Bronze reads well on rosewood; on pale maple nickel keeps the strings distinct.
-        stops = WOUND_BRONZE if instrument == 'guitare' and view == 'tab' else WOUND_NICKEL
+        stops = WOUND_BRONZE if instrument.startswith('guitare') and view == 'tab' else WOUND_NICKEL
     context.set_source(linearGradient(0, top, 0, top + thickness, stops))
     context.rectangle(0, top, width, thickness)
     context.fill()
     if wound:
         drawWindings(context, top, thickness, width)
+
+
+def drawNylonString(context, y, thickness, width):
+    """A smooth, milky string: no winding, a soft sheen along its middle."""
+    top = y - thickness / 2
+    context.set_source(linearGradient(0, top, 0, top + thickness, NYLON_WHITE))
+    context.rectangle(0, top, width, thickness)
+    context.fill()
 
 
 def drawWindings(context, top, thickness, width):

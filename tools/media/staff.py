@@ -17,8 +17,10 @@ LINE_THICKNESS = 3
 # The font's em is four staff spaces; its clefs stand on the bottom line.
 CLEF_FONT_SIZE = 120
 CLEF_LEFT = 16
-# The G clef with its 8 below stands on the bottom line, its curl round the G line (210).
+# The G clef with its 8 below stands on the bottom line, its curl round the G line (210); the
+# ukulele's, which sounds as written, has no 8.
 TREBLE_CLEF_8 = '\U0001D120'
+TREBLE_CLEF = '\U0001D11E'
 TREBLE_BASELINE = 240.5
 # The F clef's dots must straddle the F line (150), which puts its baseline higher. The font's own
 # F clef with 8 squeezes the 8 between the lines, so the G clef's 8 is borrowed and hung below.
@@ -33,12 +35,20 @@ NOTEHEAD_BLACK = '\U0001D158'
 
 ACCIDENTAL_SIZE = (21, 71)
 
+# The octave signs: lettering in a box, then a dashed line ending in a short hook towards the
+# notes it covers. 8va and 15ma stand at the top of the staff area (placed at top 0), hooked down
+# over the highest heads; 8vb at its foot (placed at top 289), hooked up, its lettering from
+# area row 334, under the lowest head it serves (at 300, ending at 330).
 OCTAVA_SIZE = (121, 71)
-OCTAVA_LETTERING_BOX = (10, 31, 58, 54)
-OCTAVA_LINE_ROW = 50
-OCTAVA_LINE_START = 64
 OCTAVA_LINE_END = 110
-OCTAVA_HOOK_END_ROW = 60
+OCTAVE_SIGNS = {
+    'octave.png': {'figure': '8', 'letters': 'va', 'letteringBox': (10, 31, 58, 54), 'lineRow': 50, 'lineStart': 64,
+                   'hookEndRow': 60},
+    'octave-15ma.png': {'figure': '15', 'letters': 'ma', 'letteringBox': (10, 31, 74, 54), 'lineRow': 50,
+                        'lineStart': 80, 'hookEndRow': 60},
+    'octave-8vb.png': {'figure': '8', 'letters': 'vb', 'letteringBox': (10, 45, 58, 68), 'lineRow': 45,
+                       'lineStart': 64, 'hookEndRow': 35},
+}
 
 LEDGER_SIZE = (71, 121)
 LEDGER_LEFT = 11
@@ -52,10 +62,12 @@ LEDGER_ROWS = {
 def drawStaffPictures(folder):
     savePng(drawStaff(drawTrebleClef), folder, 'portee-g-360.png')
     savePng(drawStaff(drawBassClef), folder, 'portee-f-360.png')
+    savePng(drawStaff(drawPlainTrebleClef), folder, 'portee-g-ukulele-360.png')
     savePng(drawHead(), folder, 'head.png')
     savePng(drawSharp(), folder, 'alt_sharp.png')
     savePng(drawFlat(), folder, 'alt_flat.png')
-    savePng(drawOctava(), folder, 'octave.png')
+    for name, sign in OCTAVE_SIGNS.items():
+        savePng(drawOctaveSign(**sign), folder, name)
     for name, rows in LEDGER_ROWS.items():
         savePng(drawLedgerLines(rows), folder, name)
 
@@ -81,6 +93,11 @@ def drawStaff(drawClef):
 def drawTrebleClef(context):
     context.move_to(CLEF_LEFT, TREBLE_BASELINE)
     context.show_text(TREBLE_CLEF_8)
+
+
+def drawPlainTrebleClef(context):
+    context.move_to(CLEF_LEFT, TREBLE_BASELINE)
+    context.show_text(TREBLE_CLEF)
 
 
 def drawBassClef(context):
@@ -151,31 +168,31 @@ def drawFlat():
     return surface
 
 
-def drawOctava():
-    """8va in bold italics, then a dashed line that turns down in a short hook."""
+def drawOctaveSign(figure, letters, letteringBox, lineRow, lineStart, hookEndRow):
+    """The figure and its letters in bold italics, then a dashed line that turns in a short hook."""
     surface, context = newCanvas(*OCTAVA_SIZE)
     setColour(context, NOTE_BROWN)
-    left, top, right, bottom = OCTAVA_LETTERING_BOX
+    left, top, right, bottom = letteringBox
 
     def lettering(ctx):
         ctx.select_font_face('Noto Serif', cairo.FONT_SLANT_ITALIC, cairo.FONT_WEIGHT_BOLD)
         ctx.set_font_size(100)
         ctx.move_to(0, 0)
-        ctx.text_path('8')
+        ctx.text_path(figure)
         ctx.set_font_size(68)
         ctx.rel_move_to(2, 0)
-        ctx.text_path('va')
+        ctx.text_path(letters)
 
     fitPathInto(context, lettering, left + 0.2, top + 0.2, right + 0.8, bottom + 0.8, keepAspect=False)
     context.fill()
-    row = OCTAVA_LINE_ROW
-    x = OCTAVA_LINE_START
+    x = lineStart
     dash, gap = 6, 4
     while x + dash < OCTAVA_LINE_END - 1:
-        context.rectangle(x, row, dash, 2)
+        context.rectangle(x, lineRow, dash, 2)
         x += dash + gap
-    context.rectangle(x, row, OCTAVA_LINE_END + 1 - x, 2)
-    context.rectangle(OCTAVA_LINE_END - 1, row, 2, OCTAVA_HOOK_END_ROW + 1 - row)
+    context.rectangle(x, lineRow, OCTAVA_LINE_END + 1 - x, 2)
+    hookTop, hookBottom = sorted((lineRow, hookEndRow))
+    context.rectangle(OCTAVA_LINE_END - 1, hookTop, 2, hookBottom + 1 - hookTop)
     context.fill()
     return surface
 

@@ -1,4 +1,4 @@
-"""Wood surfaces with grain running along the neck: dark rosewood and light maple."""
+"""Wood surfaces with grain running along the neck: dark rosewood, light maple and the ukulele's koa."""
 import math
 import random
 
@@ -26,6 +26,9 @@ MAPLE = {
 
 HEADSTOCK_ROSEWOOD = dict(ROSEWOOD, base=[(0.0, '#22140c'), (0.5, '#2d1b10'), (1.0, '#22140c')])
 HEADSTOCK_MAPLE = dict(MAPLE, base=[(0.0, '#dfb06c'), (0.5, '#eac68a'), (1.0, '#dfb06c')])
+# The ukulele's head: warm, reddish koa with a strong figure, in both views.
+HEADSTOCK_KOA = dict(ROSEWOOD, base=[(0.0, '#8a4a22'), (0.5, '#a8602e'), (1.0, '#8a4a22')], streakDark='#4e240e',
+                     streakLight='#d08a4c', pore='#3a1a08', poreCount=1200)
 
 
 def paintWood(context, wood, left, top, right, bottom, seed):

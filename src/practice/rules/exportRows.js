@@ -1,6 +1,8 @@
 // The session's answers as the export's rows (contract.js ExportRow): notes
 // by their English name in the spelling shown, a named answer without octave,
-// and times in whole milliseconds within the day the shell accepts.
+// times in whole milliseconds within the day the shell accepts, and the neck
+// each answer was given on.
+
 const LONGEST_MS = 86_400_000;
 
 const englishName = (row, sharpSpelling) => (sharpSpelling === true ? row.sharpName : row.flatName);
@@ -17,9 +19,12 @@ const wholeMilliseconds = (ms) => Math.min(LONGEST_MS, Math.max(0, Math.round(ms
 /** @returns {import('../contract.js').ExportRow[]} */
 export function exportRows(answers) {
   return answers.map((answer) => ({
+    date: answer.date,
     time: answer.time,
     drill: answer.drill,
     instrument: answer.instrument,
+    tuning: answer.tuning,
+    capo: answer.capo,
     string: answer.string,
     fret: answer.fret,
     asked: rowName(answer.question, answer.sharpSpelling),

@@ -144,16 +144,31 @@ for (const source of SOURCES) {
       const { platform } = capture;
       await listen(capture);
       platform.detectionIntervalMs = 40;
-      platform.quick = true;
+      platform.windowSamples = 2048;
       capture.setPace();
+      capture.windowChanged();
       assert.deepEqual([...platform.timers.values()].map((timer) => timer.ms), [40]);
       await platform.runTimers();
-      assert.equal(read(platform.ticks[0].analyser).length, 2048, "the guitar's window");
+      assert.equal(read(platform.ticks[0].analyser).length, 2048, 'the quick window');
       capture.setPace();
       assert.equal(platform.timers.size, 1, 'the same period leaves the timer alone');
       capture.stopMicrophone();
       capture.setPace();
+      capture.windowChanged();
       assert.equal(platform.timers.size, 0, 'no timer without a capture');
+    });
+
+    it('reads the window once it records: a neck chosen while the start waits is heard with its own', async () => {
+      const capture = setUp({ instrument: 'guitare' });
+      const { platform } = capture;
+      capture.startMicrophone();
+      await settle();
+      platform.windowSamples = 4096;
+      capture.windowChanged();
+      source.grant(platform);
+      await settle();
+      await platform.runTimers();
+      assert.equal(read(platform.ticks[0].analyser).length, 4096);
     });
   });
 }

@@ -5,6 +5,8 @@ import { mkdirSync, mkdtempSync, readFileSync, rmSync, truncateSync, writeFileSy
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { floatWav, pluckedNote } from './pluckedNote.js';
+import { pitchToFrequency } from '../../../src/music/noteNames.js';
 
 const TOOL = fileURLToPath(new URL('../../../tools/detect.mjs', import.meta.url));
 let folder;
@@ -135,15 +137,33 @@ test('recordings of each format, instrument and play area route the expected pos
 test('bad options and unreadable files end with a reason and a failure status', () => {
   const cases = [
     { args: [], status: 2, reason: /give exactly one WAV file[\s\S]*usage: node tools\/detect.mjs/ },
-    { args: ['--instrument', 'violon', 'a2.wav'], status: 2, reason: /--instrument is guitare or basse/ },
+    { args: ['--instrument', 'violon', 'a2.wav'], status: 2, reason: /--instrument is guitare, guitare7, basse, basse5, basse6 or ukulele/ },
     // Names every object has: only the instruments' own count.
-    { args: ['--instrument', 'constructor', 'a2.wav'], status: 2, reason: /--instrument is guitare or basse/ },
-    { args: ['--instrument', 'hasOwnProperty', 'a2.wav'], status: 2, reason: /--instrument is guitare or basse/ },
-    { args: ['--instrument', 'toString', 'a2.wav'], status: 2, reason: /--instrument is guitare or basse/ },
-    { args: ['--instrument', '__proto__', 'a2.wav'], status: 2, reason: /--instrument is guitare or basse/ },
+    { args: ['--instrument', 'constructor', 'a2.wav'], status: 2, reason: /--instrument is guitare, guitare7, basse, basse5, basse6 or ukulele/ },
+    { args: ['--instrument', 'hasOwnProperty', 'a2.wav'], status: 2, reason: /--instrument is guitare, guitare7, basse, basse5, basse6 or ukulele/ },
+    { args: ['--instrument', 'toString', 'a2.wav'], status: 2, reason: /--instrument is guitare, guitare7, basse, basse5, basse6 or ukulele/ },
+    { args: ['--instrument', '__proto__', 'a2.wav'], status: 2, reason: /--instrument is guitare, guitare7, basse, basse5, basse6 or ukulele/ },
     { args: ['--sensitivity', '0', 'a2.wav'], status: 2, reason: /--sensitivity is a whole number from 1 to 100/ },
     { args: ['--instrument', 'basse', '--strings', '1-6', 'a2.wav'], status: 2, reason: /--strings takes a range/ },
     { args: ['--frets', '3', 'a2.wav'], status: 2, reason: /--frets takes a range/ },
+    { args: ['--instrument', 'guitare7', '--strings', '1-8', 'a2.wav'], status: 2, reason: /--strings takes a range such as 1-7/ },
+    {
+      args: ['--tuning', 'E2 A2 D3 G3 B3', 'a2.wav'],
+      status: 2,
+      reason: /--tuning takes 6 pitch names for guitare, from string 6 down to string 1, such as "E2 A2 D3 G3 B3 E4"/,
+    },
+    { args: ['--tuning', 'E2 A2 D3 G3 B3 H4', 'a2.wav'], status: 2, reason: /--tuning takes 6 pitch names for guitare/ },
+    { args: ['--instrument', 'ukulele', '--tuning', 'E2 A2 D3 G3 B3 E4', 'a2.wav'], status: 2, reason: /--tuning takes 4 pitch names for ukulele/ },
+    {
+      args: ['--instrument', 'basse5', '--tuning', 'F#0 E1 A1 D2 G2', 'a2.wav'],
+      status: 2,
+      reason: /--tuning: string 5 of basse5 is tuned from G0 to C#1, not F#0/,
+    },
+    { args: ['--tuning', 'E2 A2 D3 G3 B3 G4', 'a2.wav'], status: 2, reason: /--tuning: string 1 of guitare is tuned from C4 to F#4, not G4/ },
+    { args: ['--capo', '8', 'a2.wav'], status: 2, reason: /--capo is a fret from 1 to 7, or 0 for none/ },
+    { args: ['--capo=-1', 'a2.wav'], status: 2, reason: /--capo is a fret from 1 to 7, or 0 for none/ },
+    { args: ['--capo', '2.5', 'a2.wav'], status: 2, reason: /--capo is a fret from 1 to 7, or 0 for none/ },
+    { args: ['--capo', '', 'a2.wav'], status: 2, reason: /--capo is a fret from 1 to 7, or 0 for none/ },
     { args: ['--loud', 'a2.wav'], status: 2, reason: /Unknown option '--loud'/ },
     { args: ['missing.wav'], status: 1, reason: /cannot read missing.wav: ENOENT/ },
     { args: ['notes.txt'], status: 1, reason: /notes.txt: not a RIFF\/WAVE file/ },
@@ -169,6 +189,66 @@ test('bad options and unreadable files end with a reason and a failure status', 
   const help = detect('--help');
   assert.equal(help.status, 0);
   assert.match(help.stdout, /^usage: node tools\/detect.mjs \[options\] <file.wav>/);
+});
+
+// A pluck of `pitchName` at `rate`, written once and named after both.
+function pluckFile(pitchName, rate) {
+  const name = `pluck-${pitchName.replace('#', 's')}-${rate}.wav`;
+  const file = path.join(folder, name);
+  writeFileSync(file, floatWav(pluckedNote(pitchToFrequency(pitchName), rate, 0.5), rate));
+  return name;
+}
+
+test('each neck routes its lowest and highest pitches, and its top string, at 44.1 and 48 kHz', () => {
+  // instrument, lowest pitch, highest, open top string: each with the position it routes to
+  const cases = [
+    ['guitare', ['E2', 6, 0], ['A#5', 1, 18], ['E4', 4, 14]],
+    ['guitare7', ['B1', 7, 0], ['A#5', 1, 18], ['E4', 4, 14]],
+    ['basse', ['E1', 4, 0], ['C#4', 1, 18], ['G2', 4, 15]],
+    ['basse5', ['B0', 5, 0], ['C#4', 1, 18], ['G2', 4, 15]],
+    ['basse6', ['B0', 6, 0], ['F#4', 1, 18], ['C3', 4, 15]],
+    // Re-entrant: the lowest string is string 3, and it answers the open A4 first.
+    ['ukulele', ['C4', 3, 0], ['D#6', 1, 18], ['A4', 3, 9]],
+  ];
+  for (const rate of [44100, 48000]) {
+    for (const [instrument, ...notes] of cases) {
+      for (const [pitchName, string, fret] of notes) {
+        const { status, stdout, stderr } = detect('--instrument', instrument, pluckFile(pitchName, rate));
+        const where = `${instrument} ${pitchName} at ${rate} Hz`;
+        assert.equal(status, 0, `${where}: ${stderr}`);
+        assert.deepEqual(withoutTimes(routesOf(stdout)), [`${pitchName} -> string ${string} fret ${fret}`], where);
+      }
+    }
+  }
+});
+
+test('the tuning and the capo change what a note routes to, and the header names them', () => {
+  const cases = [
+    { name: 'D2 in drop D', args: ['--tuning', 'D2 A2 D3 G3 B3 E4'], pitch: 'D2', routes: ['D2 -> string 6 fret 0'] },
+    // Below the standard guitar's limits the longest lag searched wins: 80.13 Hz, heard as E2.
+    { name: 'D2 without the drop-D tuning', args: [], pitch: 'D2', routes: ['E2 -> string 6 fret 0'] },
+    { name: 'B0 on the five-string bass', args: ['--instrument', 'basse5'], pitch: 'B0', routes: ['B0 -> string 5 fret 0'] },
+    { name: 'B0 is below the four-string bass', args: ['--instrument', 'basse'], pitch: 'B0', routes: [] },
+    { name: 'E2 under a capo on fret 2', args: ['--capo', '2'], pitch: 'E2', routes: [] },
+    // Heard at the longest lag as E2, which the capo took out of play.
+    { name: 'D2 with a capo on fret 2', args: ['--capo', '2'], pitch: 'D2', routes: [] },
+    { name: 'F#2 at the capo on fret 2', args: ['--capo', '2'], pitch: 'F#2', routes: ['F#2 -> string 6 fret 2'] },
+    { name: 'G4 on the low-G ukulele', args: ['--instrument', 'ukulele', '--tuning', 'G3 C4 E4 A4'], pitch: 'G4', routes: ['G4 -> string 4 fret 12'] },
+  ];
+  for (const { name, args, pitch, routes } of cases) {
+    const { status, stdout, stderr } = detect(...args, pluckFile(pitch, 48000));
+    assert.equal(status, 0, `${name}: ${stderr}`);
+    assert.deepEqual(withoutTimes(routesOf(stdout)), routes, name);
+  }
+  const headers = [
+    [['--tuning', 'Eb2 Ab2 Db3 Gb3 Bb3 Eb4'], 'guitare, tuning D#2 G#2 C#3 F#3 A#3 D#4, window 2048,'],
+    [['--instrument', 'basse5', '--capo', '3'], 'basse5, capo 3, window 4096,'],
+    [['--tuning', 'E2 A2 D3 G3 B3 E4', '--capo', '0'], 'guitare, window 2048,'],
+  ];
+  for (const [args, header] of headers) {
+    const { stdout } = detect(...args, pluckFile('A2', 48000));
+    assert.ok(stdout.split('\n')[0].includes(`; ${header} threshold`), stdout.split('\n')[0]);
+  }
 });
 
 test('memory does not grow with the length of the recording, read a block at a time', () => {

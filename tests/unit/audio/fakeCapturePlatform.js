@@ -105,8 +105,9 @@ export function createFakePlatform({ sampleRate = 48000, instrument = 'guitare',
     captureHandler,
     sampleRate,
     instrument,
+    // The window the update gives: the instrument's at the start.
+    windowSamples: instrument === 'basse' ? 4096 : 2048,
     detectionIntervalMs: 60,
-    quick: false,
     chosenInput: '',
     failSourceNode: false,
     failContext: false,
@@ -143,7 +144,7 @@ export function createFakePlatform({ sampleRate = 48000, instrument = 'guitare',
     },
     log: (...parts) => platform.events.push(parts.join(' ')),
     logError: (...parts) => platform.events.push(parts),
-    windowLength: () => (platform.instrument === 'basse' && !platform.quick ? 4096 : 2048),
+    windowLength: () => platform.windowSamples,
     input: () => platform.chosenInput,
     detectionInterval: () => platform.detectionIntervalMs,
     tick: (analyser, rate) => platform.ticks.push({ analyser, rate }),
@@ -175,7 +176,7 @@ export function createFakePlatform({ sampleRate = 48000, instrument = 'guitare',
 export const settle = () => new Promise((resolve) => setImmediate(resolve));
 
 // A stand-in for the shell's capture (window.webkit.messageHandlers.microphoneCapture):
-// every message is recorded; an open waits until the test answers it with `grant()` or
+// every message is recorded, read from its JSON text; an open waits until the test answers it with `grant()` or
 // `refuse(reason)`, or a close or another open overtakes it; a read answers with every
 // sample of each channel at its level in `levels`, or as the test says in `readAnswer`.
 export function createFakeShell({ sampleRate = 44100 } = {}) {
@@ -185,7 +186,10 @@ export function createFakeShell({ sampleRate = 44100 } = {}) {
     levels: [0, 0],
     readAnswer: null,
     listening: false,
-    postMessage(message) {
+    // The page posts each message as its JSON text, as it posts to the shell's other handlers.
+    postMessage(text) {
+      if (typeof text !== 'string') throw new TypeError('a message to the shell is its JSON text');
+      const message = JSON.parse(text);
       shell.messages.push(message);
       if (message.kind === 'open') return shell.open();
       if (message.kind === 'read') return Promise.resolve(shell.readAnswer ?? shell.samples(message.frames));

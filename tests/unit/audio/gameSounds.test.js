@@ -12,6 +12,8 @@ let sounds;
 // The context that decodes and plays nothing.
 let decoder;
 let decodersMade;
+// What the page runs once its first frame is shown.
+let firstFrameShown;
 
 const MP3_RESPONSE = (path) => ({ ok: true, arrayBuffer: async () => `bytes of ${path}` });
 
@@ -45,6 +47,7 @@ beforeEach(() => {
       return Promise.resolve(fetchOutcome(path));
     },
     createAudioContext: (options) => new FakeAudioContext(options),
+    afterFirstFrame: (run) => (firstFrameShown = run),
     logError: (...parts) => errors.push(parts),
   });
 });
@@ -66,7 +69,7 @@ describe('the game sounds made ready', () => {
   });
 
   it('decoded after the first frame with no output made, so the first press makes only the output', async () => {
-    sounds.decodeGameSounds();
+    firstFrameShown();
     await settle();
     assert.equal(FakeAudioContext.created.length, 0, 'nothing that plays, no output opened');
     assert.equal(decoder.decoded.length, 4);

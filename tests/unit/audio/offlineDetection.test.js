@@ -1,6 +1,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { runOfflineDetection } from '../../../tools/detect/offlineDetection.mjs';
+import { standardNeck } from '../../../src/music/instruments.js';
 import { pluckedNote } from './pluckedNote.js';
 
 const RATE = 48000;
@@ -27,7 +28,7 @@ function* inBlocks(samples, sizes) {
 }
 
 const settings = (instrument, strings) => ({
-  instrument,
+  neck: standardNeck(instrument),
   rmsThreshold: 0.0505,
   playArea: { strings: { low: 1, high: strings }, frets: { low: 0, high: 18 } },
 });

@@ -15,7 +15,11 @@ register(
 function fakeElement(id) {
   const element = {
     id,
-    style: {},
+    style: {
+      setProperty(name, value) {
+        element.style[name] = String(value);
+      },
+    },
     dataset: {},
     className: '',
     innerHTML: '',
@@ -56,6 +60,12 @@ function fakeElement(id) {
       return other === element || element.children.some((child) => child.contains(other));
     },
     focus() {},
+    // Inside an element, as in the document: the same element for the same selector.
+    querySelector: (selector) => {
+      element.found ??= new Map();
+      if (!element.found.has(selector)) element.found.set(selector, fakeElement(null));
+      return element.found.get(selector);
+    },
     replaceChildren(...children) {
       element.children = children;
       element.innerHTML = children.map((child) => child.outerHTML).join('');
@@ -76,6 +86,7 @@ export function createFakeDocument() {
   };
   const listeners = [];
   return {
+    documentElement: fakeElement(null),
     getElementById: byId,
     querySelector: (selector) => byId(selector),
     createElement: () => fakeElement(null),

@@ -4,7 +4,8 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { createFakeDocument } from './fakeDocument.js';
-import { findNoteRow, noteTableFor } from '../../../src/music/noteRows.js';
+import { findNoteRow } from '../../../src/music/noteRows.js';
+import { FRETBOARD_NOTES } from '../../../src/music/noteTables.js';
 
 const { createScoreTable } = await import('../../../src/display/scoreTable.js');
 const { createEndTimes } = await import('../../../src/display/endTimes.js');
@@ -14,7 +15,8 @@ const { createBilanPanel } = await import('../../../src/display/bilanPanel.js');
 const { positionAnswersTitle } = await import('../../../src/display/answerText.js');
 
 const NBSP = '\u00a0';
-const guitar = (string, fret) => findNoteRow(noteTableFor('guitare'), string, fret);
+const GUITAR_NECK = { instrument: 'guitare', tuning: 'E2 A2 D3 G3 B3 E4', capo: 0 };
+const guitar = (string, fret) => findNoteRow(FRETBOARD_NOTES, string, fret);
 const A2 = guitar(6, 5);
 const C_SHARP_3 = guitar(5, 4);
 
@@ -105,7 +107,7 @@ describe("the Bilan's panel", () => {
     meanMs: points.length ? points.reduce((sum, point) => sum + point.milliseconds, 0) / points.length : null,
     rightFirstShare: points.length ? points.filter((point) => point.outcome !== 'missed').length / points.length : null,
   });
-  const slice = (extra) => ({ open: true, enabled: true, summary: summary([]), elsewhere: 0, instrument: 'guitare', exporting: false, exportResult: null, ...extra });
+  const slice = (extra) => ({ open: true, enabled: true, summary: summary([]), elsewhere: { count: 0, neck: null }, neck: GUITAR_NECK, exporting: false, exportResult: null, ...extra });
 
   it('says when no answer came yet, with the export disabled', () => {
     const { document, view } = bilanOn();
@@ -141,7 +143,7 @@ describe("the Bilan's panel", () => {
       { milliseconds: 5000, outcome: 'missed' },
       { milliseconds: 900, outcome: 'fast' },
     ];
-    view.render(slice({ summary: summary(points), elsewhere: 2 }));
+    view.render(slice({ summary: summary(points), elsewhere: { count: 2, neck: { instrument: 'basse', tuning: 'E1 A1 D2 G2' } } }));
     assert.equal(
       document.getElementById('bilanFigures').textContent,
       `Réponses${NBSP}: 4Temps moyen${NBSP}: 2,6${NBSP}sJustes du premier coup${NBSP}: 75${NBSP}%`,
@@ -161,6 +163,24 @@ describe("the Bilan's panel", () => {
     const message = document.getElementById('bilanExportMessage');
     assert.deepEqual([message.textContent, message.className], [failed.message, 'bilan-export-message failed']);
     assert.equal(document.getElementById('bilanExport').disabled, false, 'may be tried again');
+  });
+
+  it('names the neck the other answers were given on, or says there were several', () => {
+    const { document, view } = bilanOn();
+    const guitar7 = { instrument: 'guitare7', tuning: 'B1 E2 A2 D3 G3 B3 E4', capo: 0 };
+    const cases = [
+      { neck: GUITAR_NECK, other: { instrument: 'guitare', tuning: 'D2 A2 D3 G3 B3 E4' }, where: 'le manche de la guitare en Drop D' },
+      { neck: { ...GUITAR_NECK, tuning: 'D2 A2 D3 G3 B3 E4' }, other: GUITAR_NECK, where: 'le manche de la guitare en accord standard' },
+      { neck: guitar7, other: GUITAR_NECK, where: 'le manche de la guitare' },
+      { neck: GUITAR_NECK, other: guitar7, where: 'le manche de la guitare 7 cordes' },
+      { neck: GUITAR_NECK, other: { instrument: 'basse5', tuning: 'A0 E1 A1 D2 G2' }, where: 'le manche de la basse 5 cordes en Drop A' },
+      { neck: GUITAR_NECK, other: { instrument: 'ukulele', tuning: 'G4 C4 E4 B4' }, where: "le manche de l'ukulélé en accord personnalisé" },
+      { neck: GUITAR_NECK, other: null, where: "d'autres manches" },
+    ];
+    for (const { neck, other, where } of cases) {
+      view.render(slice({ summary: summary([{ milliseconds: 900, outcome: 'fast' }]), neck, elsewhere: { count: 1, neck: other } }));
+      assert.equal(document.getElementById('bilanElsewhere').textContent, `Et 1${NBSP}réponse sur ${where}.`);
+    }
   });
 
   it('is opened by its button while enabled, closed by Fermer and by the veil', () => {

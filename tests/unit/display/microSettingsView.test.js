@@ -19,6 +19,12 @@ function setUp() {
   return { view, intents, byId: (id) => document.getElementById(id) };
 }
 
+it('names the input list and the quick detection', () => {
+  const { byId } = setUp();
+  assert.equal(byId('microphoneInputLabel').textContent, 'Entrée');
+  assert.equal(byId('quickDetectionLabel').textContent, 'Détection rapide');
+});
+
 it('lists the inputs by description, the default first and marked, and shows the one in use', () => {
   const { view, byId } = setUp();
   view.render(slice({ inputs: [INPUTS[1], INPUTS[0]], input: 'usb' }));

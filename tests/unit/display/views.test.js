@@ -3,7 +3,8 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { createFakeDocument } from './fakeDocument.js';
-import { findNoteRow, noteTableFor } from '../../../src/music/noteRows.js';
+import { findNoteRow } from '../../../src/music/noteRows.js';
+import { FRETBOARD_NOTES } from '../../../src/music/noteTables.js';
 
 const { createHeader } = await import('../../../src/display/header.js');
 const { createStatusLine } = await import('../../../src/display/statusLine.js');
@@ -11,8 +12,8 @@ const { createScoreTable } = await import('../../../src/display/scoreTable.js');
 const { createEndMessage } = await import('../../../src/display/endMessage.js');
 
 const SPEAKER_ICON = '<span class="speaker-icon"></span>';
-const A2 = findNoteRow(noteTableFor('guitare'), 6, 5);
-const C_SHARP_3 = findNoteRow(noteTableFor('guitare'), 5, 4);
+const A2 = findNoteRow(FRETBOARD_NOTES, 6, 5);
+const C_SHARP_3 = findNoteRow(FRETBOARD_NOTES, 5, 4);
 
 function headerOn(document) {
   const intents = [];

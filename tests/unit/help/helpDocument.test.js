@@ -4,16 +4,17 @@ import { existsSync, readFileSync } from 'node:fs';
 
 const SRC_DIR = new URL('../../../src/', import.meta.url);
 const HELP_HTML = readFileSync(new URL('help.html', SRC_DIR), 'utf8');
+const ENGLISH_HTML = readFileSync(new URL('help-en.html', SRC_DIR), 'utf8');
 
 const NBSP = '\u00a0';
 
 // Every picture the asset store carries; the guide may show no other.
 const STORE_IMAGES = new Set([
-  'logo', 'mode-libre', 'mode-score', 'mode-nommer', 'options-btn', 'son-off', 'son-on', 'micro-off', 'micro-on',
+  'logo', 'mode-libre', 'mode-score', 'mode-nommer', 'mode-intervalles', 'mode-ecoute', 'options-btn', 'son-off', 'son-on', 'micro-off', 'micro-on',
   'help-btn', 'lat', 'lat-angl', 'angl', 'nat-btn', 'sharp-btn', 'flat-btn',
   'mode-guit', 'mode-bass', 'vue-tab', 'vue-manche', 'logo-cordes', 'logo-cases',
   'neck-tab', 'neck', 'neck-basse-tab', 'neck-basse', 'portee-g-360', 'portee-f-360',
-  'head', 'alt_flat', 'alt_sharp', 'octave',
+  'head', 'alt_flat', 'alt_sharp', 'octave', 'capo',
   'ligne_inf1', 'ligne_inf2', 'ligne_inf3', 'ligne_sup1', 'ligne_sup2', 'ligne_sup3',
   'icon512', 'preselect', 'explain-octave', 'icon512-compo', 'sound-on', 'sound-off',
 ].map((name) => `media/${name}.png`));
@@ -28,8 +29,11 @@ const OUTLINE = [
   },
   {
     heading: 'Les modes de jeu',
-    subHeadings: ['Mode Libre / Réglages', 'Mode Score', 'Nommer la note'],
-    images: [['media/mode-libre.png', 100, 80], ['media/mode-score.png', 100, 80], ['media/mode-nommer.png', 120, 60]],
+    subHeadings: ['Mode Libre / Réglages', 'Mode Score', 'Nommer la note', 'Intervalles', 'Écoute'],
+    images: [
+      ['media/mode-libre.png', 100, 80], ['media/mode-score.png', 100, 80], ['media/mode-nommer.png', 120, 60],
+      ['media/mode-intervalles.png', 60, 60], ['media/mode-ecoute.png', 60, 60],
+    ],
   },
   {
     heading: 'Nommer la note',
@@ -37,10 +41,23 @@ const OUTLINE = [
     images: [['media/mode-nommer.png', 120, 60]],
   },
   {
+    heading: 'Intervalles',
+    subHeadings: ['La question', 'Répondre'],
+    images: [['media/mode-intervalles.png', 60, 60]],
+  },
+  {
+    heading: 'Écoute',
+    subHeadings: ['La question', 'Répondre'],
+    images: [['media/mode-ecoute.png', 60, 60]],
+  },
+  {
     heading: 'Instruments et Vues',
-    subHeadings: ['Manche Guitare', 'Manche Basse', 'Vue tablature', 'Vue objective'],
+    subHeadings: [
+      'Manche Guitare', 'Manche Basse', 'Le bouton Instrument', 'Accord personnalisé', 'Capodastre', 'Vue tablature',
+      'Vue objective',
+    ],
     images: [
-      ['media/mode-guit.png', 140, 80], ['media/mode-bass.png', 140, 80],
+      ['media/mode-guit.png', 140, 80], ['media/mode-bass.png', 140, 80], ['media/capo.png', 20, 120],
       ['media/vue-tab.png', 80, 80], ['media/vue-manche.png', 80, 80],
     ],
   },
@@ -58,7 +75,10 @@ const OUTLINE = [
   },
   {
     heading: 'Options',
-    subHeadings: ['Le bouton Options', 'Portée seule', 'Vue gaucher', 'Longueur de la série', 'Compte à rebours', 'Révision ciblée'],
+    subHeadings: [
+      'Le bouton Options', 'Portée seule', 'Vue gaucher', 'Longueur de la série', 'Compte à rebours', 'Révision ciblée',
+      'Intervalles demandés',
+    ],
     images: [['media/options-btn.png', 60, 60]],
   },
   {
@@ -78,6 +98,11 @@ const OUTLINE = [
   },
   {
     heading: 'Au clavier',
+    subHeadings: [],
+    images: [],
+  },
+  {
+    heading: "Avec un lecteur d'écran",
     subHeadings: [],
     images: [],
   },
@@ -129,7 +154,14 @@ function firstBoldText(markup) {
   return innerTexts(markup, 'strong')[0];
 }
 
-const BODY = HELP_HTML.match(/<body\b[^>]*>([\s\S]*)<\/body>/i)[1];
+const bodyOf = (html) => html.match(/<body\b[^>]*>([\s\S]*)<\/body>/i)[1];
+const BODY = bodyOf(HELP_HTML);
+const ENGLISH_BODY = bodyOf(ENGLISH_HTML);
+// Both guides, for what holds of each.
+const GUIDES = [
+  ['help.html', HELP_HTML],
+  ['help-en.html', ENGLISH_HTML],
+];
 const SECTIONS = [...BODY.matchAll(/<section\b[^>]*>([\s\S]*?)<\/section>/gi)].map((match) => ({
   index: match.index,
   inner: match[1],
@@ -142,14 +174,35 @@ test('is a French page titled for the program', () => {
   assert.deepEqual(innerTexts(HELP_HTML, 'title'), ['Aide - Toquelin']);
 });
 
+test('is an English page titled for the program', () => {
+  assert.match(ENGLISH_HTML, /^<!DOCTYPE html>/i);
+  assert.match(ENGLISH_HTML, /<html lang="en">/);
+  assert.match(ENGLISH_HTML, /<meta charset="utf-8">/i);
+  assert.deepEqual(innerTexts(ENGLISH_HTML, 'title'), ['Help - Toquelin']);
+});
+
 test('runs no script and loads nothing from outside', () => {
-  assert.doesNotMatch(HELP_HTML, /<script\b/i);
-  assert.doesNotMatch(HELP_HTML, /\son\w+\s*=/i, 'inline event handler');
-  assert.doesNotMatch(HELP_HTML, /javascript:/i);
-  assert.doesNotMatch(HELP_HTML, /<link\b/i);
-  const addresses = [...HELP_HTML.matchAll(/\s(?:src|href)\s*=\s*"([^"]*)"/gi)].map((match) => match[1]);
-  assert.deepEqual(addresses.filter((address) => /^[a-z]+:/i.test(address)), ['mailto:contact@toquelin.fr']);
-  assert.equal((HELP_HTML.match(/<style\b/gi) ?? []).length, 1);
+  for (const [name, html] of GUIDES) {
+    assert.doesNotMatch(html, /<script\b/i, name);
+    assert.doesNotMatch(html, /\son\w+\s*=/i, `inline event handler in ${name}`);
+    assert.doesNotMatch(html, /javascript:/i, name);
+    assert.doesNotMatch(html, /<link\b/i, name);
+    const addresses = [...html.matchAll(/\s(?:src|href)\s*=\s*"([^"]*)"/gi)].map((match) => match[1]);
+    assert.deepEqual(addresses.filter((address) => /^[a-z]+:/i.test(address)), ['mailto:contact@toquelin.fr'], name);
+    assert.equal((html.match(/<style\b/gi) ?? []).length, 1, name);
+  }
+});
+
+// The markup without its words: every element, class, picture and size in its place.
+const layoutOf = (html) =>
+  html
+    .replace(/<title>[^<]*<\/title>/i, '')
+    .replace(/<html lang="[a-z]+">/, '')
+    .replace(/\salt="[^"]*"/g, ' alt=""')
+    .replace(/>[^<]*</g, '><');
+
+test('lays the English guide out as the French one: same style, elements, classes, pictures and sizes', () => {
+  assert.equal(layoutOf(ENGLISH_HTML), layoutOf(HELP_HTML));
 });
 
 // The sections by heading, wherever they stand.
@@ -184,26 +237,33 @@ test('puts the logo in the header band and the icon centred above the welcome he
 });
 
 test('references only pictures of the asset store, all present under src/media', () => {
-  const sources = imagesOf(HELP_HTML).map((image) => image.src);
-  assert.ok(sources.length > 0);
-  const problems = sources.flatMap((src) => {
-    if (!STORE_IMAGES.has(src)) return [`${src} is not a store asset`];
-    if (!existsSync(new URL(src, SRC_DIR))) return [`${src} is missing from src/media`];
-    return [];
-  });
-  assert.deepEqual(problems, []);
+  for (const [name, html] of GUIDES) {
+    const sources = imagesOf(html).map((image) => image.src);
+    assert.ok(sources.length > 0, name);
+    const problems = sources.flatMap((src) => {
+      if (!STORE_IMAGES.has(src)) return [`${src} is not a store asset`];
+      if (!existsSync(new URL(src, SRC_DIR))) return [`${src} is missing from src/media`];
+      return [];
+    });
+    assert.deepEqual(problems, [], name);
+  }
 });
 
-test('gives every image an alternative text', () => {
-  const withoutAlt = imagesOf(HELP_HTML).filter((image) => image.alt === null).map((image) => image.src);
-  assert.deepEqual(withoutAlt, []);
+test('gives every image an alternative text, the same ones empty in both guides', () => {
+  for (const [name, html] of GUIDES) {
+    const withoutAlt = imagesOf(html).filter((image) => image.alt === null).map((image) => image.src);
+    assert.deepEqual(withoutAlt, [], name);
+  }
+  const described = (html) => imagesOf(html).map((image) => image.alt !== '');
+  assert.deepEqual(described(ENGLISH_HTML), described(HELP_HTML));
+  assert.deepEqual(imagesOf(elementsWithClass(ENGLISH_BODY, 'header-band')[0].inner).map(({ alt }) => alt), ['Toquelin logo']);
 });
 
-test('presents the three modes as cards titled by their sub-headings', () => {
+test('presents the modes and drills as cards titled by their sub-headings', () => {
   const cards = elementsWithClass(section('Les modes de jeu').inner, 'mode-card');
   assert.deepEqual(
     cards.map((card) => innerTexts(card.inner, 'h3')),
-    [['Mode Libre / Réglages'], ['Mode Score'], ['Nommer la note']],
+    [['Mode Libre / Réglages'], ['Mode Score'], ['Nommer la note'], ['Intervalles'], ['Écoute']],
   );
 });
 
@@ -241,7 +301,8 @@ test('lists the three microphone precautions under their bold labels', () => {
 test('lists the keys of the page under their bold labels', () => {
   assert.deepEqual(listLabels(section('Au clavier').inner), [
     `Tab et Maj+Tab${NBSP}: `, `Entrée ou Espace${NBSP}: `, `Flèches, sur le manche${NBSP}: `,
-    `Entrée, sur le manche${NBSP}: `, `Lettres, syllabes, # et b${NBSP}: `, `Échap${NBSP}: `, `F1 et Ctrl+Q${NBSP}: `,
+    `Entrée, sur le manche${NBSP}: `, `Lettres, syllabes, # et b${NBSP}: `, `R${NBSP}: `, `Échap${NBSP}: `,
+    `F1 et Ctrl+Q${NBSP}: `,
   ]);
 });
 
@@ -265,24 +326,83 @@ test('states the ranges, penalties and sensitivity the program actually has', ()
     [/3\u00a0s, le temps visé pour trouver une note, et 2\u00a0s pour une note que vous connaissez/, 'the goals on the plot'],
     [/Le fichier est écrit en entier ou pas du tout/, 'the export is whole or nothing'],
     [/Sans export demandé, Toquelin n'écrit rien/, 'nothing written without an export'],
+    [/de la seconde mineure à l'octave, et leur sens \(au-dessus, en dessous ou les deux\)/, 'the intervals and directions offered'],
+    [/au départ, tous, au-dessus/, 'the intervals in play at launch'],
+    [/la tierce majeure au-dessus de mi est sol♯, pas la♭/, 'the note sought spelled by its interval'],
+    [/la touche R, rejoue la note/, 'R replays the ear question'],
   ];
   for (const [pattern, fact] of FACTS) assert.ok(pattern.test(text), fact);
 });
 
 test('ends with a footer holding the contact mail link', () => {
-  const footer = elementsWithClass(BODY, 'footer-band');
-  assert.equal(footer.length, 1);
-  assert.ok(footer[0].index > BODY.lastIndexOf('</main>'), 'footer after the content box');
-  const link = footer[0].inner.match(/<a\b[^>]*>/i);
-  assert.ok(link, 'mail link');
-  assert.equal(attributeOf(link[0], 'href'), 'mailto:contact@toquelin.fr');
-  // Only links opening a new window are handed to the system's mail program.
-  assert.equal(attributeOf(link[0], 'target'), '_blank');
+  for (const [name, html] of GUIDES) {
+    const body = bodyOf(html);
+    const footer = elementsWithClass(body, 'footer-band');
+    assert.equal(footer.length, 1, name);
+    assert.ok(footer[0].index > body.lastIndexOf('</main>'), `footer after the content box in ${name}`);
+    const link = footer[0].inner.match(/<a\b[^>]*>/i);
+    assert.ok(link, `mail link in ${name}`);
+    assert.equal(attributeOf(link[0], 'href'), 'mailto:contact@toquelin.fr', name);
+    // Only links opening a new window are handed to the system's mail program.
+    assert.equal(attributeOf(link[0], 'target'), '_blank', name);
+  }
 });
 
 test('follows French typography: a non-breaking space before : ; ! ? » and after «', () => {
   const text = textOf(BODY.replace(/<style\b[\s\S]*?<\/style>/gi, ''));
   const offences = [...text.matchAll(/.{0,20}(?:[^\u00a0\u202f][:;!?»]|«[^\u00a0\u202f]).{0,5}/g)]
     .map((match) => match[0]);
+  assert.deepEqual(offences, []);
+});
+
+// What a reader of the English guide reads: its text, the title and the pictures' descriptions.
+function readText(html) {
+  const alts = imagesOf(html).map((image) => image.alt);
+  return [...innerTexts(html, 'title'), textOf(bodyOf(html)), ...alts].join(' ').replace(/[ \t\r\n\u00a0]+/g, ' ');
+}
+
+test('leaves no French in the English guide', () => {
+  // The Latin notation's syllables are names the English guide gives too.
+  const LATIN_NOTE = /(?<!\p{L})(?:do|ré|re|mi|fa|sol|la|si)(?!\p{L})/gu;
+  const text = readText(ENGLISH_HTML).replace(LATIN_NOTE, '');
+  const accented = [...text.matchAll(/.{0,15}[àâäçéèêëîïôöùûüÿœæ].{0,15}/giu)].map((match) => match[0]);
+  assert.deepEqual(accented, []);
+  // Words of French sentences that no English one here holds.
+  const FRENCH_WORDS = new Set([
+    'le', 'les', 'de', 'des', 'du', 'un', 'une', 'au', 'aux', 'en', 'et', 'ou', 'est', 'sont', 'il', 'ne',
+    'se', 'ce', 'cette', 'ces', 'pour', 'avec', 'dans', 'sur', 'vous', 'votre', 'vos', 'qui', 'que', 'pas',
+    'mais', 'leur', 'puis', 'tout', 'toute', 'chaque', 'corde', 'cordes', 'manche', 'libre', 'nommer', 'bilan',
+  ]);
+  const words = text.toLowerCase().match(/\p{L}+/gu);
+  assert.deepEqual(words.filter((word) => FRENCH_WORDS.has(word)), []);
+});
+
+test('states the program\'s ranges, penalties and sensitivity in English too', () => {
+  const text = readText(ENGLISH_HTML);
+  const FACTS = [
+    [/four-string bass goes from E1 to C♯4/, 'bass range E1 to C#4'],
+    [/the guitar from E2 to A♯5/, 'guitar range E2 to A#5'],
+    [/series of 10 notes/, 'ten questions per game'],
+    [/a wrong note costs 1 point, a wrong octave 0\.5 point/, 'penalties'],
+    [/100% is the most sensitive setting/, 'sensitivity 100 % is the most sensitive'],
+    [/only sound, the microphone and the notation stay available/, 'controls left usable during a game'],
+    [/C♯ as well as D♭, E♯ as well as F, B♯ as well as C/, 'any spelling of the right pitch is right'],
+    [/after a one-second pause/, 'a bare typed name commits after one second'],
+    [/The Escape key ends the series early: the score then counts the questions played/, 'Escape ends the drill'],
+    [/has 10 or 20 questions, or goes on without end/, 'the series lengths offered'],
+    [/the score table shows the last ten/, 'the table shows the last ten turns'],
+    [/Each question gives you 3, 5 or 8 seconds/, 'the countdowns offered'],
+    [/When time runs out, the answer is shown .* the question counts 0/, 'a countdown that runs out scores 0'],
+    [/green, right the first time in under 3 s; yellow, right but in 3 s or more/, 'the summary\'s colours and the 3 s threshold'],
+    [/3 s, the target time to find a note, and 2 s for a note you know/, 'the goals on the plot'],
+    [/The file is written whole or not at all/, 'the export is whole or nothing'],
+    [/Unless you ask for an export, Toquelin writes nothing/, 'nothing written without an export'],
+  ];
+  for (const [pattern, fact] of FACTS) assert.ok(pattern.test(text), fact);
+});
+
+test('follows English typography: no space before : ; ! ?, French quotation marks nowhere', () => {
+  const text = textOf(ENGLISH_BODY.replace(/<style\b[\s\S]*?<\/style>/gi, ''));
+  const offences = [...text.matchAll(/.{0,20}(?:[ \u00a0\u202f][:;!?]|[«»]).{0,5}/g)].map((match) => match[0]);
   assert.deepEqual(offences, []);
 });

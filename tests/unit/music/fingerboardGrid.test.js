@@ -10,21 +10,22 @@ import {
 } from '../../../src/music/fingerboardGrid.js';
 import { isInPlayArea } from '../../../src/music/playArea.js';
 
+// Six strings for the guitar, four for the bass.
 const LAYOUTS = [
-  { instrument: 'guitare', viewMode: 'tab', topLeft: [1, 0], bottomRight: [6, 18], topRight: [1, 18] },
-  { instrument: 'guitare', viewMode: 'objectif', topLeft: [6, 18], bottomRight: [1, 0], topRight: [6, 0] },
-  { instrument: 'basse', viewMode: 'tab', topLeft: [1, 0], bottomRight: [4, 18], topRight: [1, 18] },
-  { instrument: 'basse', viewMode: 'objectif', topLeft: [4, 18], bottomRight: [1, 0], topRight: [4, 0] },
+  { strings: 6, viewMode: 'tab', topLeft: [1, 0], bottomRight: [6, 18], topRight: [1, 18] },
+  { strings: 6, viewMode: 'objectif', topLeft: [6, 18], bottomRight: [1, 0], topRight: [6, 0] },
+  { strings: 4, viewMode: 'tab', topLeft: [1, 0], bottomRight: [4, 18], topRight: [1, 18] },
+  { strings: 4, viewMode: 'objectif', topLeft: [4, 18], bottomRight: [1, 0], topRight: [4, 0] },
 ];
 
-test('corner cells of each instrument and view', () => {
-  for (const { instrument, viewMode, topLeft, bottomRight, topRight } of LAYOUTS) {
-    const rows = stringOrder(instrument, viewMode).length;
+test('corner cells of each neck and view', () => {
+  for (const { strings, viewMode, topLeft, bottomRight, topRight } of LAYOUTS) {
+    const rows = stringOrder(strings, viewMode).length;
     const corner = (r, c) => {
-      const { string, fret } = positionAt(instrument, viewMode, r, c);
+      const { string, fret } = positionAt(strings, viewMode, r, c);
       return [string, fret];
     };
-    const label = `${instrument} ${viewMode}`;
+    const label = `${strings} strings ${viewMode}`;
     assert.deepEqual(corner(0, 0), topLeft, label);
     assert.deepEqual(corner(0, 18), topRight, label);
     assert.deepEqual(corner(rows - 1, 18), bottomRight, label);
@@ -32,9 +33,8 @@ test('corner cells of each instrument and view', () => {
 });
 
 test('each view lists every string and fret exactly once', () => {
-  for (const { instrument, viewMode } of LAYOUTS) {
-    const count = instrument === 'guitare' ? 6 : 4;
-    assert.deepEqual([...stringOrder(instrument, viewMode)].sort(), Array.from({ length: count }, (_, i) => i + 1));
+  for (const { strings, viewMode } of LAYOUTS) {
+    assert.deepEqual([...stringOrder(strings, viewMode)].sort(), Array.from({ length: strings }, (_, i) => i + 1));
     assert.deepEqual([...fretOrder(viewMode)].sort((a, b) => a - b), Array.from({ length: 19 }, (_, i) => i));
   }
 });
@@ -78,7 +78,7 @@ test('a 3 × 3 play area leaves exactly nine cells in play', () => {
     const inPlay = [];
     for (let r = 0; r < 6; r++) {
       for (let c = 0; c < 19; c++) {
-        const { string, fret } = positionAt('guitare', viewMode, r, c);
+        const { string, fret } = positionAt(6, viewMode, r, c);
         if (isInPlayArea(area, string, fret)) inPlay.push([r, c]);
       }
     }
@@ -98,22 +98,22 @@ test('an arrow key moves the way it points on screen, whatever the view and the 
   ];
   for (const { viewMode, leftHanded, ...expected } of cases) {
     for (const [direction, [string, fret]] of Object.entries(expected)) {
-      const moved = movedPosition({ string: 3, fret: 5 }, direction, { instrument: 'guitare', viewMode, leftHanded });
+      const moved = movedPosition({ string: 3, fret: 5 }, direction, { stringCount: 6, viewMode, leftHanded });
       assert.deepEqual(moved, { string, fret }, `${viewMode} ${leftHanded ? 'left' : 'right'}-handed ${direction}`);
     }
   }
 });
 
 test('the edges of the neck hold the position, and the bass has four strings', () => {
-  const tab = { instrument: 'guitare', viewMode: 'tab', leftHanded: false };
+  const tab = { stringCount: 6, viewMode: 'tab', leftHanded: false };
   assert.deepEqual(movedPosition({ string: 6, fret: 18 }, 'down', tab), { string: 6, fret: 18 });
   assert.deepEqual(movedPosition({ string: 6, fret: 18 }, 'right', tab), { string: 6, fret: 18 });
   assert.deepEqual(movedPosition({ string: 1, fret: 0 }, 'up', tab), { string: 1, fret: 0 });
   assert.deepEqual(movedPosition({ string: 1, fret: 0 }, 'left', tab), { string: 1, fret: 0 });
   // The nut lies at the left edge on screen in the left-handed objective view.
-  const mirrored = { instrument: 'guitare', viewMode: 'objectif', leftHanded: true };
+  const mirrored = { stringCount: 6, viewMode: 'objectif', leftHanded: true };
   assert.deepEqual(movedPosition({ string: 2, fret: 0 }, 'left', mirrored), { string: 2, fret: 0 });
-  const bass = { instrument: 'basse', viewMode: 'tab', leftHanded: false };
+  const bass = { stringCount: 4, viewMode: 'tab', leftHanded: false };
   assert.deepEqual(movedPosition({ string: 6, fret: 7 }, 'down', bass), { string: 4, fret: 7 });
   assert.deepEqual(movedPosition({ string: 4, fret: 7 }, 'up', bass), { string: 3, fret: 7 });
 });

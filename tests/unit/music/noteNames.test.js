@@ -8,6 +8,7 @@ import {
   pitchToFrequency,
   frequencyToNote,
 } from '../../../src/music/noteNames.js';
+import { seededRandom } from '../../../src/practice/rules/random.js';
 
 const guitarRow = (string, fret) =>
   FRETBOARD_NOTES.find((row) => row.string === string && row.fret === fret);
@@ -99,14 +100,15 @@ test('question spelling follows the accidental switches', () => {
 });
 
 test('after a natural question an altered answer is named with its flat', () => {
-  const choice = questionSpelling(E_2, true, true);
+  const choice = questionSpelling(E_2, true, true, () => assert.fail('no draw for a natural note'));
   assert.equal(formatNoteName(C_SHARP_3, 'anglo', choice).full, `D${FLAT}${octaveRun(3)}`);
 });
 
-test('with both switches on, the default draw gives both spellings about half each', () => {
+test('with both switches on, a uniform draw gives both spellings about half each', () => {
+  const random = seededRandom(2024);
   let sharps = 0;
   const draws = 2000;
-  for (let i = 0; i < draws; i++) if (questionSpelling(F_SHARP_3, true, true)) sharps++;
+  for (let i = 0; i < draws; i++) if (questionSpelling(F_SHARP_3, true, true, random)) sharps++;
   assert.ok(sharps > 800 && sharps < 1200, `${sharps} sharp of ${draws}`);
 });
 

@@ -8,6 +8,7 @@ import { offlineWindowLength, runOfflineDetection } from '../../../tools/detect/
 import { LOWEST_SAMPLE_RATE } from '../../../src/pitch/detectorSettings.js';
 import { pitchToFrequency } from '../../../src/music/noteNames.js';
 import { FRETBOARD_BASSE_NOTES, FRETBOARD_NOTES } from '../../../src/music/noteTables.js';
+import { standardNeck } from '../../../src/music/instruments.js';
 import { pluckedNote } from '../audio/pluckedNote.js';
 
 // Long enough for five ticks: the answer comes on the fourth.
@@ -40,7 +41,7 @@ function notesOf(table) {
 
 function routesOf(samples, rate, instrument, strings, quick = false) {
   const settings = {
-    instrument,
+    neck: standardNeck(instrument),
     quick,
     rmsThreshold: LAUNCH_THRESHOLD,
     playArea: { strings: { low: 1, high: strings }, frets: { low: 0, high: 18 } },
@@ -60,7 +61,7 @@ describe('every note of both instruments, plucked once, at each accepted rate', 
   for (const { rate, ...windows } of RATES) {
     for (const { instrument, table, strings } of INSTRUMENTS) {
       it(`${rate} Hz, ${instrument}: a ${windows[instrument]}-sample window routes each note to its place`, () => {
-        assert.equal(offlineWindowLength(instrument, rate), windows[instrument]);
+        assert.equal(offlineWindowLength(standardNeck(instrument), rate), windows[instrument]);
         const wrong = [];
         for (const row of notesOf(table)) {
           const samples = pluckedNote(pitchToFrequency(row.pitchName), rate, PLUCK_SECONDS);
@@ -78,7 +79,7 @@ describe('"Détection rapide": every note of both instruments, plucked once, at 
   for (const rate of [44100, 48000]) {
     for (const { instrument, table, strings } of INSTRUMENTS) {
       it(`${rate} Hz, ${instrument}: a 2048-sample window routes each note to its place, once`, () => {
-        assert.equal(offlineWindowLength(instrument, rate, true), 2048);
+        assert.equal(offlineWindowLength(standardNeck(instrument), rate, true), 2048);
         const wrong = [];
         for (const row of notesOf(table)) {
           const samples = pluckedNote(pitchToFrequency(row.pitchName), rate, PLUCK_SECONDS);

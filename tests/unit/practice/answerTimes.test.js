@@ -8,7 +8,7 @@ import { FRETBOARD_NOTES } from '../../../src/music/noteTables.js';
 import { classifyAnswer } from '../../../src/practice/rules/gameRules.js';
 import { viewSlices } from '../../../src/practice/slices.js';
 import { createLoop } from '../../../src/runtime/loop.js';
-import { createClock, timeOfDay } from '../../../src/runtime/clock.js';
+import { createClock, localDate, timeOfDay } from '../../../src/runtime/clock.js';
 import { createSession } from './session.js';
 
 const rowAnswering = (session, kind) => FRETBOARD_NOTES.find((row) => classifyAnswer(session.state.currentNote, row) === kind);
@@ -40,9 +40,12 @@ describe('the score game, timed', () => {
     assert.equal(session.state.sessionAnswers.length, 1, 'only the first answer');
     const [answer] = session.state.sessionAnswers;
     assert.deepEqual(answer, {
+      date: '2026-06-01',
       time: '14:00:01',
       drill: 'score',
       instrument: 'guitare',
+      tuning: 'E2 A2 D3 G3 B3 E4',
+      capo: 0,
       string: wrong.string,
       fret: wrong.fret,
       question,
@@ -160,23 +163,26 @@ describe('the loop and the clock', () => {
       render: () => {},
       effects: { again: () => loop.dispatch({ type: 'second' }) },
       logError: () => {},
-      clock: { now: () => (now += 10), timeOfDay: () => '09:05:07' },
+      clock: { now: () => (now += 10), wallTime: () => ({ date: '2026-06-01', time: '09:05:07' }) },
     });
     loop.dispatch({ type: 'first' });
     assert.deepEqual(seen, [
-      { type: 'first', at: 22.5, time: '09:05:07' },
-      { type: 'second', at: 32.5, time: '09:05:07' },
+      { type: 'first', at: 22.5, date: '2026-06-01', time: '09:05:07' },
+      { type: 'second', at: 32.5, date: '2026-06-01', time: '09:05:07' },
     ]);
   });
 
-  it('tells the local time of day as "HH:MM:SS"', () => {
+  it('tells the local date as "YYYY-MM-DD" and the time of day as "HH:MM:SS", from one reading', () => {
     const cases = [
-      [new Date(2026, 0, 2, 0, 0, 0), '00:00:00'],
-      [new Date(2026, 0, 2, 9, 5, 7), '09:05:07'],
-      [new Date(2026, 0, 2, 23, 59, 59), '23:59:59'],
+      [new Date(2026, 0, 2, 0, 0, 0), '2026-01-02', '00:00:00'],
+      [new Date(2026, 0, 2, 9, 5, 7), '2026-01-02', '09:05:07'],
+      [new Date(2024, 1, 29, 23, 59, 59), '2024-02-29', '23:59:59'],
+      [new Date(2026, 11, 31, 12, 0, 0), '2026-12-31', '12:00:00'],
     ];
-    for (const [date, text] of cases) assert.equal(timeOfDay(date), text);
-    const clock = createClock({ now: () => 5, currentDate: () => new Date(2026, 5, 1, 14, 3, 9) });
-    assert.deepEqual([clock.now(), clock.timeOfDay()], [5, '14:03:09']);
+    for (const [date, day, text] of cases) assert.deepEqual([localDate(date), timeOfDay(date)], [day, text]);
+    // Read once: the last second of a day is not given the next day's date.
+    const readings = [new Date(2026, 5, 1, 23, 59, 59, 999), new Date(2026, 5, 2, 0, 0, 0)];
+    const clock = createClock({ now: () => 5, currentDate: () => readings.shift() });
+    assert.deepEqual([clock.now(), clock.wallTime()], [5, { date: '2026-06-01', time: '23:59:59' }]);
   });
 });

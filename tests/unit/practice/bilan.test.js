@@ -4,15 +4,40 @@
 // every check the desktop shell makes (shell/session_message.cpp).
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { findNoteRow, noteTableFor } from '../../../src/music/noteRows.js';
-import { FRETBOARD_NOTES } from '../../../src/music/noteTables.js';
+import { findNoteRow } from '../../../src/music/noteRows.js';
+import { FRETBOARD_NOTES, noteTableOf } from '../../../src/music/noteTables.js';
 import { isInPlayArea } from '../../../src/music/playArea.js';
 import { classifyAnswer } from '../../../src/practice/rules/gameRules.js';
 import { viewSlices } from '../../../src/practice/slices.js';
 import { createSession } from './session.js';
 
-const ROW_FIELDS = ['time', 'drill', 'instrument', 'string', 'fret', 'asked', 'answered', 'result', 'points', 'milliseconds'];
+const ROW_FIELDS = [
+  'date',
+  'time',
+  'drill',
+  'instrument',
+  'tuning',
+  'capo',
+  'string',
+  'fret',
+  'asked',
+  'answered',
+  'result',
+  'points',
+  'milliseconds',
+];
 const NOTE_NAME = /^[A-G][#b]?[0-9]?$/;
+// The open strings of each instrument the page plays, from the last string to the first.
+const STANDARD_TUNINGS = { guitare: 'E2 A2 D3 G3 B3 E4', basse: 'E1 A1 D2 G2' };
+
+// A day of the calendar, as the shell checks it.
+function isDate(text) {
+  const match = /^(\d{4})-(\d\d)-(\d\d)$/.exec(text);
+  if (!match) return false;
+  const [year, month, day] = match.slice(1).map(Number);
+  const date = new Date(Date.UTC(year, month - 1, day));
+  return year >= 1970 && date.getUTCMonth() === month - 1 && date.getUTCDate() === day;
+}
 
 const isIntegerIn = (value, low, high) => Number.isInteger(value) && value >= low && value <= high;
 
@@ -22,9 +47,12 @@ function shellRefusal(row) {
   if (keys.length !== ROW_FIELDS.length || !ROW_FIELDS.every((field) => keys.includes(field))) return 'fields';
   const time = /^(\d\d):(\d\d):(\d\d)$/.exec(row.time);
   const checks = {
+    date: isDate(row.date),
     time: time !== null && Number(time[1]) < 24 && Number(time[2]) < 60 && Number(time[3]) < 60,
-    drill: ['score', 'nommer'].includes(row.drill),
+    drill: ['score', 'nommer', 'intervalles', 'ecoute'].includes(row.drill),
     instrument: ['guitare', 'basse'].includes(row.instrument),
+    tuning: row.tuning === STANDARD_TUNINGS[row.instrument],
+    capo: row.capo === 0,
     string: isIntegerIn(row.string, 1, row.instrument === 'basse' ? 4 : 6),
     fret: isIntegerIn(row.fret, 0, 18),
     asked: typeof row.asked === 'string' && NOTE_NAME.test(row.asked),
@@ -36,7 +64,7 @@ function shellRefusal(row) {
   return ROW_FIELDS.find((field) => !checks[field]) ?? null;
 }
 
-const guitar = (string, fret) => findNoteRow(noteTableFor('guitare'), string, fret);
+const guitar = (string, fret) => findNoteRow(FRETBOARD_NOTES, string, fret);
 
 const LETTER_SEMITONES = { C: 0, D: 2, E: 4, F: 5, G: 7, A: 9, B: 11 };
 // "Db3" to its MIDI number.
@@ -203,7 +231,8 @@ describe('the picture', () => {
     session.send({ type: 'setInstrument', instrument: 'basse' });
     session.send({ type: 'openBilan' });
     const { fretboard, bilan } = viewSlices(session.state);
-    assert.deepEqual([fretboard.marks, bilan.elsewhere, bilan.summary.count], [[], 1, 1]);
+    const guitar = { instrument: 'guitare', tuning: 'E2 A2 D3 G3 B3 E4' };
+    assert.deepEqual([fretboard.marks, bilan.elsewhere, bilan.summary.count], [[], { count: 1, neck: guitar }, 1]);
   });
 
   it('feeds on both drills, and a timeout is a miss without a time of its own in the mean', () => {
@@ -225,6 +254,41 @@ describe('the picture', () => {
 });
 
 describe('the export', () => {
+  it('dates each answer by the day it was given, and gives the open strings of its instrument', () => {
+    // Three seconds before midnight.
+    const session = createSession({ firstDay: '2026-06-01', startOfDay: 24 * 3600 - 3 });
+    const answerRight = (afterMs) => {
+      session.advance(afterMs);
+      const row = noteTableOf({ instrument: session.state.instrument, tuning: session.state.tuning, capo: session.state.capo }).find(
+        (each) => isInPlayArea(session.state.playArea, each.string, each.fret) && classifyAnswer(session.state.currentNote, each) === 'correct',
+      );
+      session.send({ type: 'clickPosition', string: row.string, fret: row.fret });
+      session.advance(2000);
+    };
+    session.send({ type: 'setMode', mode: 'score' });
+    session.advance(100);
+    answerRight(500);
+    answerRight(1000);
+    session.send({ type: 'setMode', mode: 'libre' });
+    session.send({ type: 'setInstrument', instrument: 'basse' });
+    session.send({ type: 'setMode', mode: 'score' });
+    session.advance(100);
+    answerRight(500);
+    session.send({ type: 'setMode', mode: 'libre' });
+    session.send({ type: 'openBilan' });
+    session.send({ type: 'exportAnswers' });
+    const { rows } = session.log.find((each) => each.type === 'exportSession');
+    assert.deepEqual(rows.map(shellRefusal), [null, null, null]);
+    assert.deepEqual(
+      rows.map(({ date, time, instrument, tuning, capo }) => [date, time, instrument, tuning, capo]),
+      [
+        ['2026-06-01', '23:59:57', 'guitare', 'E2 A2 D3 G3 B3 E4', 0],
+        ['2026-06-02', '00:00:00', 'guitare', 'E2 A2 D3 G3 B3 E4', 0],
+        ['2026-06-02', '00:00:03', 'basse', 'E1 A1 D2 G2', 0],
+      ],
+    );
+  });
+
   it('hands the shell one row per answer, each passing its checks, and shows its answer', () => {
     const session = scoreOn({ countdownSeconds: 5 });
     answer(session, 'wrong', 1234.6);

@@ -104,12 +104,32 @@ describe('"Détection rapide"', () => {
     assert.equal(namedOnTick(session), 4);
   });
 
-  it('reaches a listening capture at once, and the next start', () => {
+  it('on a bass lower than D1, three ticks in a row', () => {
+    const session = createSession();
+    session.send({ type: 'chooseInstrument', instrument: 'basse5' });
+    session.send({ type: 'toggleQuickDetection' });
+    assert.equal(namedOnTick(session), 3);
+  });
+
+  it("reaches a listening capture at once, and the next start: the bass's tick and window, then a lower bass's", () => {
     const session = listening();
+    session.send({ type: 'setInstrument', instrument: 'basse' });
+    const paceOf = ({ type, detectionInterval, windowLength }) => ({ type, detectionInterval, windowLength });
     const { commands } = session.send({ type: 'toggleQuickDetection' });
-    assert.deepEqual(commands.map(({ type, quick }) => ({ type, quick })), [{ type: 'tuneDetector', quick: true }]);
+    assert.deepEqual(commands.map(paceOf), [{ type: 'tuneDetector', detectionInterval: 40, windowLength: 2048 }]);
     session.send({ type: 'toggleMicro' });
-    assert.equal(session.send({ type: 'toggleMicro' }).commands[0].quick, true);
+    assert.deepEqual(paceOf(session.send({ type: 'toggleMicro' }).commands[0]), {
+      type: 'startMicrophone',
+      detectionInterval: 40,
+      windowLength: 2048,
+    });
     assert.equal(microSettings(session).quickDetection, true);
+    const lower = session.send({ type: 'chooseInstrument', instrument: 'basse5' }).commands;
+    assert.deepEqual(lower.filter(({ type }) => type === 'tuneDetector').map(paceOf), [
+      { type: 'tuneDetector', detectionInterval: 60, windowLength: 4096 },
+    ]);
+    session.send({ type: 'chooseInstrument', instrument: 'basse' });
+    const off = session.send({ type: 'toggleQuickDetection' }).commands;
+    assert.deepEqual(off.map(paceOf), [{ type: 'tuneDetector', detectionInterval: 60, windowLength: 4096 }]);
   });
 });

@@ -3,10 +3,11 @@
 // scoring, and Escape or a mode press ending it.
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { findNoteRow, noteTableFor } from '../../../src/music/noteRows.js';
+import { findNoteRow } from '../../../src/music/noteRows.js';
 import { nextAskedPosition } from '../../../src/practice/rules/nameDrill.js';
 import { viewSlices } from '../../../src/practice/slices.js';
 import { createSession, describeCommand } from './session.js';
+import { FRETBOARD_NOTES } from '../../../src/music/noteTables.js';
 
 const BOTH_ON = { includeSharp: true, includeFlat: true };
 
@@ -34,7 +35,7 @@ const type = (session, text) => {
 };
 const sounds = (session) => session.log.filter((c) => c.type === 'playGameSound').map(describeCommand);
 const position = (row) => `${row.string}/${row.fret}`;
-const guitar = (string, fret) => findNoteRow(noteTableFor('guitare'), string, fret);
+const guitar = (string, fret) => findNoteRow(FRETBOARD_NOTES, string, fret);
 
 describe('the question', () => {
   it('marks one position of the play area and hides its name and staff until it is found', () => {

@@ -1,15 +1,15 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { panelDisplays } from '../../../src/practice/rules/panels.js';
+import { panelsShown } from '../../../src/practice/rules/panels.js';
 
-test('right-hand panel parts for every mode and microphone state', () => {
+test('right-hand panel parts for free exploration and a series, microphone off and on', () => {
   const cases = [
-    ['libre', false, { containerA2: 'none', gameStatus: 'flex', scoreTable: 'none', microSettings: 'none' }],
-    ['libre', true, { containerA2: 'flex', gameStatus: 'none', scoreTable: 'none', microSettings: 'block' }],
-    ['score', false, { containerA2: 'flex', gameStatus: 'flex', scoreTable: 'block', microSettings: 'none' }],
-    ['score', true, { containerA2: 'flex', gameStatus: 'flex', scoreTable: 'block', microSettings: 'none' }],
+    [false, false, { containerA2: false, gameStatus: true, scoreTable: false, microSettings: false }],
+    [false, true, { containerA2: true, gameStatus: false, scoreTable: false, microSettings: true }],
+    [true, false, { containerA2: true, gameStatus: true, scoreTable: true, microSettings: false }],
+    [true, true, { containerA2: true, gameStatus: true, scoreTable: true, microSettings: false }],
   ];
-  for (const [mode, micro, expected] of cases) {
-    assert.deepEqual(panelDisplays(mode, micro), expected, `${mode}, micro ${micro}`);
+  for (const [series, micro, expected] of cases) {
+    assert.deepEqual(panelsShown(series, micro), expected, `series ${series}, micro ${micro}`);
   }
 });

@@ -13,6 +13,11 @@ import {
 const TABLES = [
   { instrument: 'guitare', presets: PRESETS, strings: 6, ids: [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13] },
   { instrument: 'basse', presets: PRESETS_BASSE, strings: 4, ids: [1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13] },
+  // The other necks' lists, checked against their own strings.
+  { instrument: 'guitare7', presets: presetsFor('guitare7'), strings: 7, ids: [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13] },
+  { instrument: 'basse5', presets: presetsFor('basse5'), strings: 5, ids: [1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13] },
+  { instrument: 'basse6', presets: presetsFor('basse6'), strings: 6, ids: [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13] },
+  { instrument: 'ukulele', presets: presetsFor('ukulele'), strings: 4, ids: [1, 2, 3, 4, 5, 6, 9, 10, 11, 12] },
 ];
 
 const range = (low, high) => Array.from({ length: high - low + 1 }, (_, i) => low + i);

@@ -1,11 +1,40 @@
 // The page without a page: intents go through `update` and the state is read
-// back. Delayed intents wait on a clock that moves only when the test says,
-// and every intent is stamped with that clock as the page's loop stamps it
-// (`at` in milliseconds, `time` of day from `startOfDay`); every other
-// command is logged in order, so a test can read the tones, sounds and alerts
-// it asked for.
+// back, with what the page shows of it computed as the views get it (the
+// header, the staff, the status line, the marks, the series' score…).
+// Delayed intents wait on a clock that moves only when the test says, and
+// every intent is stamped with that clock as the page's loop stamps it (`at`
+// in milliseconds, `date` and `time` of day from `firstDay` and `startOfDay`);
+// every other command is logged in order, so a test can read the tones, sounds
+// and alerts it asked for.
+import {
+  currentNote,
+  questionOpen,
+  seriesScore,
+  sharpSpelling,
+  shownHeader,
+  shownMarks,
+  shownStaff,
+  shownStatus,
+  typedAnswer,
+} from '../../../src/practice/shown.js';
 import { initialState } from '../../../src/practice/state.js';
 import { update } from '../../../src/practice/update.js';
+
+// The state and, beside it, what is shown of it.
+export function withShown(state) {
+  return {
+    ...state,
+    header: shownHeader(state),
+    staff: shownStaff(state),
+    status: shownStatus(state),
+    marks: shownMarks(state),
+    currentNote: currentNote(state),
+    sharpSpelling: sharpSpelling(state),
+    questionOpen: questionOpen(state),
+    scoreData: seriesScore(state),
+    typedAnswer: typedAnswer(state),
+  };
+}
 
 const SECONDS_PER_DAY = 24 * 3600;
 const twoDigits = (value) => String(value).padStart(2, '0');
@@ -16,14 +45,27 @@ function timeOfDay(startOfDay, ms) {
   return [Math.floor(second / 3600), Math.floor(second / 60) % 60, second % 60].map(twoDigits).join(':');
 }
 
-export function createSession({ seed = 7, startOfDay = 14 * 3600 } = {}) {
+// "YYYY-MM-DD", `ms` after the second `startOfDay` of `firstDay`.
+function dateOf(firstDay, startOfDay, ms) {
+  const days = Math.floor((startOfDay + Math.floor(ms / 1000)) / SECONDS_PER_DAY);
+  return new Date(Date.parse(`${firstDay}T00:00:00Z`) + days * SECONDS_PER_DAY * 1000).toISOString().slice(0, 10);
+}
+
+export function createSession({ seed = 7, firstDay = '2026-06-01', startOfDay = 14 * 3600 } = {}) {
   let state = initialState(seed);
+  // What the test reads keeps its identity while the state does.
+  let read = { held: null, shown: null };
   let now = 0;
   const waiting = new Map(); // key -> { due, intent }
   const log = [];
 
   function send(intent) {
-    const outcome = update(state, { ...intent, at: now, time: timeOfDay(startOfDay, now) });
+    const outcome = update(state, {
+      ...intent,
+      at: now,
+      date: dateOf(firstDay, startOfDay, now),
+      time: timeOfDay(startOfDay, now),
+    });
     state = outcome.state;
     for (const command of outcome.commands) {
       if (command.type === 'deliver') waiting.set(command.key, { due: now + command.delayMs, intent: command.intent });
@@ -54,6 +96,11 @@ export function createSession({ seed = 7, startOfDay = 14 * 3600 } = {}) {
 
   return {
     get state() {
+      if (read.held !== state) read = { held: state, shown: withShown(state) };
+      return read.shown;
+    },
+    // The state as the update holds it, for the views' slices.
+    get held() {
       return state;
     },
     send,

@@ -1,41 +1,9 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { EXPORT_NO_ANSWER, EXPORT_UNAVAILABLE, createSessionExport } from '../../../src/runtime/sessionExport.js';
+import { EXPORT_ROW, fakeWebkit, settle } from './fakeShell.js';
 
-const ROWS = [
-  {
-    time: '14:03:07',
-    drill: 'score',
-    instrument: 'guitare',
-    string: 3,
-    fret: 5,
-    asked: 'C4',
-    answered: 'C#4',
-    result: 'wrong',
-    points: 0,
-    milliseconds: 2350,
-  },
-];
-
-// Every promise callback of the export runs before the next macrotask.
-const settle = () => new Promise((resolve) => setImmediate(resolve));
-
-// The page's window.webkit with the shell's handler, answering each message with
-// `answer(message)`; every message posted is kept.
-function fakeWebkit(answer) {
-  const posted = [];
-  const webkit = {
-    messageHandlers: {
-      sessionExport: {
-        postMessage(message) {
-          posted.push(message);
-          return answer(message);
-        },
-      },
-    },
-  };
-  return { webkit, posted };
-}
+const ROWS = [EXPORT_ROW];
 
 function exportWith(webkit) {
   const intents = [];
@@ -49,22 +17,34 @@ function exportWith(webkit) {
 }
 
 describe('session export', () => {
-  it('posts the rows as one sessionCsv message and reports the shell’s answer', async () => {
+  it('posts the rows as the JSON text of one sessionCsv message and reports the shell’s answer', async () => {
     const answers = [
       { outcome: 'saved', message: 'Fichier enregistré : /home/a/seance.csv' },
       { outcome: 'cancelled', message: 'Enregistrement annulé.' },
       { outcome: 'failed', message: "Impossible d'enregistrer le fichier : le disque est plein." },
     ];
     for (const answer of answers) {
-      const { webkit, posted } = fakeWebkit(async () => answer);
+      const { webkit, posted } = fakeWebkit('sessionExport', async () => answer);
       const { exportSession, intents, errors } = exportWith(webkit);
       exportSession({ type: 'exportSession', rows: ROWS });
       assert.deepEqual(intents, [], 'reported before the shell answered');
       await settle();
-      assert.deepEqual(posted, [{ kind: 'sessionCsv', rows: ROWS }]);
+      assert.deepEqual(posted, [JSON.stringify({ kind: 'sessionCsv', language: 'fr', rows: ROWS })]);
       assert.deepEqual(intents, [{ type: 'exportFinished', ...answer }]);
       assert.deepEqual(errors, []);
     }
+  });
+
+  it('writes the file in the language the command asks for, French when it names none', async () => {
+    const { webkit, posted } = fakeWebkit('sessionExport', async () => ({ outcome: 'cancelled', message: 'Enregistrement annulé.' }));
+    const { exportSession } = exportWith(webkit);
+    exportSession({ type: 'exportSession', rows: ROWS, language: 'en' });
+    exportSession({ type: 'exportSession', rows: ROWS });
+    await settle();
+    assert.deepEqual(
+      posted.map((text) => JSON.parse(text).language),
+      ['en', 'fr'],
+    );
   });
 
   it('reports the export unavailable where the page has no handler (older WebKit, a browser)', () => {
@@ -86,12 +66,24 @@ describe('session export', () => {
       'message not text': async () => ({ outcome: 'saved', message: 42 }),
     };
     for (const [name, answer] of Object.entries(faults)) {
-      const { webkit } = fakeWebkit(answer);
+      const { webkit } = fakeWebkit('sessionExport', answer);
       const { exportSession, intents, errors } = exportWith(webkit);
       exportSession({ type: 'exportSession', rows: ROWS });
       await settle();
       assert.deepEqual(intents, [{ type: 'exportFinished', outcome: 'failed', message: EXPORT_NO_ANSWER }], name);
       assert.equal(errors.length, 1, name);
     }
+  });
+
+  it('posts nothing, and says so, for rows it cannot write as JSON', async () => {
+    let nested = [];
+    for (let depth = 0; depth < 100_000; depth++) nested = [nested];
+    const { webkit, posted } = fakeWebkit('sessionExport', async () => ({ outcome: 'saved', message: 'x' }));
+    const { exportSession, intents, errors } = exportWith(webkit);
+    exportSession({ type: 'exportSession', rows: [nested] });
+    await settle();
+    assert.deepEqual(posted, []);
+    assert.deepEqual(intents, [{ type: 'exportFinished', outcome: 'failed', message: EXPORT_NO_ANSWER }]);
+    assert.equal(errors.length, 1);
   });
 });
