@@ -36,6 +36,7 @@ import { randomSeed } from './practice/rules/random.js';
 import { viewSlices } from './practice/slices.js';
 import { initialState } from './practice/state.js';
 import { update } from './practice/update.js';
+import { createAlerts } from './runtime/alerts.js';
 import { createClock } from './runtime/clock.js';
 import { createLoop } from './runtime/loop.js';
 import { createSessionExport } from './runtime/sessionExport.js';
@@ -128,7 +129,7 @@ const effects = {
   ...microphone,
   ...sessionExport,
   ...sessionFile,
-  alert: ({ message }) => window.alert(message),
+  ...createAlerts({ showAlert: (text) => window.alert(text) }),
 };
 
 const clock = createClock({ now: () => performance.now(), currentDate: () => new Date() });

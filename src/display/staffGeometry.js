@@ -137,3 +137,18 @@ export function staffPlacement(row, sharpSpelling, instrument, sharedOctaves = n
     octava: position.octava === 0 ? null : OCTAVE_SIGNS[position.octava],
   };
 }
+
+// The sign of an answer's result stands just right of its head, centred on
+// it: the head's picture is 51 px wide, its oval ends at 44 and the ledger
+// lines at 53, the sign's own margin clearing their last pixel; the head's
+// centre lies 15 px below its top. The sign's box is 18 px wide and its line
+// 22 px high (staff.css): it ends at the staff area's right edge.
+const MARK_GAP = 52;
+const HEAD_CENTRE_DROP = 15;
+const MARK_LINE_HEIGHT = 22;
+
+// Where the sign of an answer's result goes, beside a head placed at `head`.
+export const answerMarkPlacement = (head) => ({
+  left: head.left + MARK_GAP,
+  top: head.top + HEAD_CENTRE_DROP - MARK_LINE_HEIGHT / 2,
+});

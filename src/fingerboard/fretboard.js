@@ -11,21 +11,21 @@ import { FRET_WIDTHS } from './fretWidths.js';
 import { fretOrder, stringOrder } from '../music/fingerboardGrid.js';
 import { whenSliceChanges } from '../display/whenSliceChanges.js';
 import { positionAnswersTitle } from '../display/answerText.js';
+import { textsOf } from '../texts/catalog.js';
 import { positionName } from './positionNames.js';
 
 const POSITION_MARKS = Object.freeze(['active', 'partial', 'wrong', 'asked', 'bilan-fast', 'bilan-slow', 'bilan-missed']);
 const ARROW_DIRECTIONS = Object.freeze({ ArrowUp: 'up', ArrowDown: 'down', ArrowLeft: 'left', ArrowRight: 'right' });
 
 const positionKey = (string, fret) => `${string}/${fret}`;
-const GRID_NAMES = Object.freeze({ guitare: 'Manche de la guitare', basse: 'Manche de la basse' });
 
 // One position: its mark; under the pointer, for a mark of the session's
 // picture, how its answers went; its name for a screen reader, on its cell of
 // the grid too; and its shading when out of play.
 // A position under the capo is out of play and never clicked.
-function showPosition(button, { mark, name, notation, inPlay, underCapo }) {
+function showPosition(texts, button, { mark, name, notation, inPlay, underCapo }) {
   for (const each of POSITION_MARKS) button.classList.toggle(each, each === mark?.mark);
-  showAnswers(button, mark, notation);
+  showAnswers(texts, button, mark, notation);
   button.setAttribute('aria-label', name);
   button.parentElement.setAttribute('aria-label', name);
   button.disabled = underCapo;
@@ -48,18 +48,19 @@ function capoLeft(viewMode, capo) {
 
 // A mark of the session's picture tells, under the pointer, how the
 // position's answers went.
-function showAnswers(button, mark, notation) {
-  if (mark?.answers) button.setAttribute('title', positionAnswersTitle(mark.answers, notation));
+function showAnswers(texts, button, mark, notation) {
+  if (mark?.answers) button.setAttribute('title', positionAnswersTitle(texts, mark.answers, notation));
   else button.removeAttribute('title');
 }
 
 // No capo is 0. The positions under it are out of play, drawn so, and take
 // no click.
-function showCapo(capoImage, viewMode, capo) {
+function showCapo(texts, capoImage, viewMode, capo) {
   capoImage.style.display = capo > 0 ? 'block' : 'none';
+  // Hidden, the picture keeps no name of a language since left.
+  capoImage.alt = capo > 0 ? texts.capoPicture(capo) : '';
   if (capo === 0) return;
   capoImage.style.left = `${capoLeft(viewMode, capo)}px`;
-  capoImage.alt = `Capodastre en case ${capo}`;
 }
 
 // `dispatch` takes the intents; `document` is the page.
@@ -93,13 +94,13 @@ export function createFretboard(dispatch, document) {
   // The grid is laid out anew only for another instrument or view. The
   // left-handed view mirrors the whole band's neck on screen, picture, grid
   // and marks alike, so each button stays over its place of the picture.
-  function build(instrument, stringCount, viewMode, leftHanded) {
+  function build(texts, instrument, stringCount, viewMode, leftHanded) {
     const layout = `${instrument}-${viewMode}`;
     container.className = `container ${layout}`;
     band.classList.toggle('gaucher', leftHanded);
+    table.setAttribute('aria-label', texts.fretboardName(instrument));
     if (builtFor === layout) return;
     builtFor = layout;
-    table.setAttribute('aria-label', GRID_NAMES[instrument]);
     table.replaceChildren();
     for (const string of stringOrder(stringCount, viewMode)) {
       const row = table.insertRow();
@@ -117,9 +118,10 @@ export function createFretboard(dispatch, document) {
   function render(slice) {
     const { instrument, stringCount, capo, viewMode, leftHanded, marks, notation, playArea, boardFocus, sharpSpelling, series } =
       slice;
+    const texts = textsOf(slice.language);
     const focusOnGrid = table.contains(document.activeElement);
-    build(instrument, stringCount, viewMode, leftHanded);
-    showCapo(capoImage, viewMode, capo);
+    build(texts, instrument, stringCount, viewMode, leftHanded);
+    showCapo(texts, capoImage, viewMode, capo);
     const markAt = new Map(marks.map((mark) => [positionKey(mark.string, mark.fret), mark]));
     const rowAt = new Map(slice.table.map((row) => [positionKey(row.string, row.fret), row]));
     const focusKey = positionKey(boardFocus.string, boardFocus.fret);
@@ -128,9 +130,9 @@ export function createFretboard(dispatch, document) {
       const fret = Number(button.dataset.fret);
       const key = positionKey(string, fret);
       const mark = markAt.get(key);
-      const name = positionName({ string, fret, row: rowAt.get(key), mark, notation, sharpSpelling, series });
+      const name = positionName(texts, { string, fret, row: rowAt.get(key), mark, notation, sharpSpelling, series });
       const inPlay = isInPlayArea(playArea, string, fret);
-      showPosition(button, { mark, name, notation, inPlay, underCapo: fret < capo });
+      showPosition(texts, button, { mark, name, notation, inPlay, underCapo: fret < capo });
       button.tabIndex = key === focusKey ? 0 : -1;
       if (key === focusKey && focusOnGrid && document.activeElement !== button) button.focus();
     }

@@ -23,11 +23,12 @@ export function closeBilan(state) {
 // One export at a time, and only of a session with answers.
 export function exportAnswers(state) {
   if (!state.bilanOpen || state.exporting || state.sessionAnswers.length === 0) return done(state);
-  return done({ ...state, exporting: true, exportResult: null }, exportSession(exportRows(state.sessionAnswers)));
+  return done({ ...state, exporting: true, exportResult: null }, exportSession(exportRows(state.sessionAnswers), state.language));
 }
 
-// The shell's answer: saved (where), cancelled, or failed (why, in French).
-// Nothing of the session is lost either way.
+// The shell's answer: saved (where), cancelled, or failed (why); or the page's
+// own failure when no shell took the answers. Its message is in the language
+// the export was asked in. Nothing of the session is lost either way.
 export function exportFinished(state, { outcome, message }) {
   if (!EXPORT_OUTCOMES.includes(outcome)) return done(state);
   return done({ ...state, exporting: false, exportResult: { outcome, message: String(message) } });

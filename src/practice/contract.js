@@ -280,6 +280,14 @@
  */
 
 /**
+ * A message box the update asks for, by name: the effect words it, with the
+ * values it comes with, in the language it comes with ('sampleRateTooLow'
+ * comes with { sampleRate, lowestSampleRate }; the others with none).
+ * @typedef {'noCandidate' | 'microphoneDenied' | 'noMicrophone' | 'noSoundServer' | 'soundServerLost'
+ *   | 'sampleRateTooLow'} AlertMessage
+ */
+
+/**
  * What the microphone's detector needs of the neck in use, of the
  * sensitivity and of the microphone's settings: the frequencies it searches,
  * in Hz, its window at 44.1 and 48 kHz, in samples, its level gate, the input
@@ -294,7 +302,9 @@
  * series' step ('scoreStep'), the pause after a typed name ('typingPause')
  * and a question's countdown ('countdown'). Every press of a series' mode
  * asks for the game sounds to be ready ('prepareGameSounds'); the effect makes
- * them once.
+ * them once. The alert, the export and the opening of a session file come with
+ * the page's language: the effects word what they say in it, and the shell
+ * writes the file's header and result words in it.
  * @typedef {{ type: 'deliver', key: string, delayMs: number, intent: Intent }
  *   | { type: 'cancel', key: string }
  *   | { type: 'initAudio' } | { type: 'resumeOutput', reportFailure: boolean }
@@ -302,9 +312,9 @@
  *   | { type: 'playGameSound', sound: string, delayMs: number } | { type: 'prepareGameSounds' }
  *   | { type: 'startMicrophone' | 'tuneDetector' } & DetectorSettings
  *   | { type: 'stopMicrophone' } | { type: 'useMicrophoneInput', input: string }
- *   | { type: 'alert', message: string }
- *   | { type: 'exportSession', rows: ExportRow[] }
- *   | { type: 'openSessionFile' }} Command
+ *   | { type: 'alert', message: AlertMessage, values: object, language: 'fr' | 'en' }
+ *   | { type: 'exportSession', rows: ExportRow[], language: 'fr' | 'en' }
+ *   | { type: 'openSessionFile', language: 'fr' | 'en' }} Command
  */
 
 /**

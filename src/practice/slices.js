@@ -68,6 +68,7 @@ function endMessage(state) {
     total: totalPoints(scoreData),
     turns: scoreData.length,
     gameMode: state.gameMode,
+    language: state.language,
   };
 }
 
@@ -82,6 +83,7 @@ function endTimes(state) {
     slowestRow: shown ? times.slowest.question : null,
     slowestSpelling: shown ? times.slowest.sharpSpelling : null,
     notation: state.notation,
+    language: state.language,
   };
 }
 
@@ -96,6 +98,7 @@ function scoreTable(state) {
     openRow: state.turn && DRILLS[state.turn.drill].sought(state.turn.asked),
     sharpSpelling: sharpSpelling(state),
     notation: state.notation,
+    language: state.language,
   };
 }
 
@@ -110,6 +113,7 @@ function bilan(state) {
     neck: neckOf(state),
     exporting: state.exporting,
     exportResult: state.exportResult,
+    language: state.language,
   };
 }
 
@@ -132,6 +136,7 @@ function optionSlices(state, locked) {
       intervalsInPlay: state.intervalsInPlay,
       intervalDirection: state.intervalDirection,
       locked,
+      language: state.language,
     },
   };
 }
@@ -160,6 +165,18 @@ function neckPanel(state, locked) {
     sharpSpelling: tuningSharpSpelling(neck.tuning),
     notation: state.notation,
     locked,
+    language: state.language,
+  };
+}
+
+function controlPanel(state, drill) {
+  return {
+    gameMode: state.gameMode,
+    soundMode: tonesOn(state),
+    soundForced: drill.forcesTones,
+    microMode: state.microMode,
+    notation: state.notation,
+    panels: panelsShown(drill.series, state.microMode),
   };
 }
 
@@ -182,6 +199,7 @@ export function viewSlices(state) {
       table: noteTable(state),
       sharpSpelling: sharpSpelling(state),
       series: drill.series,
+      language: state.language,
     },
     playArea: {
       playArea: state.playArea,
@@ -189,23 +207,23 @@ export function viewSlices(state) {
       viewMode: state.viewMode,
       leftHanded: state.leftHanded,
       locked,
+      language: state.language,
     },
-    presetList: { presets: presetsFor(state.instrument), presetId: state.presetId, locked },
+    presetList: { presets: presetsFor(state.instrument), presetId: state.presetId, locked, language: state.language },
     settingButtons: {
       family: familyOf(state),
       viewMode: state.viewMode,
       accidentals: state.accidentals,
       locked,
     },
-    controlPanel: {
-      gameMode: state.gameMode,
-      soundMode: tonesOn(state),
-      microMode: state.microMode,
-      notation: state.notation,
-      panels: panelsShown(drill.series, state.microMode),
-    },
+    controlPanel: controlPanel(state, drill),
     ...optionSlices(state, locked),
-    noteKeys: { shown: drill.series && drill.takes === 'names', keys: noteKeys(state.accidentals), notation: state.notation },
+    noteKeys: {
+      shown: drill.series && drill.takes === 'names',
+      keys: noteKeys(state.accidentals),
+      notation: state.notation,
+      language: state.language,
+    },
     // Keys typed while the guide is open are not taken as names under it.
     keyboard: {
       takesNames: takesNames(state) && !state.helpOpen,
@@ -217,10 +235,11 @@ export function viewSlices(state) {
       notation: state.notation,
       sharpSpelling: sharpSpelling(state),
       typedAnswer: typedAnswer(state),
+      language: state.language,
     },
     staff: { staff: shownStaff(state), instrument: state.instrument },
     neckPanel: neckPanel(state, locked),
-    statusLine: { status: shownStatus(state) },
+    statusLine: { status: shownStatus(state), language: state.language },
     countdown: {
       running: questionOpen(state) && state.countdownSeconds > 0,
       durationMs: state.countdownSeconds * 1000,
@@ -238,7 +257,7 @@ export function viewSlices(state) {
       quickDetection: state.quickDetection,
     },
     helpPanel: { helpOpen: state.helpOpen, language: state.language },
-    announcer: { announcement: announcement(state), notation: state.notation },
+    announcer: { announcement: announcement(state), notation: state.notation, language: state.language },
     pageLanguage: { language: state.language },
   };
 }

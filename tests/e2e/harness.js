@@ -328,10 +328,20 @@ export function waitForWindows(display, title, count = 1, timeout = 10000) {
   );
 }
 
-// Gives `windowId` the keyboard focus and types the key chord (xdotool syntax, "ctrl+q").
-export async function pressKey(display, windowId, chord) {
+// Gives `windowId` the keyboard focus and types the key chords (xdotool syntax, "ctrl+q"),
+// one after the other.
+export async function pressKey(display, windowId, ...chords) {
   await xdotool(display, 'windowfocus', '--sync', windowId);
-  await xdotool(display, 'key', '--clearmodifiers', chord);
+  await xdotool(display, 'key', '--clearmodifiers', ...chords);
+}
+
+// Chooses `language` in the menu "Langue / Language" from the keyboard, as a user may: F10
+// opens the menu bar on its first menu, Right the language menu, Down selects its first
+// item (Français), a second Down the next (English).
+export async function chooseLanguage(display, windowId, language) {
+  await pressKey(display, windowId, 'F10');
+  const downs = language === 'fr' ? ['Down'] : ['Down', 'Down'];
+  await xdotool(display, 'key', '--delay', '150', 'Right', ...downs, 'Return');
 }
 
 // Types `text` into the window that has the focus. xdotool reads the text in the locale's
@@ -377,23 +387,41 @@ export async function screenSize(display) {
   return { width, height };
 }
 
-// The web processes the application started, as process ids in ascending order.
+// The web processes the application started, as process ids in the order they started
+// (not by number: process ids wrap around on a busy machine, and a later process can get a
+// smaller one).
 export async function webProcessesOf(appPid) {
-  // Read without awaiting each file: a scan of every process one await at a time
-  // takes hundreds of milliseconds on a busy machine, longer than a page takes
-  // to load, and a test that must catch the web process early would miss it.
+  // Read from the application's own list of children, each thread's, without awaiting
+  // each file: a test that must catch the web process before it has loaded its page has
+  // no time to lose, and a walk through every process takes longer the busier the machine.
   const found = [];
-  for (const name of readdirSync('/proc')) {
-    if (!/^\d+$/.test(name)) continue;
-    let stat;
-    try {
-      stat = readFileSync(`/proc/${name}/stat`, 'utf8');
-    } catch {
-      continue;
-    }
+  for (const child of childrenOf(appPid)) {
+    const stat = readOrEmpty(`/proc/${child}/stat`);
     const comm = stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')'));
-    const parent = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
-    if (parent === appPid && comm.startsWith('WebKitWebProces')) found.push(Number(name));
+    // The fields after the name, from the state (field 3): the start time, in clock ticks
+    // since boot, is field 22.
+    const started = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[19]);
+    if (comm.startsWith('WebKitWebProces')) found.push({ pid: child, started });
   }
-  return found.sort((a, b) => a - b);
+  return found.sort((a, b) => a.started - b.started || a.pid - b.pid).map(({ pid }) => pid);
+}
+
+// A process's children, as the kernel lists them for each of its threads.
+function childrenOf(pid) {
+  let tasks;
+  try {
+    tasks = readdirSync(`/proc/${pid}/task`);
+  } catch {
+    return [];
+  }
+  return tasks.flatMap((task) => readOrEmpty(`/proc/${pid}/task/${task}/children`).split(' ').filter(Boolean).map(Number));
+}
+
+// A file of /proc, or '' once its process has gone.
+function readOrEmpty(file) {
+  try {
+    return readFileSync(file, 'utf8');
+  } catch {
+    return '';
+  }
 }

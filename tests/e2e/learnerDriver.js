@@ -1,16 +1,18 @@
 // Plays series for the end-to-end tests of the learner's picture: chooses the
 // series' options in the options panel, answers score questions whichever
 // cell holds them once a series runs past ten, reads the times the page
-// shows, and captures the window as the X server shows it.
+// shows, saves the export through the native dialog, and captures the
+// window as the X server shows it.
 import { mkdir } from 'node:fs/promises';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-import { MAIN_TITLE, findWindows, waitFor } from './harness.js';
+import { MAIN_TITLE, findWindows, pressKey, typeText, waitFor, waitForWindows } from './harness.js';
 import { clickControl } from './pageHelpers.js';
 import { runProgram as run } from './programs.js';
 import { clickPosition, pitchOfDisplayedName, positionFor } from './scoreGameDriver.js';
 
+const EXPORT_DIALOG_TITLE = 'Enregistrer la séance';
 const SCREENSHOT_DIR = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../build/e2e-screenshots');
 const NBSP = '\u00a0';
 
@@ -72,4 +74,12 @@ export async function captureWindow(display, name) {
   const file = path.join(SCREENSHOT_DIR, `${name}.png`);
   await run('import', ['-window', windowId, file], { env: { ...process.env, DISPLAY: display } });
   return file;
+}
+
+// Types `filePath` in the export's save dialog and presses Return, as a user would.
+export async function saveAs(display, filePath) {
+  const [dialog] = await waitForWindows(display, EXPORT_DIALOG_TITLE);
+  await pressKey(display, dialog, 'ctrl+a');
+  await typeText(display, filePath);
+  await pressKey(display, dialog, 'Return');
 }

@@ -10,6 +10,7 @@ import { wholeNeck } from '../../../src/practice/rules/presets.js';
 import { noteKeys } from '../../../src/practice/rules/noteKeys.js';
 import { viewSlices } from '../../../src/practice/slices.js';
 import { createSession } from '../practice/session.js';
+import { FR } from '../../../src/texts/fr.js';
 
 const { createAnnouncer } = await import('../../../src/display/announcer.js');
 const { announcementText } = await import('../../../src/display/announcementTexts.js');
@@ -65,7 +66,7 @@ describe('the live region', () => {
     assert.equal(announced().announcement, null);
     session.send({ type: 'clickPosition', string: 6, fret: 2 });
     const first = announced().announcement;
-    assert.equal(announcementText(first, announced().notation), 'F dièse 2');
+    assert.equal(announcementText(FR, first, announced().notation), 'F dièse 2');
     session.send({ type: 'setNotation', notation: 'latin' });
     assert.equal(announced().announcement.key, first.key);
     session.send({ type: 'clickPosition', string: 6, fret: 2 });
@@ -78,12 +79,25 @@ describe('pressed states', () => {
 
   it('presses the chosen mode and notation and the switches that are on', () => {
     const { document, view } = viewOn(createControlPanel, ['libre', 'score', 'nommer']);
-    const slice = { gameMode: 'libre', soundMode: false, microMode: false, notation: 'anglo', panels: {} };
+    const slice = { gameMode: 'libre', soundMode: false, soundForced: false, microMode: false, notation: 'anglo', panels: {} };
     const ids = ['modeLibre', 'modeScore', 'modeNommer', 'modeSound', 'modeMicro', 'noteLatin', 'noteBoth', 'noteAnglo'];
     view.render(slice);
     assert.deepEqual(pressed(document, ids), ['true', 'false', 'false', 'false', 'false', 'false', 'false', 'true']);
     view.render({ ...slice, gameMode: 'nommer', soundMode: true, microMode: true, notation: 'both' });
     assert.deepEqual(pressed(document, ids), ['false', 'false', 'true', 'true', 'true', 'false', 'true', 'false']);
+  });
+
+  it('says the tones switch is unavailable while a drill holds it on, its look that of on', () => {
+    const { document, view } = viewOn(createControlPanel, ['libre', 'ecoute']);
+    const sound = document.getElementById('modeSound');
+    const heard = () => [sound.getAttribute('aria-pressed'), sound.getAttribute('aria-disabled'), sound.style.opacity];
+    const slice = { gameMode: 'libre', soundMode: false, soundForced: false, microMode: false, notation: 'anglo', panels: {} };
+    view.render({ ...slice, soundMode: true });
+    assert.deepEqual(heard(), ['true', null, '1']);
+    view.render({ ...slice, gameMode: 'ecoute', soundMode: true, soundForced: true });
+    assert.deepEqual(heard(), ['true', 'true', '1']);
+    view.render(slice);
+    assert.deepEqual(heard(), ['false', null, '0.5']);
   });
 
   it('presses the chosen instrument and view and the accidentals that are on, locked or not', () => {

@@ -6,6 +6,7 @@ import assert from 'node:assert/strict';
 import { createFakeDocument } from './fakeDocument.js';
 import { findNoteRow } from '../../../src/music/noteRows.js';
 import { FRETBOARD_NOTES } from '../../../src/music/noteTables.js';
+import { FR } from '../../../src/texts/fr.js';
 
 const { createScoreTable } = await import('../../../src/display/scoreTable.js');
 const { createEndTimes } = await import('../../../src/display/endTimes.js');
@@ -13,6 +14,7 @@ const { createCountdownBar } = await import('../../../src/display/countdownBar.j
 const { createSeriesOptions } = await import('../../../src/controls/seriesOptions.js');
 const { createBilanPanel } = await import('../../../src/display/bilanPanel.js');
 const { positionAnswersTitle } = await import('../../../src/display/answerText.js');
+const { timePlotSvg } = await import('../../../src/display/timePlot.js');
 
 const NBSP = '\u00a0';
 const GUITAR_NECK = { instrument: 'guitare', tuning: 'E2 A2 D3 G3 B3 E4', capo: 0 };
@@ -165,22 +167,71 @@ describe("the Bilan's panel", () => {
     assert.equal(document.getElementById('bilanExport').disabled, false, 'may be tried again');
   });
 
-  it('names the neck the other answers were given on, or says there were several', () => {
+  it('names the neck the other answers were given on, or says there were several, in each language', () => {
     const { document, view } = bilanOn();
     const guitar7 = { instrument: 'guitare7', tuning: 'B1 E2 A2 D3 G3 B3 E4', capo: 0 };
+    const DROP_D = { instrument: 'guitare', tuning: 'D2 A2 D3 G3 B3 E4' };
     const cases = [
-      { neck: GUITAR_NECK, other: { instrument: 'guitare', tuning: 'D2 A2 D3 G3 B3 E4' }, where: 'le manche de la guitare en Drop D' },
-      { neck: { ...GUITAR_NECK, tuning: 'D2 A2 D3 G3 B3 E4' }, other: GUITAR_NECK, where: 'le manche de la guitare en accord standard' },
-      { neck: guitar7, other: GUITAR_NECK, where: 'le manche de la guitare' },
-      { neck: GUITAR_NECK, other: guitar7, where: 'le manche de la guitare 7 cordes' },
-      { neck: GUITAR_NECK, other: { instrument: 'basse5', tuning: 'A0 E1 A1 D2 G2' }, where: 'le manche de la basse 5 cordes en Drop A' },
-      { neck: GUITAR_NECK, other: { instrument: 'ukulele', tuning: 'G4 C4 E4 B4' }, where: "le manche de l'ukulélé en accord personnalisé" },
-      { neck: GUITAR_NECK, other: null, where: "d'autres manches" },
+      [GUITAR_NECK, DROP_D, 'le manche de la guitare en Drop D', 'the guitar in Drop D'],
+      [{ ...GUITAR_NECK, ...DROP_D }, GUITAR_NECK, 'le manche de la guitare en accord standard', 'the guitar in standard tuning'],
+      [guitar7, GUITAR_NECK, 'le manche de la guitare', 'the guitar'],
+      [GUITAR_NECK, guitar7, 'le manche de la guitare 7 cordes', 'the 7-string guitar'],
+      [GUITAR_NECK, { instrument: 'basse5', tuning: 'A0 E1 A1 D2 G2' }, 'le manche de la basse 5 cordes en Drop A', 'the 5-string bass in Drop A'],
+      [GUITAR_NECK, { instrument: 'ukulele', tuning: 'G4 C4 E4 B4' }, "le manche de l'ukulélé en accord personnalisé", 'the ukulele in a custom tuning'],
+      [GUITAR_NECK, null, "d'autres manches", 'other instruments or tunings'],
     ];
-    for (const { neck, other, where } of cases) {
-      view.render(slice({ summary: summary([{ milliseconds: 900, outcome: 'fast' }]), neck, elsewhere: { count: 1, neck: other } }));
-      assert.equal(document.getElementById('bilanElsewhere').textContent, `Et 1${NBSP}réponse sur ${where}.`);
+    for (const [neck, other, french, english] of cases) {
+      const shown = (language) => {
+        view.render(slice({ summary: summary([{ milliseconds: 900, outcome: 'fast' }]), neck, elsewhere: { count: 1, neck: other }, language }));
+        return document.getElementById('bilanElsewhere').textContent;
+      };
+      assert.equal(shown('fr'), `Et 1${NBSP}réponse sur ${french}.`);
+      assert.equal(shown('en'), `And 1 answer on ${english}.`);
     }
+  });
+
+  it('draws the sign of each answer on its dot, scaled with the dot as dots crowd', () => {
+    for (const count of [10, 40, 80]) {
+      const outcomes = ['fast', 'slow', 'missed'];
+      const points = Array.from({ length: count }, (_, index) => ({ milliseconds: 500 + index * 100, outcome: outcomes[index % 3] }));
+      const plot = timePlotSvg(FR, points);
+      const dots = [...plot.matchAll(/<circle class="plot-dot plot-\w+" cx="([\d.]+)" cy="([\d.]+)" r="([\d.]+)"/g)];
+      const signs = plot.split('<circle ').slice(1).map((dot) => [...dot.matchAll(/transform="translate\(([\d.]+) ([\d.]+)\) scale\(([\d.]+)\)"/g)]);
+      assert.equal(dots.length, count);
+      dots.forEach(([, cx, cy, r], index) => {
+        assert.ok(signs[index].length > 0, `dot ${index} without its sign`);
+        for (const [, x, y, scale] of signs[index]) {
+          assert.deepEqual([x, y], [cx, cy], `dot ${index}`);
+          // Drawn for a dot of radius 7: the same share of every dot.
+          assert.ok(Math.abs(Number(scale) * 7 - Number(r)) < 0.5, `dot ${index}: scale ${scale} for radius ${r}`);
+        }
+      });
+    }
+  });
+
+  it("says each outcome of the export once, as a new element of its status", () => {
+    const { document, view } = bilanOn();
+    const status = document.getElementById('bilanExportMessage');
+    const said = () => status.children.map((child) => child.textContent);
+    const points = summary([{ milliseconds: 900, outcome: 'fast' }]);
+    const saved = { outcome: 'saved', message: 'Fichier enregistré : /tmp/a.csv' };
+    view.render(slice({ summary: points, exporting: true }));
+    const pending = status.children[0];
+    assert.deepEqual(said(), ['Enregistrement en cours…']);
+    view.render(slice({ summary: points, exportResult: saved }));
+    assert.deepEqual(said(), [saved.message]);
+    const outcome = status.children[0];
+    assert.notEqual(outcome, pending);
+    // The panel drawn again for another reason: the outcome is not said again.
+    view.render(slice({ summary: points, exportResult: saved, elsewhere: { count: 1, neck: null } }));
+    assert.equal(status.children[0], outcome);
+    // The same file saved again is a new outcome, with the same words.
+    view.render(slice({ summary: points, exporting: true }));
+    view.render(slice({ summary: points, exportResult: { ...saved } }));
+    assert.deepEqual(said(), [saved.message]);
+    assert.notEqual(status.children[0], outcome);
+    view.render(slice({ summary: points }));
+    assert.deepEqual(said(), []);
   });
 
   it('is opened by its button while enabled, closed by Fermer and by the veil', () => {
@@ -205,6 +256,6 @@ describe("a position's title in the Bilan", () => {
         `D♭(3)${NBSP}: 1${NBSP}réponse${NBSP}; la dernière fausse, pour A(2)`,
       ],
     ];
-    for (const [answers, title] of cases) assert.equal(positionAnswersTitle(answers, 'anglo'), title);
+    for (const [answers, title] of cases) assert.equal(positionAnswersTitle(FR, answers, 'anglo'), title);
   });
 });

@@ -6,6 +6,7 @@ import assert from 'node:assert/strict';
 import { findNoteRow } from '../../../src/music/noteRows.js';
 import { FRETBOARD_NOTES } from '../../../src/music/noteTables.js';
 import { positionName } from '../../../src/fingerboard/positionNames.js';
+import { FR } from '../../../src/texts/fr.js';
 
 const guitar = FRETBOARD_NOTES;
 const G_2 = findNoteRow(guitar, 6, 3);
@@ -13,7 +14,7 @@ const OPEN_E_2 = findNoteRow(guitar, 6, 0);
 const C_SHARP_4 = findNoteRow(guitar, 2, 2);
 
 const named = (row, mark, extra = {}) =>
-  positionName({ string: row.string, fret: row.fret, row, mark, notation: 'latin', sharpSpelling: true, series: false, ...extra });
+  positionName(FR, { string: row.string, fret: row.fret, row, mark, notation: 'latin', sharpSpelling: true, series: false, ...extra });
 
 describe('a position named for a screen reader', () => {
   const cases = [

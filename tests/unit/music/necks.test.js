@@ -45,7 +45,7 @@ describe('the catalogue', () => {
     }
   });
 
-  test('the presets asked for are there, each with a French label and a tuning of its string count', () => {
+  test('the presets asked for are there, each with a tuning of its string count', () => {
     const required = {
       guitare: ['standard', 'dropD', 'dStandard', 'ebStandard', 'dropC', 'dadgad', 'openG', 'openD', 'openE'],
       guitare7: ['standard', 'dropA', 'ebStandard'],
@@ -58,14 +58,11 @@ describe('the catalogue', () => {
       const { tunings, stringCount } = instrumentOf(id);
       assert.deepEqual(tunings.map((preset) => preset.id), required[id], id);
       for (const preset of tunings) {
-        assert.ok(preset.label.length > 0, `${id} ${preset.id}`);
         assert.ok(isValidNeck(neck(id, preset.tuning)), `${id} ${preset.id}: ${preset.tuning}`);
         assert.equal(openStringsOf(preset.tuning).length, stringCount);
         assert.equal(tuningPresetOf(id, preset.tuning), preset);
       }
     }
-    assert.equal(instrumentOf('guitare').tunings.find((preset) => preset.id === 'ebStandard').label,
-      'Mi♭ standard (un demi-ton plus bas)');
     assert.equal(tuningPresetOf('guitare', 'F2 A2 D3 G3 B3 E4'), undefined, 'a custom tuning is no preset');
     assert.equal(tuningPresetOf('basse', 'E2 A2 D3 G3 B3 E4'), undefined, "another instrument's tuning");
   });

@@ -10,6 +10,7 @@ import { classifyAnswer } from '../../../src/practice/rules/gameRules.js';
 import { viewSlices } from '../../../src/practice/slices.js';
 import { announcementText } from '../../../src/display/announcementTexts.js';
 import { createSession } from './session.js';
+import { FR } from '../../../src/texts/fr.js';
 
 const GUITAR = FRETBOARD_NOTES;
 
@@ -22,7 +23,7 @@ function listening(seed) {
   let lastKey = null;
   const listen = () => {
     const { announcement, notation } = viewSlices(session.held).announcer;
-    if (announcement && announcement.key !== lastKey) messages.push(announcementText(announcement, notation));
+    if (announcement && announcement.key !== lastKey) messages.push(announcementText(FR, announcement, notation));
     lastKey = announcement ? announcement.key : null;
   };
   const { send, advance } = session;

@@ -63,8 +63,10 @@ describe('the question', () => {
     const before = session.held;
     session.send({ type: 'toggleSound' });
     assert.equal(session.held, before, 'forced on');
+    assert.equal(viewSlices(session.held).controlPanel.soundForced, true, 'the switch held');
     session.send({ type: 'setMode', mode: 'libre' });
-    assert.equal(viewSlices(session.held).controlPanel.soundMode, false, 'the switch as it was');
+    const { soundMode, soundForced } = viewSlices(session.held).controlPanel;
+    assert.deepEqual([soundMode, soundForced], [false, false], 'the switch as it was, free again');
   });
 
   it('with tones already on, needs no output made at the press', () => {

@@ -205,7 +205,7 @@ describe('a whole series', () => {
       session.advance(2000);
     }
     const end = viewSlices(session.held).endMessage;
-    assert.deepEqual(end, { shown: true, total: 7, turns: 10, gameMode: 'intervalles' });
+    assert.deepEqual(end, { shown: true, total: 7, turns: 10, gameMode: 'intervalles', language: 'fr' });
     const rows = exportRows(session.state.sessionAnswers);
     assert.deepEqual([...new Set(rows.map((row) => row.drill))], ['intervalles']);
     assert.deepEqual(rows.map((row) => row.result), firsts);

@@ -271,7 +271,7 @@ describe('a whole series', () => {
       session.advance(2000);
     }
     assert.deepEqual(session.state.scoreData.map((entry) => entry.points), firsts.map((first) => (first === 'correct' ? 1 : 0)));
-    assert.deepEqual(viewSlices(session.state).endMessage, { shown: true, total: 7, turns: 10, gameMode: 'nommer' });
+    assert.deepEqual(viewSlices(session.state).endMessage, { shown: true, total: 7, turns: 10, gameMode: 'nommer', language: 'fr' });
     assert.equal(sounds(session).at(-1), 'sound coda.mp3 after 0');
     assert.equal(session.waitingCount(), 0);
   });
@@ -288,7 +288,7 @@ describe('the end of a series', () => {
     type(session, 'D');
     const question = session.state.currentNote;
     session.send({ type: 'escape' });
-    assert.deepEqual(viewSlices(session.state).endMessage, { shown: true, total: 3, turns: 4, gameMode: 'nommer' });
+    assert.deepEqual(viewSlices(session.state).endMessage, { shown: true, total: 3, turns: 4, gameMode: 'nommer', language: 'fr' });
     assert.deepEqual([session.state.questionOpen, session.state.typedAnswer, session.waitingCount()], [false, '', 0]);
     assert.equal(session.state.header.question.masked, false);
     assert.deepEqual(session.state.staff.question.row, question);

@@ -39,10 +39,10 @@ describe('the choice of a neck', () => {
     assert.deepEqual(neckOf(state), { instrument: 'basse5', tuning: 'B0 E1 A1 D2 G2', capo: 0 });
     assert.deepEqual(state.playArea, { strings: { low: 1, high: 5 }, frets: { low: 7, high: 10 } });
     assert.equal(state.presetId, 0);
-    assert.deepEqual(viewSlices(state).presetList.presets.map((preset) => preset.label).slice(0, 3), [
-      'Notes naturelles sur (5)',
-      'Notes naturelles sur (4)',
-      'Notes naturelles sur (5) et (4)',
+    assert.deepEqual(viewSlices(state).presetList.presets.map((preset) => preset.name).slice(0, 3), [
+      { strings: [5] },
+      { strings: [4] },
+      { strings: [5, 4] },
     ]);
     send(session, { type: 'applyPreset', id: 1 });
     assert.deepEqual(session.state.playArea.strings, { low: 5, high: 5 });
@@ -59,7 +59,7 @@ describe('the choice of a neck', () => {
     const session = createSession();
     send(session, { type: 'retuneString', string: 6, step: -1 }, { type: 'retuneString', string: 6, step: -1 });
     assert.equal(session.state.tuning, DROP_D);
-    assert.equal(viewSlices(session.state).neckPanel.preset.label, 'Drop D');
+    assert.equal(viewSlices(session.state).neckPanel.preset.id, 'dropD');
     send(session, { type: 'retuneString', string: 1, step: 1 });
     assert.equal(session.state.tuning, 'D2 A2 D3 G3 B3 F4');
     assert.equal(viewSlices(session.state).neckPanel.preset, null, 'a custom tuning is no preset');
