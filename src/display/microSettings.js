@@ -2,16 +2,8 @@
 // with its value, the level meter, the input recorded from and the quick
 // detection. A move of the slider is reported as an intent, continuously while
 // it is dragged; so are a choice of input and the quick detection's box.
+import { textsOf } from '../texts/catalog.js';
 import { whenSliceChanges } from './whenSliceChanges.js';
-
-// The panel's own texts.
-const TEXTS = Object.freeze({
-  inputLabel: 'Entrée',
-  defaultMark: ' (par défaut)',
-  // Where the server's default is not one of the inputs (a monitor, say).
-  defaultOnly: 'Entrée par défaut',
-  quickDetection: 'Détection rapide',
-});
 
 function option(document, value, text) {
   const entry = document.createElement('option');
@@ -27,8 +19,6 @@ export function createMicroSettings(dispatch, document) {
   const inputRow = document.getElementById('microphoneInputRow');
   const inputList = document.getElementById('microphoneInput');
   const quick = document.getElementById('quickDetection');
-  document.getElementById('microphoneInputLabel').textContent = TEXTS.inputLabel;
-  document.getElementById('quickDetectionLabel').textContent = TEXTS.quickDetection;
   slider.addEventListener('input', () => dispatch({ type: 'setSensitivity', sensitivity: parseInt(slider.value, 10) }));
   inputList.addEventListener('change', () => dispatch({ type: 'chooseMicrophoneInput', input: inputList.value }));
   quick.addEventListener('change', () => dispatch({ type: 'toggleQuickDetection' }));
@@ -42,13 +32,14 @@ export function createMicroSettings(dispatch, document) {
     meterBar.style.width = `${widthPercent}%`;
     meterBar.style.backgroundColor = colour;
   });
-  // The server's default first, marked, as the value ''; the others by name. With
-  // nothing listed (the page outside the program, or no server) there is nothing to
-  // choose and the row is hidden.
-  const showInputs = whenSliceChanges(({ inputs, input }) => {
+  // The server's default first, marked, as the value ''; the others by name, as the
+  // server describes them, in whatever language it speaks. With nothing listed (the page
+  // outside the program, or no server) there is nothing to choose and the row is hidden.
+  const showInputs = whenSliceChanges(({ inputs, input, language }) => {
+    const texts = textsOf(language);
     inputRow.style.display = inputs.length > 0 ? 'block' : 'none';
     const defaultInput = inputs.find((each) => each.isDefault);
-    const entries = [option(document, '', defaultInput ? defaultInput.description + TEXTS.defaultMark : TEXTS.defaultOnly)];
+    const entries = [option(document, '', defaultInput ? texts.defaultInput(defaultInput.description) : texts.defaultInputOnly)];
     for (const each of inputs) if (!each.isDefault) entries.push(option(document, each.name, each.description));
     inputList.replaceChildren(...entries);
     inputList.value = input;
@@ -59,10 +50,10 @@ export function createMicroSettings(dispatch, document) {
     quick.checked = quickDetection;
   });
 
-  function render({ sensitivity, meter, inputs, input, quickDetection }) {
+  function render({ sensitivity, meter, inputs, input, quickDetection, language }) {
     showSensitivity({ sensitivity });
     showLevel(meter);
-    showInputs({ inputs, input });
+    showInputs({ inputs, input, language });
     showQuick({ quickDetection });
   }
 

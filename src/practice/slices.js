@@ -180,6 +180,19 @@ function controlPanel(state, drill) {
   };
 }
 
+// The microphone's settings: its sensitivity and level, the inputs the shell lists with
+// the one in use, and the quick detection.
+function microSettings(state) {
+  return {
+    sensitivity: state.sensitivity,
+    meter: state.meter,
+    inputs: state.microphoneInputs,
+    input: inputInUse(state.microphoneInputs, state.microphoneInput),
+    quickDetection: state.quickDetection,
+    language: state.language,
+  };
+}
+
 /** @param {import('./contract.js').State} state */
 export function viewSlices(state) {
   const locked = inSeriesMode(state);
@@ -249,13 +262,7 @@ export function viewSlices(state) {
     endMessage: endMessage(state),
     endTimes: endTimes(state),
     bilan: bilan(state),
-    microSettings: {
-      sensitivity: state.sensitivity,
-      meter: state.meter,
-      inputs: state.microphoneInputs,
-      input: inputInUse(state.microphoneInputs, state.microphoneInput),
-      quickDetection: state.quickDetection,
-    },
+    microSettings: microSettings(state),
     helpPanel: { helpOpen: state.helpOpen, language: state.language },
     announcer: { announcement: announcement(state), notation: state.notation, language: state.language },
     pageLanguage: { language: state.language },
