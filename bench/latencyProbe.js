@@ -34,12 +34,14 @@ export function installProbe(driver) {
       const post = shell.postMessage.bind(shell);
       shell.postMessage = async (message) => {
         const reply = await post(message);
-        if (message.kind === 'read' && reply?.outcome === 'samples') {
+        // The page posts each message as its JSON text.
+        const request = JSON.parse(message);
+        if (request.kind === 'read' && reply?.outcome === 'samples') {
           const at = now();
           const binary = atob(reply.samples);
-          const bytes = new Uint8Array(message.frames * 4);
+          const bytes = new Uint8Array(request.frames * 4);
           for (let i = 0; i < bytes.length; i++) bytes[i] = binary.charCodeAt(i);
-          probe.reads.push([at, onsetIn(new Float32Array(bytes.buffer)), message.frames, Number(reply.sampleRate)]);
+          probe.reads.push([at, onsetIn(new Float32Array(bytes.buffer)), request.frames, Number(reply.sampleRate)]);
         }
         return reply;
       };
