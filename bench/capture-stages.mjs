@@ -2,6 +2,9 @@
 // PulseAudio (parec on the test microphone), GStreamer (its debug log and pipeline
 // graphs) and Web Audio in the page (the capture's source node, tapped by a hook added
 // for the measurement only). Not part of CI; docs/microphone.md tells what it found.
+// It studies the platform's capture path, which the program no longer takes where the
+// shell records the microphone itself: run it against a build from before that
+// (TOQUELIN_BINARY=…), whose page records through the platform.
 //
 //   node bench/capture-stages.mjs OUT_DIR [sessions] [probes per session]
 //

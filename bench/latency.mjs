@@ -147,15 +147,20 @@ async function main() {
           plucks: analysePlucks(session, microphone, (file) => delayOf.get(file)),
           tones: analyseTones(session, speaker),
           gameSounds: analyseGameSounds(session, speaker, references),
+          atOnceSound: session.atOnceSound,
           contexts: session.probe.contexts,
         };
         sessions[index].push(analysed);
         console.log(`${PROGRAMS[index].name}, session ${round}: load average ${session.loads.join(' to ')}`);
       }
     }
+    // Per file and pace: `${file} ${pace}`.
     const floors = new Map();
     if (PARTS.includes('microphone')) {
-      for (const pluck of plucks) floors.set(pluck.file, await detectionFloor(pluck, SAMPLE_RATE, work));
+      for (const pluck of plucks) {
+        floors.set(`${pluck.file} specified`, await detectionFloor(pluck, SAMPLE_RATE, work));
+        floors.set(`${pluck.file} quick`, await detectionFloor(pluck, SAMPLE_RATE, work, true));
+      }
     }
     const report = latencyReport({ programs: PROGRAMS.map((p) => p.name), sessions, floors, plucks });
     console.log(report);

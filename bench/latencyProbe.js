@@ -3,9 +3,10 @@
 // epoch: performance.timeOrigin + performance.now()), which bench/latencySession.mjs ties to
 // its own.
 //
-// - reads: every analyser read [time, index of the first sound after silence in the window
-//   or -1, window length, rate]: the detection tick's reads, and where a pluck's onset sits
-//   in the window when it is first seen;
+// - reads: every analyser read, or every window the shell's capture answered [time, index
+//   of the first sound after silence in the window or -1, window length, rate]: the
+//   detection tick's reads, and where a pluck's onset sits in the window when it is first
+//   seen;
 // - names: every change of the free-exploration header cell [time, text], with the start
 //   of the next frame [time] and the moment that frame's work is over [time];
 // - clicks: [event time, handler time, what was clicked];
@@ -20,14 +21,31 @@ export function installProbe(driver) {
     window.latencyProbe = probe;
     const now = () => performance.timeOrigin + performance.now();
 
+    const onsetIn = (samples) => (Math.abs(samples[0]) < SOUND ? samples.findIndex((x) => Math.abs(x) >= SOUND) : -1);
     const read = AnalyserNode.prototype.getFloatTimeDomainData;
     AnalyserNode.prototype.getFloatTimeDomainData = function watchedRead(samples) {
       read.call(this, samples);
-      const at = now();
-      let onset = -1;
-      if (Math.abs(samples[0]) < SOUND) onset = samples.findIndex((x) => Math.abs(x) >= SOUND);
-      probe.reads.push([at, onset, samples.length, this.context.sampleRate]);
+      probe.reads.push([now(), onsetIn(samples), samples.length, this.context.sampleRate]);
     };
+    // The shell's own capture: each window it answers, its first channel, as it reaches
+    // the page.
+    const shell = window.webkit?.messageHandlers?.microphoneCapture;
+    if (shell) {
+      const post = shell.postMessage.bind(shell);
+      shell.postMessage = async (message) => {
+        const reply = await post(message);
+        // The page posts each message as its JSON text.
+        const request = JSON.parse(message);
+        if (request.kind === 'read' && reply?.outcome === 'samples') {
+          const at = now();
+          const binary = atob(reply.samples);
+          const bytes = new Uint8Array(request.frames * 4);
+          for (let i = 0; i < bytes.length; i++) bytes[i] = binary.charCodeAt(i);
+          probe.reads.push([at, onsetIn(new Float32Array(bytes.buffer)), request.frames, Number(reply.sampleRate)]);
+        }
+        return reply;
+      };
+    }
 
     const single = document.getElementById('headerSingle');
     new MutationObserver(() => {

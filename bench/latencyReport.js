@@ -2,7 +2,7 @@
 // register with the floor and the stages of the platform's share, the notes one by one,
 // the tones and game sounds with the first of each session apart, and how well the clocks
 // were tied.
-import { PHASES_MS } from './detectFloor.js';
+import { phasesMs } from './detectFloor.js';
 
 // A sound's beginning was heard whole when it matches the reference this well.
 const WHOLE_CORRELATION = 0.9;
@@ -31,7 +31,7 @@ const wholeAttack = ({ attack, attackLostMs }) =>
 function pluckRows(plucks, floorOf) {
   const named = plucks.filter((p) => p.outcome === 'right' && p.screen !== null);
   const e2e = named.map((p) => p.screen - p.onset);
-  const floor = plucks.flatMap((p) => floorOf(p.file)).filter((v) => v !== null);
+  const floor = plucks.flatMap((p) => floorOf(p)).filter((v) => v !== null);
   return {
     count: `${named.length} / ${plucks.length}`,
     median: mid(e2e),
@@ -45,10 +45,13 @@ function pluckRows(plucks, floorOf) {
   };
 }
 
+// A pluck's instrument, and the pace it was named at.
+const played = (pluck) => (pluck.pace === 'quick' ? `${pluck.instrument}, Détection rapide` : pluck.instrument);
+
 function pluckTable(plucks, floorOf) {
   const groups = new Map();
   for (const pluck of plucks) {
-    for (const key of [`${pluck.instrument} | ${pluck.register}`, `${pluck.instrument} | all`]) {
+    for (const key of [`${played(pluck)} | ${pluck.register}`, `${played(pluck)} | all`]) {
       if (!groups.has(key)) groups.set(key, []);
       groups.get(key).push(pluck);
     }
@@ -63,9 +66,9 @@ ${lines.join('\n')}`;
 }
 
 function noteTable(plucks, floorOf) {
-  const pitches = [...new Set(plucks.map((p) => `${p.instrument} ${p.pitch}`))];
+  const pitches = [...new Set(plucks.map((p) => `${played(p)} ${p.pitch}`))];
   const lines = pitches.map((key) => {
-    const these = plucks.filter((p) => `${p.instrument} ${p.pitch}` === key);
+    const these = plucks.filter((p) => `${played(p)} ${p.pitch}` === key);
     const r = pluckRows(these, floorOf);
     const missed = these.filter((p) => p.outcome !== 'right').map((p) => p.outcome);
     return `| ${key} | ${r.count} | ${ms(r.median)} | ${ms(r.p90)} | ${ms(r.floor)} | ${ms(r.share)} | ${missed.join(', ')} |`;
@@ -83,20 +86,24 @@ function outputTable(sessions) {
   const firstTones = tones.map((t) => t[0]).filter(Boolean);
   const laterTones = tones.flatMap((t) => t.slice(1));
   const toneDelay = (t) => t.heard - t.click;
-  const sounds = sessions.map((s) => s.gameSounds.filter((g) => g.heard !== undefined));
-  const firstSounds = sounds.map((g) => g[0]).filter(Boolean);
-  const laterSounds = sounds.flatMap((g) => g.slice(1));
+  // The session's first, answered as soon as its question showed; the first of the next
+  // series; and the others.
+  const sounds = sessions.map((s) => s.gameSounds.map((g, index) => ({ ...g, atOnce: index === s.atOnceSound })));
+  const heardSounds = sounds.map((g) => g.filter((each) => each.heard !== undefined));
+  const atOnceSounds = heardSounds.flatMap((g) => g.filter((each) => each.atOnce));
+  const firstSounds = heardSounds.map((g) => g.find((each) => !each.atOnce)).filter(Boolean);
+  const laterSounds = heardSounds.flatMap((g) => g.filter((each) => !each.atOnce && !firstSounds.includes(each)));
   const whole = (events) => `${events.filter(wholeAttack).length} of ${events.length}`;
   const heardCount = (all, heard) => `${heard.flat().length} of ${all.flat().length} heard`;
-  return `| | first of each session | the others: median | 90th percentile | beginning heard whole | click to the page's handler, median | handler to start asked, median | start asked to heard, median |
+  return `| | first of each session (a game sound: of its second series) | the others: median | 90th percentile | beginning heard whole | click to the page's handler, median | handler to start asked, median | start asked to heard, median |
 |---|---|---|---|---|---|---|---|
 | click to tone (${heardCount(sessions.map((s) => s.tones), tones)}) | ${list(firstTones.map(toneDelay))} ms | ${ms(mid(laterTones.map(toneDelay)))} | ${ms(p90(laterTones.map(toneDelay)))} | first ${whole(firstTones)}, others ${whole(laterTones)} | ${ms(mid(tones.flat().map((t) => t.handled - t.click)))} | ${ms(mid(tones.flat().map((t) => since(t.started, t.handled))))} | ${ms(mid(tones.flat().map((t) => since(t.heard, t.started))))} |
-| answer to game sound, after the sound's own first audible sample (${heardCount(sessions.map((s) => s.gameSounds), sounds)}) | ${list(firstSounds.map((g) => g.fromStart))} ms | ${ms(mid(laterSounds.map((g) => g.fromStart)))} | ${ms(p90(laterSounds.map((g) => g.fromStart)))} | first ${whole(firstSounds)}, others ${whole(laterSounds)} | | ${ms(mid(sounds.flat().map((g) => since(g.started, g.click))))} (first: ${list(firstSounds.map((g) => since(g.started, g.click)))}) | ${ms(mid(sounds.flat().map((g) => since(g.heard, g.started))))} |
+| answer to game sound, after the sound's own first audible sample (${heardCount(sounds, heardSounds)}; the session's first, answered as soon as its question showed: ${list(atOnceSounds.map((g) => g.fromStart))} ms) | ${list(firstSounds.map((g) => g.fromStart))} ms | ${ms(mid(laterSounds.map((g) => g.fromStart)))} | ${ms(p90(laterSounds.map((g) => g.fromStart)))} | first ${whole(firstSounds)}, at once ${whole(atOnceSounds)}, others ${whole(laterSounds)} | | ${ms(mid(heardSounds.flat().map((g) => since(g.started, g.click))))} (first: ${list(firstSounds.map((g) => since(g.started, g.click)))}; at once: ${list(atOnceSounds.map((g) => since(g.started, g.click)))}) | ${ms(mid(heardSounds.flat().map((g) => since(g.heard, g.started))))} |
 
 Beginnings: a tone is heard whole when it lasts its full ${TONE_MS_TEXT} (it stops at a fixed time on the audio clock, so a late start shortens it by what its attack lost; lost where not whole: ${
     [...firstTones, ...laterTones].filter((e) => !wholeAttack(e)).map((e) => e.attackLostMs.toFixed(1)).join(', ') || 'nothing'
   } ms); a game sound when its first 100 ms correlate with the file's (decoded by sox, at volume 0.2) at ${WHOLE_CORRELATION} or more at a level within ${WHOLE_LEVEL_DB} dB (not whole: ${
-    [...firstSounds, ...laterSounds]
+    [...firstSounds, ...atOnceSounds, ...laterSounds]
       .filter((e) => !wholeAttack(e))
       .map((e) => `${e.file} at ${e.attack ? `${e.attack.correlation.toFixed(2)}, ${e.attack.levelDb.toFixed(1)} dB` : 'none'}`)
       .join('; ') || 'none'
@@ -111,7 +118,7 @@ function clockNotes(sessions) {
 }
 
 export function latencyReport({ programs, sessions, floors, plucks }) {
-  const floorOf = (file) => floors.get(file);
+  const floorOf = (pluck) => floors.get(`${pluck.file} ${pluck.pace}`);
   const sections = programs.map((name, index) => {
     const all = sessions[index].flatMap((s) => s.plucks);
     const pluckTables = all.length ? `${pluckTable(all, floorOf)}\n\n${noteTable(all, floorOf)}\n\n` : '';
@@ -122,7 +129,7 @@ ${pluckTables}${outputTable(sessions[index])}
 ${clockNotes(sessions[index])}`;
   });
   const floorNote = floors.size
-    ? `The floor is \`detect\` over the same files, the pluck moved by ${PHASES_MS.join(', ')} ms against its ticks; ${plucks.length} files. Times from the pluck's first sample in the source (the test microphone) to the first screen capture showing its name.\n\n`
+    ? `The floor is \`detect\` over the same files, the pluck moved by ${phasesMs('guitare', false).join(', ')} ms against its ticks (${phasesMs('guitare', true).map((phase) => phase.toFixed(0)).join(', ')} ms with \`--quick\` for "Détection rapide"); ${plucks.length} files. Times from the pluck's first sample in the source (the test microphone) to the first screen capture showing its name.\n\n`
     : '';
   return `${floorNote}${sections.join('\n\n')}
 `;

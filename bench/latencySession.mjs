@@ -4,8 +4,9 @@
 //
 //   node bench/latencySession.mjs CONFIG.json   (the binary from TOQUELIN_BINARY)
 //
-// In order: a score game answered by clicking, tones off (the game sounds, the first of the
-// session among them); then free exploration with the tones on, a position clicked again
+// In order: a score game whose first question is answered as soon as it shows (the first
+// game sound of the session), then one answered by clicking, tones off (the game sounds);
+// then free exploration with the tones on, a position clicked again
 // and again (the first click comes soon after switching them on); then the microphone, on
 // the guitar and on the bass, with the recorded plucks played into it one by one. The test
 // microphone and the loudspeaker sink's monitor are recorded throughout, and the header
@@ -107,6 +108,19 @@ async function playScoreGame(driver, result) {
   await click(driver, 'modeLibre');
 }
 
+// A score game whose first question is answered the moment it shows, then left: the first
+// game sound of the session, asked for before a player could have read the question.
+async function answerAtOnce(driver, result) {
+  await click(driver, 'modeScore');
+  const pitch = await openQuestion(driver, 0);
+  const right = positionFor(pitch, 'correct');
+  await clickPosition(driver, right.string, right.fret);
+  result.atOnceSound = result.answerSounds.length;
+  result.answerSounds.push(ANSWER_SOUNDS.correct);
+  await sleep(SOUND_DIES_MS);
+  await click(driver, 'modeLibre');
+}
+
 // Tones: switched on, then one position clicked again and again.
 async function clickForTones(driver) {
   await click(driver, 'modeSound');
@@ -116,6 +130,22 @@ async function clickForTones(driver) {
     await sleep(TONE_EVERY_MS);
   }
   await click(driver, 'modeSound');
+}
+
+// Each pluck is played at the specified pace, then again with "Détection rapide" where the
+// program has it.
+async function playPlucks(driver, audio, instrument, result) {
+  const hasQuick = await driver.executeScript(() => document.getElementById('quickDetection') !== null);
+  for (const pace of hasQuick ? ['specified', 'quick'] : ['specified']) {
+    if (pace === 'quick') await click(driver, 'quickDetection');
+    for (const pluck of config.plucks.filter((p) => p.instrument === instrument)) {
+      const playedAt = wallClockMs();
+      await audio.play(pluck.file);
+      result.plucks.push({ ...pluck, pace, playedAt });
+      await sleep(GAP_MS);
+    }
+    if (pace === 'quick') await click(driver, 'quickDetection');
+  }
 }
 
 // The microphone, one instrument after the other, the plucks played into it one by one
@@ -143,12 +173,7 @@ async function playIntoMicrophone(driver, audio, display, result) {
       watch = startRegionWatch(display, result.region);
       await watch.ready();
     }
-    for (const pluck of config.plucks.filter((p) => p.instrument === instrument)) {
-      const playedAt = wallClockMs();
-      await audio.play(pluck.file);
-      result.plucks.push({ ...pluck, playedAt });
-      await sleep(GAP_MS);
-    }
+    await playPlucks(driver, audio, instrument, result);
     await click(driver, 'modeMicro');
     await waitFor(async () => (await audio.captureStreams()).length === 0, 'the capture closed');
   }
@@ -170,7 +195,10 @@ await withAudioServer(async (audio) => {
       await installProbe(driver);
       result.pageClock = await pageClockOffset(driver);
       const runs = (part) => config.parts.includes(part);
-      if (runs('game')) await playScoreGame(driver, result);
+      if (runs('game')) {
+        await answerAtOnce(driver, result);
+        await playScoreGame(driver, result);
+      }
       if (runs('tones')) await clickForTones(driver);
       if (runs('microphone')) await playIntoMicrophone(driver, audio, app.display, result);
       result.probe = await takeProbe(driver);

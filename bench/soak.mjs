@@ -87,7 +87,8 @@ function growthPer10Minutes(points) {
 
 // Installed once: every name the header is given (each routed note in free exploration),
 // and every 20 ms, with wall-clock times, the level the page's detection reads: the RMS of
-// the loudest of the current capture's analysers (one per channel).
+// the loudest channel of the shell's newest window, or of the current capture's analysers
+// (one per channel) where the page records through the platform.
 function installWatch(driver) {
   return driver.executeScript(() => {
     const soak = { routed: [], levels: [], context: null, analysers: [] };
@@ -114,7 +115,27 @@ function installWatch(driver) {
       for (const x of samples) sum += x * x;
       return Math.sqrt(sum / samples.length);
     };
-    setInterval(() => {
+    // The program's own capture: its newest window, read from the shell as the detection
+    // reads it, the loudest channel.
+    const shell = window.webkit?.messageHandlers?.microphoneCapture;
+    const shellLevel = async () => {
+      const reply = await shell.postMessage({ kind: 'read', frames: 2048 });
+      if (reply?.outcome !== 'samples') return null;
+      const binary = atob(reply.samples);
+      const bytes = new Uint8Array(binary.length);
+      for (let i = 0; i < bytes.length; i++) bytes[i] = binary.charCodeAt(i);
+      const planar = new Float32Array(bytes.buffer);
+      const channels = Number(reply.channels);
+      const frames = planar.length / channels;
+      return Math.max(...Array.from({ length: channels }, (_, c) => rms({ fftSize: frames, getFloatTimeDomainData: (out) => out.set(planar.subarray(c * frames, (c + 1) * frames)) })));
+    };
+    setInterval(async () => {
+      if (shell) {
+        const at = now();
+        const level = await shellLevel();
+        if (level !== null) soak.levels.push([at, level]);
+        return;
+      }
       if (soak.analysers.length === 0 || soak.context.state !== 'running') return;
       soak.levels.push([now(), Math.max(...soak.analysers.map(rms))]);
     }, 20);

@@ -17,7 +17,7 @@
 #include "recovering_page.h"
 #include "session_files.h"
 #include "show_when_loaded.h"
-#include "sound_server_watch.h"
+#include "sound_server_clients.h"
 #include "texts.h"
 #include "web_view.h"
 #include "window_fit.h"
@@ -136,7 +136,7 @@ void Shell::createMainWindow() {
                    }),
                    nullptr);
 #endif
-  watchSoundServer(mainView_);
+  connectToSoundServer(mainView_);
   givePageLanguage(mainView_, language_);
   webkit_web_view_load_uri(mainView_, appUri(MAIN_PAGE_PATH).c_str());
 }

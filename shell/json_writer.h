@@ -6,7 +6,8 @@
 
 namespace toquelin {
 
-// `text` as a JSON string, quotes included; `text` must be UTF-8.
+// `text` as a JSON string, quotes included; `text` must be UTF-8. The line and paragraph
+// separators are escaped too, so that the string can also stand in a script.
 std::string jsonString(std::string_view text);
 
 }  // namespace toquelin

@@ -39,6 +39,7 @@ class SoundServerTracker {
   std::optional<SoundServerChange> onConnectionLost();
   // A page that has just loaded knows nothing yet: what to tell it, if anything is known.
   std::optional<SoundServerState> onPageLoaded() const;
+  SoundServerState state() const { return state_; }
 
  private:
   std::optional<SoundServerChange> moveTo(SoundServerState state);

@@ -1,58 +1,41 @@
 #include "sound_server_watch.h"
 
-#include <pulse/context.h>
-#include <pulse/glib-mainloop.h>
-#include <pulse/proplist.h>
-
 #include <iostream>
+#include <utility>
+#include <vector>
 
 #include "diagnostics.h"
-#include "owned.h"
+#include "pulse_owned.h"
 #include "sound_server.h"
 #include "webkit_versions.h"
 
 namespace toquelin {
-
-template <>
-struct Release<pa_glib_mainloop> {
-  void operator()(pa_glib_mainloop* mainloop) const { pa_glib_mainloop_free(mainloop); }
-};
-
-template <>
-struct Release<pa_context> {
-  void operator()(pa_context* context) const {
-    pa_context_set_state_callback(context, nullptr, nullptr);
-    pa_context_disconnect(context);
-    pa_context_unref(context);
-  }
-};
-
-template <>
-struct Release<pa_proplist> {
-  void operator()(pa_proplist* properties) const { pa_proplist_free(properties); }
-};
-
 namespace {
 
-constexpr const char* STATE_KEY = "toquelin-sound-server-watch";
 // Between attempts while no server answers: one connection attempt, which fails at once.
 constexpr guint RETRY_SECONDS = 1;
 
-// Lives as long as the view, which owns it.
-struct SoundServerWatch {
-  explicit SoundServerWatch(WebKitWebView* page) : view(page) {}
-  SoundServerWatch(const SoundServerWatch&) = delete;
-  SoundServerWatch& operator=(const SoundServerWatch&) = delete;
+}  // namespace
+
+struct SoundServerWatch::Connection {
+  explicit Connection(WebKitWebView* page) : view(page) {}
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
 
   WebKitWebView* view;
   Owned<pa_glib_mainloop> mainloop{pa_glib_mainloop_new(nullptr)};
   Owned<pa_context> context;
   bool connected = false;
+  bool connecting = false;
   guint retrySource = 0;
+  gulong loadHandler = 0;
   SoundServerTracker tracker;
+  std::vector<UseConnection> waiting;
+  std::vector<UseConnection> listeners;
 
-  ~SoundServerWatch() {
+  ~Connection() {
     if (retrySource != 0) g_source_remove(retrySource);
+    if (loadHandler != 0) g_signal_handler_disconnect(view, loadHandler);
   }
 
   void tellPage(SoundServerState state) { runInPage(view, soundServerEventScript(state)); }
@@ -63,21 +46,29 @@ struct SoundServerWatch {
     tellPage(change->state);
   }
 
+  // Each one waiting, and every listener, learns how the attempt ended.
+  void settle(pa_context* outcome) {
+    for (const UseConnection& listener : listeners) listener(outcome);
+    for (const UseConnection& use : std::exchange(waiting, {})) use(outcome);
+  }
+
   void connect();
   void onStateChanged();
+  void failed(ConnectionFailure failure);
+
   void retryLater() {
     if (retrySource == 0) retrySource = g_timeout_add_seconds(RETRY_SECONDS, onRetry, this);
   }
 
   static gboolean onRetry(gpointer self) {
-    auto* watch = static_cast<SoundServerWatch*>(self);
-    watch->retrySource = 0;
-    watch->connect();
+    auto* connection = static_cast<Connection*>(self);
+    connection->retrySource = 0;
+    connection->connect();
     return G_SOURCE_REMOVE;
   }
 };
 
-void SoundServerWatch::connect() {
+void SoundServerWatch::Connection::connect() {
   const Owned<pa_proplist> properties(pa_proplist_new());
   pa_proplist_sets(properties.get(), PA_PROP_APPLICATION_NAME, "Toquelin");
   pa_proplist_sets(properties.get(), PA_PROP_APPLICATION_ID, "fr.toquelin.Toquelin");
@@ -86,51 +77,81 @@ void SoundServerWatch::connect() {
                                              properties.get()));
   pa_context_set_state_callback(
       context.get(),
-      [](pa_context*, void* self) { static_cast<SoundServerWatch*>(self)->onStateChanged(); },
-      this);
+      [](pa_context*, void* self) { static_cast<Connection*>(self)->onStateChanged(); }, this);
+  connecting = true;
   // Never starts a server of its own: only one that runs is watched.
   if (pa_context_connect(context.get(), nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
-    pass(tracker.onConnectionFailed(connectionFailureOf(pa_context_errno(context.get()))));
-    retryLater();
+    failed(connectionFailureOf(pa_context_errno(context.get())));
   }
 }
 
-void SoundServerWatch::onStateChanged() {
+void SoundServerWatch::Connection::failed(ConnectionFailure failure) {
+  connecting = false;
+  pass(tracker.onConnectionFailed(failure));
+  settle(nullptr);
+  retryLater();
+}
+
+void SoundServerWatch::Connection::onStateChanged() {
   switch (pa_context_get_state(context.get())) {
     case PA_CONTEXT_READY:
+      connecting = false;
       connected = true;
       pass(tracker.onConnected());
+      settle(context.get());
       return;
     case PA_CONTEXT_FAILED:
       if (connected) {
         connected = false;
         pass(tracker.onConnectionLost());
+        settle(nullptr);
+        retryLater();
       } else {
-        pass(tracker.onConnectionFailed(connectionFailureOf(pa_context_errno(context.get()))));
+        failed(connectionFailureOf(pa_context_errno(context.get())));
       }
-      retryLater();
       return;
     default:
       return;
   }
 }
 
-// A page just loaded (at launch, or afresh after its web process ended) starts knowing
-// nothing of the server.
-void onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
-  auto* watch = static_cast<SoundServerWatch*>(self);
-  if (event != WEBKIT_LOAD_FINISHED) return;
-  if (const auto state = watch->tracker.onPageLoaded()) watch->tellPage(*state);
+SoundServerWatch::SoundServerWatch(WebKitWebView* view)
+    : connection_(std::make_unique<Connection>(view)) {
+  // A page just loaded (at launch, or afresh after its web process ended) starts knowing
+  // nothing of the server.
+  connection_->loadHandler = g_signal_connect(
+      view, "load-changed", G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent event, gpointer self) {
+        auto* connection = static_cast<Connection*>(self);
+        if (event != WEBKIT_LOAD_FINISHED) return;
+        if (const auto state = connection->tracker.onPageLoaded()) connection->tellPage(*state);
+      }),
+      connection_.get());
+  connection_->connect();
 }
 
-}  // namespace
+SoundServerWatch::~SoundServerWatch() = default;
 
-void watchSoundServer(WebKitWebView* view) {
-  auto* watch = new SoundServerWatch(view);
-  g_object_set_data_full(G_OBJECT(view), STATE_KEY, watch,
-                         [](gpointer data) { delete static_cast<SoundServerWatch*>(data); });
-  g_signal_connect(view, "load-changed", G_CALLBACK(onLoadChanged), watch);
-  watch->connect();
+void SoundServerWatch::whenConnected(UseConnection use) {
+  Connection& connection = *connection_;
+  if (connection.connected) {
+    use(connection.context.get());
+    return;
+  }
+  connection.waiting.push_back(std::move(use));
+  if (connection.connecting) return;
+  if (connection.retrySource != 0) {
+    g_source_remove(connection.retrySource);
+    connection.retrySource = 0;
+  }
+  connection.connect();
+}
+
+void SoundServerWatch::onChange(UseConnection listener) {
+  connection_->listeners.push_back(std::move(listener));
+}
+
+bool SoundServerWatch::serverLost() const {
+  return connection_->tracker.state() == SoundServerState::Lost;
 }
 
 }  // namespace toquelin

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "page_answer.h"
+
 namespace toquelin {
 
 // Pictures decoded in place, on the page's own thread.
@@ -20,9 +22,6 @@ void runInPage(WebKitWebView* view, const std::string& script);
 // Lets the app's pages fetch other addresses of their own scheme.
 void allowFetchesWithinScheme(WebKitSecurityManager* security, const char* scheme);
 
-// What a page's message is answered with: a JSON text. Only the first answer to a message
-// counts.
-using AnswerPage = std::function<void(std::string_view json)>;
 // What the page's promise resolves to: the value the answer's JSON text describes, or the
 // text itself, for the page to read. WebKit takes seconds to carry a value of megabytes to
 // the page (100 000 rows of a session: 7 s in 2.50) and a fraction of one to carry the same

@@ -92,10 +92,17 @@ const tones = createTones({ createAudioContext: (options) => new AudioContext(op
 const gameSounds = createGameSounds({
   fetch: (path) => fetch(path),
   createAudioContext: (options) => new AudioContext(options),
+  // The files' own rate: nothing is resampled while they are decoded.
+  createDecodingContext: () => new OfflineAudioContext(1, 1, 44100),
+  // Once the first frame is on screen, so the sounds are decoded ahead of any answer.
+  afterFirstFrame: (run) =>
+    window.addEventListener('load', () => requestAnimationFrame(() => setTimeout(run, 0)), { once: true }),
   logError,
 });
 const microphone = createMicrophone({
-  // No rate asked for: the capture runs at the device's own.
+  // The program's own capture, where the page runs inside it.
+  captureHandler: window.webkit?.messageHandlers?.microphoneCapture ?? null,
+  // No rate asked for: the platform's capture runs at the device's own.
   createAudioContext: () => new AudioContext(),
   requestStream: (constraints) => navigator.mediaDevices.getUserMedia(constraints),
   setInterval: (callback, ms) => setInterval(callback, ms),
@@ -106,6 +113,9 @@ const microphone = createMicrophone({
   // The shell's word on the sound server, as an event on the window.
   onSoundServer: (listener) =>
     window.addEventListener('toquelin-sound-server', (event) => listener(/** @type {CustomEvent} */ (event).detail)),
+  // The inputs the shell can record from, each time they change.
+  onMicrophoneInputs: (listener) =>
+    window.addEventListener('toquelin-microphone-inputs', (event) => listener(/** @type {CustomEvent} */ (event).detail)),
 });
 const sessionExport = createSessionExport({ webkit: window.webkit, dispatch, logError });
 const sessionFile = createSessionFile({ webkit: window.webkit, dispatch, logError });

@@ -1,12 +1,19 @@
 // Runs the microphone's pitch detection over a WAV recording and prints, for
-// every 60 ms tick, the frequency heard, its pitch name, the stability count
-// and the positions that would be answered.
+// every 60 ms tick (or every tick of "Détection rapide"), the frequency heard,
+// its pitch name, the stability count and the positions that would be
+// answered.
 //
 //   node tools/detect.mjs [options] <file.wav>
 
 import { parseArgs } from 'node:util';
 import { sensitivityToThreshold, LAUNCH_SENSITIVITY } from '../src/practice/rules/sensitivity.js';
-import { DETECTION_INTERVAL, LOWEST_SAMPLE_RATE } from '../src/pitch/detectorSettings.js';
+import {
+  DETECTION_INTERVAL,
+  LOWEST_SAMPLE_RATE,
+  QUICK_DETECTION,
+  QUICK_LOW_NECK_DETECTION,
+  STABILITY_THRESHOLD,
+} from '../src/pitch/detectorSettings.js';
 import { HIGHEST_FRET } from '../src/music/noteTables.js';
 import {
   HIGHEST_CAPO_FRET,
@@ -37,6 +44,10 @@ options:
   --sensitivity 1-100         level gate setting (default ${LAUNCH_SENSITIVITY})
   --strings A-B               strings in play (default all)
   --frets A-B                 frets in play (default 0-${HIGHEST_FRET})
+  --quick                     "Détection rapide": a tick every ${QUICK_DETECTION.interval} ms,
+                              ${QUICK_DETECTION.stableTicks} ticks in a row and the guitar's window (default:
+                              ${DETECTION_INTERVAL} ms, ${STABILITY_THRESHOLD}); on a bass whose lowest string is under
+                              D1, every ${QUICK_LOW_NECK_DETECTION.interval} ms, ${QUICK_LOW_NECK_DETECTION.stableTicks} in a row, its own window
   --help                      show this text`;
 
 class UsageError extends Error {}
@@ -103,6 +114,7 @@ function readOptions(argv) {
         sensitivity: { type: 'string', default: String(LAUNCH_SENSITIVITY) },
         strings: { type: 'string' },
         frets: { type: 'string' },
+        quick: { type: 'boolean', default: false },
         help: { type: 'boolean', default: false },
       },
     });
@@ -124,6 +136,7 @@ function readOptions(argv) {
     file: positionals[0],
     neck,
     rmsThreshold: sensitivityToThreshold(sensitivity),
+    quick: values.quick,
     playArea: { strings: { low: lowString, high: highString }, frets: { low: lowFret, high: highFret } },
   };
 }
@@ -179,16 +192,17 @@ function neckText({ instrument, tuning, capo }) {
 }
 
 // Prints the header line, then one line per tick as the recording is read.
-function replay(file, source, { neck, rmsThreshold, playArea }) {
+function replay(file, source, { neck, rmsThreshold, playArea, quick }) {
   const { sampleRate, channels, frameCount, blocks } = openRecording(file, source);
   const channelText = channels === 1 ? '1 channel' : `${channels} channels`;
   console.log(
     `# ${file}: ${sampleRate} Hz, ${channelText}, ${(frameCount / sampleRate).toFixed(3)} s; ` +
-      `${neckText(neck)}, window ${offlineWindowLength(neck, sampleRate)}, threshold ${rmsThreshold}, ` +
-      `strings ${playArea.strings.low}-${playArea.strings.high}, frets ${playArea.frets.low}-${playArea.frets.high}`,
+      `${neckText(neck)}, window ${offlineWindowLength(neck, sampleRate, quick)}, threshold ${rmsThreshold}, ` +
+      `strings ${playArea.strings.low}-${playArea.strings.high}, frets ${playArea.frets.low}-${playArea.frets.high}` +
+      (quick ? ', quick' : ''),
   );
   console.log(' time_s  detected_hz  frequency_hz  pitch  stability  routed');
-  for (const tick of runOfflineDetection(blocks(), frameCount, sampleRate, { neck, rmsThreshold, playArea })) {
+  for (const tick of runOfflineDetection(blocks(), frameCount, sampleRate, { neck, rmsThreshold, playArea, quick })) {
     console.log(formatTick(tick));
   }
 }

@@ -5,10 +5,14 @@
 // A media player of WebKitGTK took 0.3 to 1.3 s to sound the first time (a
 // media pipeline built, then prerolled) and still 50 to 100 ms from play() to
 // its first sample once warm; each kept about 2 MiB for the life of the page.
-// A decoded buffer starts within the output's own latency, about 15 ms. The
-// context is made and the four files decoded when a series mode is pressed,
-// well before its first answer can come, and nothing of it while the page
-// starts.
+// A decoded buffer starts within the output's own latency, about 15 ms.
+//
+// The four files are decoded once the page has shown its first frame, in a
+// context that plays nothing: decoding them when a series mode was pressed left
+// an answer given at once waiting for the decoder, whose first use loads it
+// (up to 0.4 s on a loaded machine for the first game sound). The output is
+// made when a series mode is pressed, in a few milliseconds, well before its
+// first answer can come.
 
 const MEDIA_FOLDER = 'media/';
 const GAME_SOUND_FILES = Object.freeze(['good.mp3', 'octav.mp3', 'false.mp3', 'coda.mp3']);
@@ -41,36 +45,47 @@ function audibleSeconds(buffer) {
 // `platform` provides:
 //   fetch(path)                   the program's own files
 //   createAudioContext(options)   a Web Audio context
+//   createDecodingContext()       a context that decodes and plays nothing (an
+//                                 OfflineAudioContext)
+//   afterFirstFrame(run)          runs `run` once the page has shown its first frame
 //   logError(...parts)            the developer log
 export function createGameSounds(platform) {
   let sounds = null;
+  let decoder = null;
+  const buffers = new Map();
 
   // Each file is fetched from the store and decoded once; a failure is
   // forgotten so that a later call tries again.
   function decodedSound(soundFile) {
-    if (!sounds.buffers.has(soundFile)) {
+    if (!buffers.has(soundFile)) {
+      decoder ??= platform.createDecodingContext();
       const buffer = platform.fetch(MEDIA_FOLDER + soundFile).then(async (response) => {
         if (!response.ok) throw new Error(`${response.status} ${MEDIA_FOLDER}${soundFile}`);
-        const decoded = await sounds.context.decodeAudioData(await response.arrayBuffer());
+        const decoded = await decoder.decodeAudioData(await response.arrayBuffer());
         return { decoded, heardFor: audibleSeconds(decoded) };
       });
-      buffer.catch(() => sounds.buffers.delete(soundFile));
-      sounds.buffers.set(soundFile, buffer);
+      buffer.catch(() => buffers.delete(soundFile));
+      buffers.set(soundFile, buffer);
     }
-    return sounds.buffers.get(soundFile);
+    return buffers.get(soundFile);
   }
 
-  // The context once, then every file not yet decoded or on its way. A
-  // failure here is reported when its sound is asked for.
+  // Every file not yet decoded or on its way. A failure here is reported when
+  // its sound is asked for.
+  function decodeGameSounds() {
+    for (const soundFile of GAME_SOUND_FILES) decodedSound(soundFile).catch(ignoreFailure);
+  }
+
+  // The output once, and the files if they are not decoded yet.
   function prepareGameSounds() {
     if (!sounds) {
       const context = platform.createAudioContext(OUTPUT_OPTIONS);
       const output = context.createGain();
       output.gain.value = GAME_SOUND_VOLUME;
       output.connect(context.destination);
-      sounds = { context, output, buffers: new Map() };
+      sounds = { context, output };
     }
-    for (const soundFile of GAME_SOUND_FILES) decodedSound(soundFile).catch(ignoreFailure);
+    decodeGameSounds();
   }
 
   // Started at `when` on the context's clock, or at once if that has passed.
@@ -94,5 +109,6 @@ export function createGameSounds(platform) {
     playSoundFile(sound, when).catch((error) => platform.logError('Erreur lecture son:', error));
   }
 
+  platform.afterFirstFrame(decodeGameSounds);
   return { prepareGameSounds, playGameSound };
 }

@@ -1,208 +1,171 @@
-// Opening and closing the microphone: the capture context, the stream, the
-// source and analyser nodes, and the repeating detection tick. The platform's
-// calls and the page's reactions are handed in, so the whole lifecycle can be
-// driven step by step away from the page.
+// Opening and closing the microphone, and the repeating detection tick. It records
+// through the shell's own capture where the program offers one, and through the
+// platform's media capture otherwise, or when no sound server answers the shell (the
+// platform may have a device of its own). The platform's calls and the page's reactions
+// are handed in, so the whole lifecycle can be driven step by step away from the page.
 
-import { CAPTURE_CHANNELS, createLoudestChannel } from './loudestChannel.js';
-import { DETECTION_INTERVAL, LOWEST_SAMPLE_RATE, windowLengthAtRate } from '../pitch/detectorSettings.js';
+import { SoundServerLost, ShellCaptureFailed, endingOf, failureOf } from './captureFailures.js';
+import { createShellCapture } from './shellCapture.js';
+import { createWebAudioCapture } from './webAudioCapture.js';
 
-// The player's instrument is what we want to hear, so no automatic gain may
-// lift or flatten its level; the other two keep the room out.
-const MICROPHONE_CONSTRAINTS = Object.freeze({
-  audio: Object.freeze({ echoCancellation: true, noiseSuppression: true, autoGainControl: false }),
-  video: false,
-});
+// The repeating detection tick at the period the platform gives; `onTick()` waits for
+// its window, and a tick that falls due meanwhile is skipped.
+function createDetectionTimer(platform, onTick) {
+  let handle = null;
+  let period = 0;
+  let reading = false;
 
-// A capture context too slow for the detector to tell the highest notes apart.
-class SampleRateTooLow extends Error {
-  constructor(sampleRate) {
-    super(`fréquence d'échantillonnage de ${sampleRate} Hz, sous les ${LOWEST_SAMPLE_RATE} Hz nécessaires`);
-    this.sampleRate = sampleRate;
+  async function run() {
+    // A tick already due when the capture stops does nothing.
+    if (handle === null || reading) return;
+    reading = true;
+    try {
+      await onTick();
+    } finally {
+      reading = false;
+    }
   }
+
+  function start() {
+    period = platform.detectionInterval();
+    handle = platform.setInterval(run, period);
+  }
+
+  function stop() {
+    if (handle === null) return;
+    platform.clearInterval(handle);
+    handle = null;
+  }
+
+  // A new period applies at once while the timer runs.
+  function setPace() {
+    if (handle === null || platform.detectionInterval() === period) return;
+    stop();
+    start();
+  }
+
+  return { start, stop, setPace };
 }
 
-// What the platform answers when it finds nothing to record from: no device, or only
-// the monitors of outputs, which it does not offer.
-const NO_DEVICE_ERRORS = new Set(['NotFoundError', 'OverconstrainedError']);
-
-// What the shell says of the sound server: 'present', 'absent' (none has answered since
-// launch), 'lost' (the one that answered went away) or 'unknown'. It says nothing
-// outside the program.
-const NO_SOUND_SERVER = new Set(['absent', 'lost']);
-
-// Asked for while its server is lost, the platform still offers the devices it had, and
-// grants one that records nothing: the start is refused before the platform is asked.
-class SoundServerLost extends Error {
-  constructor() {
-    super('serveur de son perdu');
-  }
-}
-
-// What the page is told of a failed start. With no sound server running the platform
-// finds no device either; only the shell, which watches the server, can tell the two
-// apart.
-function failureOf(error, soundServer) {
-  if (error instanceof SampleRateTooLow) return { reason: 'sampleRateTooLow', sampleRate: error.sampleRate };
-  if (error instanceof SoundServerLost) return { reason: 'noSoundServer' };
-  if (error?.name === 'NotAllowedError') return { reason: 'permissionDenied' };
-  if (NO_DEVICE_ERRORS.has(error?.name)) {
-    return { reason: NO_SOUND_SERVER.has(soundServer) ? 'noSoundServer' : 'noDevice' };
-  }
-  return { reason: 'unavailable' };
-}
-
-function hasLiveTrack(stream) {
-  return stream !== null && stream.getTracks().some((track) => track.readyState === 'live');
-}
-
-function stopTracks(stream) {
-  for (const track of stream.getTracks()) track.stop();
-}
-
-// Lets go of everything held, whatever the state, without a log line.
-function release(capture, platform) {
-  if (capture.detectionInterval !== null) {
-    platform.clearInterval(capture.detectionInterval);
-    capture.detectionInterval = null;
-  }
-  if (capture.microphone) {
-    capture.microphone.disconnect();
-    capture.microphone = null;
-  }
-  if (capture.microSplitter) {
-    capture.microSplitter.disconnect();
-    capture.microSplitter = null;
-  }
-  for (const analyser of capture.channelAnalysers) analyser.disconnect();
-  capture.channelAnalysers = [];
-  capture.microAnalyser = null;
-  if (capture.microStream) {
-    stopTracks(capture.microStream);
-    capture.microStream = null;
-  }
-  if (capture.microAudioContext) {
-    // Not awaited; a context that is already closed refuses quietly.
-    Promise.resolve(capture.microAudioContext.close()).catch(() => {});
-    capture.microAudioContext = null;
-  }
-}
-
-// The analysers are connected to nothing further: nothing heard reaches the
-// loudspeakers.
-function buildGraph(capture, stream, windowLength) {
-  const context = capture.microAudioContext;
-  capture.microphone = context.createMediaStreamSource(stream);
-  capture.microSplitter = context.createChannelSplitter(CAPTURE_CHANNELS);
-  capture.microphone.connect(capture.microSplitter);
-  for (let channel = 0; channel < CAPTURE_CHANNELS; channel++) {
-    const analyser = context.createAnalyser();
-    analyser.fftSize = windowLength;
-    capture.microSplitter.connect(analyser, channel);
-    capture.channelAnalysers.push(analyser);
-  }
-  capture.microAnalyser = createLoudestChannel(capture.channelAnalysers);
-}
-
-// Nothing held yet: no context, stream, nodes or timer.
-function emptyCapture() {
+function captureSources(platform) {
+  const { captureHandler, logError } = platform;
   return {
-    microAudioContext: null,
-    microStream: null,
-    microphone: null,
-    // One analyser per channel behind a splitter, read through microAnalyser.
-    microSplitter: null,
-    channelAnalysers: [],
-    microAnalyser: null,
-    // Set while listening: the timer is only started once the graph is built.
-    detectionInterval: null,
+    shell: captureHandler ? createShellCapture({ handler: captureHandler, logError }) : null,
+    webAudio: createWebAudioCapture(platform),
+    platform,
   };
 }
 
+// The shell's capture first; with no sound server answering it, the platform's, which
+// may have a device of its own. `use(source)` is told which source the capture is held
+// by before that source is asked; `isCurrent()` whether the start still stands.
+async function openCapture({ shell, webAudio, platform }, isCurrent, soundServer, use) {
+  const request = { windowLength: platform.windowLength, input: platform.input(), isCurrent };
+  if (shell) {
+    use(shell);
+    try {
+      return await shell.open(request);
+    } catch (error) {
+      if (!(error instanceof ShellCaptureFailed && error.reason === 'noSoundServer')) throw error;
+      shell.release();
+      platform.log('Microphone : capture par la page, aucun serveur de son ne répond au programme');
+    }
+  }
+  if (soundServer === 'lost') throw new SoundServerLost();
+  use(webAudio);
+  return webAudio.open(request);
+}
+
 // `platform` provides:
-//   createAudioContext()              a capture context at the device's own rate
-//   requestStream(constraints)        a promise of the microphone stream
+//   captureHandler                    the shell's capture (shellCapture.js), or null
+//   createAudioContext(), requestStream(constraints)
+//                                     the platform's capture (webAudioCapture.js)
 //   setInterval(callback, ms), clearInterval(handle)
 //   log(...parts), logError(...parts) the developer log
-//   windowLength()                    the current neck's window at 44.1 and 48 kHz,
-//                                     scaled here to the capture context's rate
+//   windowLength()                    the current neck's window at 44.1 and 48 kHz, scaled
+//                                     by the source to its rate
+//   input()                           the input chosen, '' for the sound server's default
+//   detectionInterval()               the tick's period, in milliseconds
 //   tick(analyser, sampleRate)        one detection tick
 //   failed({ reason, sampleRate })    a start that failed, or a capture lost, for the page
 //                                     to say why
 export function createMicrophoneCapture(platform) {
-  const capture = emptyCapture();
+  const sources = captureSources(platform);
+  // The source of the capture held or starting, if any.
+  let source = null;
   // Every start and every stop opens a new attempt. A start whose attempt has
   // been overtaken by the time the platform answers (the switch went off, or
   // another start began) keeps nothing of what it was given.
   let attempt = 0;
   let soundServer = 'unknown';
 
-  function detectionTick() {
-    // A tick already due when the capture stops does nothing.
-    if (capture.detectionInterval === null) return;
-    platform.tick(capture.microAnalyser, capture.microAudioContext.sampleRate);
+  // Started only once the capture listens.
+  const timer = createDetectionTimer(platform, detectionTick);
+
+  function release() {
+    timer.stop();
+    source?.release();
+    source = null;
   }
 
-  function startPitchDetection() {
-    capture.detectionInterval = platform.setInterval(detectionTick, DETECTION_INTERVAL);
+  // Let go as a failed start is, saying why.
+  function lose(error, failure) {
+    attempt += 1;
+    release();
+    platform.logError('Erreur microphone:', error);
+    platform.failed(failure);
+  }
+
+  async function detectionTick() {
+    const ownAttempt = attempt;
+    try {
+      const heard = await source.latest();
+      if (ownAttempt === attempt && heard) platform.tick(heard.reader, heard.sampleRate);
+    } catch (error) {
+      if (ownAttempt === attempt) lose(error, endingOf(error));
+    }
   }
 
   async function startMicrophone() {
-    if (hasLiveTrack(capture.microStream)) {
+    if (source?.listening()) {
       platform.log('Microphone déjà actif');
       return;
     }
     // A stream whose tracks have all ended leaves its timer and nodes behind.
-    release(capture, platform);
+    release();
     const ownAttempt = ++attempt;
     try {
-      if (soundServer === 'lost') throw new SoundServerLost();
-      capture.microAudioContext = platform.createAudioContext();
-      // Refused before the microphone is asked for.
-      const { sampleRate } = capture.microAudioContext;
-      if (sampleRate < LOWEST_SAMPLE_RATE) throw new SampleRateTooLow(sampleRate);
-      const stream = await platform.requestStream(MICROPHONE_CONSTRAINTS);
-      if (ownAttempt !== attempt) {
-        stopTracks(stream);
-        return;
-      }
-      capture.microStream = stream;
-      buildGraph(capture, stream, windowLengthAtRate(platform.windowLength(), sampleRate));
-      startPitchDetection();
+      const current = () => ownAttempt === attempt;
+      const opened = await openCapture(sources, current, soundServer, (held) => (source = held));
+      if (ownAttempt !== attempt || !opened) return;
+      timer.start();
       platform.log('Microphone activé');
     } catch (error) {
       // An overtaken start fails silently: the switch already shows off.
-      if (ownAttempt !== attempt) return;
-      release(capture, platform);
-      platform.logError('Erreur microphone:', error);
-      platform.failed(failureOf(error, soundServer));
+      if (ownAttempt === attempt) lose(error, failureOf(error, soundServer));
     }
   }
 
   function stopMicrophone() {
     attempt += 1;
-    release(capture, platform);
+    release();
     platform.log('Microphone désactivé');
   }
 
-  // The page gets no sign of a lost server: its track stays live and it hears silence. A
-  // capture held or starting when the shell says the server is lost is let go as a
-  // failed start is, so that one press brings it back once the server returns.
+  // The platform's capture gives no sign of a lost server (its track stays live, silent):
+  // a capture held or starting when the shell says so is let go as a failed start is, so
+  // that one press brings it back once the server returns.
   function soundServerChanged(state) {
     soundServer = state;
-    if (state !== 'lost' || capture.microAudioContext === null) return;
-    attempt += 1;
-    release(capture, platform);
-    platform.logError('Erreur microphone:', new SoundServerLost());
-    platform.failed({ reason: 'soundServerLost' });
+    if (state !== 'lost' || !source?.holds()) return;
+    lose(new SoundServerLost(), { reason: 'soundServerLost' });
   }
 
-  // A neck with longer periods needs a longer window: the analysers of a
-  // capture take it at once, without a new start.
-  function windowChanged() {
-    if (capture.microAudioContext === null) return;
-    const length = windowLengthAtRate(platform.windowLength(), capture.microAudioContext.sampleRate);
-    for (const analyser of capture.channelAnalysers) analyser.fftSize = length;
-  }
+  // A neck with longer periods needs a longer window: a listening capture takes it at
+  // once, without a new start; one still opening reads it once it records.
+  const windowChanged = () => source?.listening() && source.setWindow(platform.windowLength());
 
-  return { startMicrophone, stopMicrophone, soundServerChanged, windowChanged };
+  const useInput = (input) => source?.useInput(input);
+  // A new pace (the quick detection's) applies at once.
+  return { startMicrophone, stopMicrophone, soundServerChanged, setPace: timer.setPace, windowChanged, useInput };
 }

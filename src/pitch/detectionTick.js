@@ -6,10 +6,8 @@
 // back through `acceptNote`.
 
 import { frequencyToNote } from '../music/noteNames.js';
-import { NO_PITCH } from './detectorSettings.js';
+import { NO_PITCH, STABILITY_THRESHOLD } from './detectorSettings.js';
 import { resetOctaveFilter, validateFrequency } from './octaveFilter.js';
-
-const STABILITY_THRESHOLD = 4;
 
 // The name given to a frequency too low to have one (under C0). It is counted
 // like any other name and matches no note row.
@@ -31,7 +29,8 @@ function pitchNameOf(frequency) {
 // Returns { detection, frequency, pitchName, stability, steadyPitch }:
 // `frequency` after the octave filter (NO_PITCH when none), `pitchName` null
 // for a tick without pitch, `steadyPitch` the name to try as an answer, or null.
-export function detectionTick(detection, detectedFrequency) {
+// `stableTicks`: how many ticks in a row make a name steady.
+export function detectionTick(detection, detectedFrequency, stableTicks = STABILITY_THRESHOLD) {
   if (!(detectedFrequency > 0)) {
     return {
       detection: { ...detection, lastDetectedNote: null, detectionStability: 0, lastValidatedNote: null },
@@ -51,7 +50,7 @@ export function detectionTick(detection, detectedFrequency) {
     next = resetOctaveFilter({ ...next, lastDetectedNote: pitchName, detectionStability: 1 });
   }
   const stability = next.detectionStability;
-  const steady = stability >= STABILITY_THRESHOLD && pitchName !== next.lastValidatedNote;
+  const steady = stability >= stableTicks && pitchName !== next.lastValidatedNote;
   // Count afresh after every attempt, accepted or not.
   if (steady) next = { ...next, lastDetectedNote: null, detectionStability: 0 };
   return { detection: next, frequency: filtered.frequency, pitchName, stability, steadyPitch: steady ? pitchName : null };

@@ -3,6 +3,7 @@
 // bounds they imply at a given rate.
 
 import { instrumentOf, standardNeck } from '../music/instruments.js';
+import { midiToFrequency } from '../music/noteNames.js';
 import { noteTableOf } from '../music/noteTables.js';
 
 export const NO_PITCH = -1;
@@ -12,8 +13,29 @@ export const NO_PITCH = -1;
 export const YIN_THRESHOLD = 0.1;
 export const REJECTION_LEVEL = 0.5;
 
-// The detection tick's period, in milliseconds.
+// The detection tick's period, in milliseconds, and how many ticks in a row
+// must give the same pitch name before it answers.
 export const DETECTION_INTERVAL = 60;
+export const STABILITY_THRESHOLD = 4;
+
+// "Détection rapide": a shorter tick and fewer ticks in a row, for a name that
+// comes sooner after the pluck, with the guitar's window on every neck that
+// takes it (see quickTakesShortestWindow), the lower basses keeping their own
+// window at a pace of their own. Chosen on plucked notes of every instrument,
+// alone and one after the other, so that it names no more of them in the
+// wrong octave or as a neighbour than the specified pace (bench/
+// quick-detection.mjs, docs/performance.md). With a bass's own window no pace
+// of two ticks in a row did: they then span less than the window, whose end
+// still holds the note before; three ticks of 60 ms do.
+export const QUICK_DETECTION = Object.freeze({ interval: 40, stableTicks: 2 });
+export const QUICK_LOW_NECK_DETECTION = Object.freeze({ interval: 60, stableTicks: 3 });
+
+// The tick's period and the ticks in a row on `neck`, with or without the
+// quick option.
+export function detectionPace(neck, quick) {
+  if (!quick) return { interval: DETECTION_INTERVAL, stableTicks: STABILITY_THRESHOLD };
+  return quickTakesShortestWindow(neck) ? QUICK_DETECTION : QUICK_LOW_NECK_DETECTION;
+}
 
 // The shortest window, at 44.1 and 48 kHz, the guitar's: shorter ones are
 // not worth their saving, the cost growing with the longest lag searched.
@@ -80,11 +102,27 @@ export function frequencyLimitsOf(neck) {
 // two of the longest periods searched, and no shorter than the guitar's 2048
 // samples. The default necks keep 2048 and 4096; B0 (30.87 Hz), the
 // five-string bass's lowest string, gets 4096, which holds 2.6 of its periods.
-export function windowLengthOf(neck) {
+// "Détection rapide" takes the shortest window where it can.
+export function windowLengthOf(neck, quick = false) {
+  if (quick && quickTakesShortestWindow(neck)) return SHORTEST_WINDOW_LENGTH;
   const { maxPeriod } = periodBounds(REFERENCE_RATE, frequencyLimitsOf(neck));
   let length = SHORTEST_WINDOW_LENGTH;
   while (length < PERIODS_PER_WINDOW * maxPeriod) length *= 2;
   return Math.min(length, LONGEST_WINDOW_LENGTH);
+}
+
+// The quick detection's shortest window must hold this many periods of the
+// neck's lowest open string. On plucks of D1 (36.71 Hz, 1.57 periods at
+// 48 kHz, the four-string bass in drop D) it names as the specified detection
+// does; from C#1 down (1.48 periods; B0, the five- and six-string basses',
+// 1.29) it names some of the lowest notes a semitone off.
+const QUICK_PERIODS_PER_WINDOW = 1.5;
+
+// Every guitar and ukulele, and the four-string bass in its presets: the
+// guitar's window. A lower neck keeps its own.
+function quickTakesShortestWindow(neck) {
+  const lowestPeriod = REFERENCE_RATE / midiToFrequency(pitchRangeOfStrings(neck).lowest);
+  return SHORTEST_WINDOW_LENGTH >= QUICK_PERIODS_PER_WINDOW * lowestPeriod;
 }
 
 // A window of about the same duration at any rate: the length times the

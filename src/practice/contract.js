@@ -168,6 +168,11 @@
  */
 
 /**
+ * A source of the sound server the microphone may record from, as the shell lists it.
+ * @typedef {{ name: string, description: string, isDefault: boolean }} MicrophoneInput
+ */
+
+/**
  * @typedef {object} State
  * @property {'fr' | 'en'} language       the texts' language, chosen in the desktop shell
  * @property {DrillId} gameMode             the practice mode in use
@@ -183,6 +188,9 @@
  * @property {PlayArea} playArea
  * @property {number} presetId             0: none, or set by hand
  * @property {number} sensitivity          1 to 100
+ * @property {MicrophoneInput[]} microphoneInputs the inputs the shell lists, the default first
+ * @property {string} microphoneInput      the input chosen, '' for the sound server's default
+ * @property {boolean} quickDetection      option: "Détection rapide", a shorter tick and fewer ticks in a row
  * @property {boolean} staffAlone          option: the score game's question on the staff alone
  * @property {boolean} leftHanded          option: the neck mirrored left to right
  * @property {number} seriesLength         option: turns in a series, 10 or 20; 0 for a series without end
@@ -238,6 +246,8 @@
  *   | { type: 'toggleSound' } | { type: 'toggleMicro' }
  *   | { type: 'microphoneFailed', reason: string }
  *   | { type: 'setSensitivity', sensitivity: number }
+ *   | { type: 'listMicrophoneInputs', inputs: MicrophoneInput[] }
+ *   | { type: 'chooseMicrophoneInput', input: string } | { type: 'toggleQuickDetection' }
  *   | { type: 'replayNote', row: NoteRow } | { type: 'replayQuestion' }
  *   | { type: 'openHelp' } | { type: 'closeHelp' } | { type: 'escape' }
  *   | { type: 'toggleOptionsPanel' } | { type: 'closeOptions' }
@@ -278,10 +288,13 @@
  */
 
 /**
- * What the microphone's detector needs of the neck in use and of the
- * sensitivity: the frequencies it searches, in Hz, its window at 44.1 and
- * 48 kHz, in samples, and its level gate.
- * @typedef {{ frequencyLimits: { lowest: number, highest: number }, windowLength: number, rmsThreshold: number }} DetectorSettings
+ * What the microphone's detector needs of the neck in use, of the
+ * sensitivity and of the microphone's settings: the frequencies it searches,
+ * in Hz, its window at 44.1 and 48 kHz, in samples, its level gate, the input
+ * it records from ('' for the sound server's default) and its tick's period,
+ * in milliseconds.
+ * @typedef {{ frequencyLimits: { lowest: number, highest: number }, windowLength: number, rmsThreshold: number,
+ *   input: string, detectionInterval: number }} DetectorSettings
  */
 
 /**
@@ -298,7 +311,7 @@
  *   | { type: 'playTone', tone: 'target' | 'answer', midi: number }
  *   | { type: 'playGameSound', sound: string, delayMs: number } | { type: 'prepareGameSounds' }
  *   | { type: 'startMicrophone' | 'tuneDetector' } & DetectorSettings
- *   | { type: 'stopMicrophone' }
+ *   | { type: 'stopMicrophone' } | { type: 'useMicrophoneInput', input: string }
  *   | { type: 'alert', message: AlertMessage, values: object, language: 'fr' | 'en' }
  *   | { type: 'exportSession', rows: ExportRow[], language: 'fr' | 'en' }
  *   | { type: 'openSessionFile', language: 'fr' | 'en' }} Command

@@ -7,6 +7,7 @@ import { acceptNote, detectionTick } from '../pitch/detectionTick.js';
 import { EMPTY_METER, meterAppearance } from '../pitch/levelMeter.js';
 import { answerPosition, takesAnswers } from './answers.js';
 import { resumeOutput } from './commands.js';
+import { stableTicks } from './detector.js';
 import { drillOf } from './drills/registry.js';
 import { explore } from './drills/freeExploration.js';
 import { noteTable, stringCount } from './neck.js';
@@ -59,7 +60,7 @@ const hearsPositions = (state, at) =>
 // position inside the play area would, while the mode takes positions.
 export function hearNote(state, intent) {
   const { frequency, level } = intent;
-  const tick = detectionTick(state.detection, frequency);
+  const tick = detectionTick(state.detection, frequency, stableTicks(state));
   const heard = { ...state, detection: tick.detection, meter: meterAfter(state, tick, level) };
   if (tick.steadyPitch === null || !hearsPositions(state, intent.at)) return done(heard);
   const row = rowOfPitchInPlayArea(noteTable(state), tick.steadyPitch, state.playArea);

@@ -11,6 +11,7 @@ import { presetsFor } from './rules/presets.js';
 import { answerTimes } from './rules/answerTimes.js';
 import { totalPoints } from './rules/gameRules.js';
 import { noteKeys } from './rules/noteKeys.js';
+import { inputInUse } from './rules/microphoneInputs.js';
 import { panelsShown } from './rules/panels.js';
 import { firstShownTurn } from './rules/seriesOptions.js';
 import { answersElsewhere, positionOutcomes, sessionSummary } from './rules/sessionPicture.js';
@@ -179,6 +180,19 @@ function controlPanel(state, drill) {
   };
 }
 
+// The microphone's settings: its sensitivity and level, the inputs the shell lists with
+// the one in use, and the quick detection.
+function microSettings(state) {
+  return {
+    sensitivity: state.sensitivity,
+    meter: state.meter,
+    inputs: state.microphoneInputs,
+    input: inputInUse(state.microphoneInputs, state.microphoneInput),
+    quickDetection: state.quickDetection,
+    language: state.language,
+  };
+}
+
 /** @param {import('./contract.js').State} state */
 export function viewSlices(state) {
   const locked = inSeriesMode(state);
@@ -248,7 +262,7 @@ export function viewSlices(state) {
     endMessage: endMessage(state),
     endTimes: endTimes(state),
     bilan: bilan(state),
-    microSettings: { sensitivity: state.sensitivity, meter: state.meter },
+    microSettings: microSettings(state),
     helpPanel: { helpOpen: state.helpOpen, language: state.language },
     announcer: { announcement: announcement(state), notation: state.notation, language: state.language },
     pageLanguage: { language: state.language },

@@ -25,6 +25,7 @@ import {
   toggleNeckPanel,
 } from './neckChoice.js';
 import { clickPosition, hearNote, moveBoardFocus } from './positions.js';
+import { chooseMicrophoneInput, listMicrophoneInputs, toggleQuickDetection } from './microphoneInput.js';
 import { setMode } from './modes.js';
 import { closeOptions, setOption, toggleInterval, toggleOptionsPanel } from './options.js';
 import { done } from './outcome.js';
@@ -71,6 +72,9 @@ export const HANDLERS = Object.freeze({
   toggleMicro,
   microphoneFailed,
   setSensitivity,
+  listMicrophoneInputs,
+  chooseMicrophoneInput,
+  toggleQuickDetection,
   replayNote,
   replayQuestion,
   openHelp,

@@ -236,6 +236,10 @@ export const EN = Object.freeze({
   levelGood: 'Good level',
   levelMedium: 'Medium level',
   levelHigh: 'High level',
+  microphoneInput: 'Input',
+  defaultInput: (description) => `${description} (default)`,
+  defaultInputOnly: 'Default input',
+  quickDetection: 'Quick detection',
 
   userGuide: 'User Guide',
   closeGuide: 'Close the guide',

@@ -257,6 +257,12 @@ export const FR = Object.freeze({
   levelGood: 'Niveau bon',
   levelMedium: 'Niveau moyen',
   levelHigh: 'Niveau fort',
+  microphoneInput: 'Entrée',
+  // The sound server's default input, by the description the server gives it.
+  defaultInput: (description) => `${description} (par défaut)`,
+  // Where the server's default is not one of the inputs (a monitor, say).
+  defaultInputOnly: 'Entrée par défaut',
+  quickDetection: 'Détection rapide',
 
   // The help panel and the footer.
   userGuide: "Guide d'utilisation",

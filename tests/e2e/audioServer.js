@@ -22,6 +22,8 @@ import { runProgram as run } from './programs.js';
 const SCRIPT = path.join(path.dirname(fileURLToPath(import.meta.url)), 'audio-server.sh');
 const ROOM_SINK = 'toquelin_room';
 const MICROPHONE_SOURCE = 'toquelin_mic';
+const SECOND_ROOM = 'toquelin_room_b';
+const SECOND_INPUT = 'toquelin_line';
 const SAMPLE_RATE = 48000;
 // The format audio-server.sh gives its sinks and so the microphone.
 const SERVER_RATE = 44100;
@@ -69,15 +71,15 @@ async function startAudioServer() {
   }
   const synthesize = (name, soxEffects) => synthesizeAt(SAMPLE_RATE, 1, name, soxEffects);
 
-  const sourceIndex = async () =>
+  const sourceIndex = async (name) =>
     (await pactl('list', 'short', 'sources'))
       .split('\n')
       .map((line) => line.split('\t'))
-      .find((fields) => fields[1] === MICROPHONE_SOURCE)?.[0];
+      .find((fields) => fields[1] === name)?.[0];
 
-  // The capture streams recording from the microphone right now.
-  async function captureStreams() {
-    const source = await sourceIndex();
+  // The capture streams recording from the microphone (or another source) right now.
+  async function captureStreams(name = MICROPHONE_SOURCE) {
+    const source = await sourceIndex(name);
     return (await pactl('list', 'short', 'source-outputs'))
       .split('\n')
       .map((line) => line.split('\t'))
@@ -134,6 +136,24 @@ async function startAudioServer() {
           `source_name=${MICROPHONE_SOURCE}`,
         );
         await pactl('set-default-source', MICROPHONE_SOURCE);
+      };
+    },
+
+    // A second input, as an audio interface beside the microphone: a room of its own and
+    // its monitor remapped as a source with `description` (one word). Resolves with its source's name
+    // and the way to play into it.
+    async addInput(description) {
+      await pactl('load-module', 'module-null-sink', `sink_name=${SECOND_ROOM}`, `rate=${SERVER_RATE}`, 'channels=2');
+      await pactl(
+        'load-module',
+        'module-remap-source',
+        `master=${SECOND_ROOM}.monitor`,
+        `source_name=${SECOND_INPUT}`,
+        `source_properties=device.description=${description}`,
+      );
+      return {
+        name: SECOND_INPUT,
+        play: (file) => run('paplay', [`--device=${SECOND_ROOM}`, file], { env: clientEnv }),
       };
     },
 

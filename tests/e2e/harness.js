@@ -391,24 +391,37 @@ export async function screenSize(display) {
 // (not by number: process ids wrap around on a busy machine, and a later process can get a
 // smaller one).
 export async function webProcessesOf(appPid) {
-  // Read without awaiting each file: a scan of every process one await at a time
-  // takes hundreds of milliseconds on a busy machine, longer than a page takes
-  // to load, and a test that must catch the web process early would miss it.
+  // Read from the application's own list of children, each thread's, without awaiting
+  // each file: a test that must catch the web process before it has loaded its page has
+  // no time to lose, and a walk through every process takes longer the busier the machine.
   const found = [];
-  for (const name of readdirSync('/proc')) {
-    if (!/^\d+$/.test(name)) continue;
-    let stat;
-    try {
-      stat = readFileSync(`/proc/${name}/stat`, 'utf8');
-    } catch {
-      continue;
-    }
+  for (const child of childrenOf(appPid)) {
+    const stat = readOrEmpty(`/proc/${child}/stat`);
     const comm = stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')'));
-    // The fields after the name, from the state (field 3): the parent is field 4, the start
-    // time, in clock ticks since boot, field 22.
-    const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-    const parent = Number(fields[1]);
-    if (parent === appPid && comm.startsWith('WebKitWebProces')) found.push({ pid: Number(name), started: Number(fields[19]) });
+    // The fields after the name, from the state (field 3): the start time, in clock ticks
+    // since boot, is field 22.
+    const started = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[19]);
+    if (comm.startsWith('WebKitWebProces')) found.push({ pid: child, started });
   }
   return found.sort((a, b) => a.started - b.started || a.pid - b.pid).map(({ pid }) => pid);
+}
+
+// A process's children, as the kernel lists them for each of its threads.
+function childrenOf(pid) {
+  let tasks;
+  try {
+    tasks = readdirSync(`/proc/${pid}/task`);
+  } catch {
+    return [];
+  }
+  return tasks.flatMap((task) => readOrEmpty(`/proc/${pid}/task/${task}/children`).split(' ').filter(Boolean).map(Number));
+}
+
+// A file of /proc, or '' once its process has gone.
+function readOrEmpty(file) {
+  try {
+    return readFileSync(file, 'utf8');
+  } catch {
+    return '';
+  }
 }

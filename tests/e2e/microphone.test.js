@@ -10,7 +10,7 @@ import { audioServerForFile, withAudioServer } from './audioServer.js';
 import { sleep, waitFor, withApp } from './harness.js';
 import { TIMEOUT, clickControl } from './pageHelpers.js';
 import { openQuestion } from './scoreGameDriver.js';
-import { microphoneOn, untilCaptureDelivers, waitForEmptyMeter } from './microphoneDriver.js';
+import { B5, microphoneOn, untilCaptureDelivers, waitForEmptyMeter } from './microphoneDriver.js';
 
 const NO_DEVICE_MESSAGE = "Impossible d'accéder au microphone. Aucun microphone n'a été trouvé.";
 const NO_SERVER_MESSAGE = "Impossible d'accéder au microphone. Aucun serveur de son (PulseAudio ou PipeWire) ne répond.";
@@ -370,7 +370,7 @@ describe('no sound server, or one lost during a capture', () => {
     }, nowhere);
   });
 
-  test('the alert says so and the switch goes off; with no server a press says so; once it is back one press listens', TIMEOUT, async () => {
+  test('the alert says so and the switch goes off; with no server a press says so; once it is back the first press listens', TIMEOUT, async () => {
     await withAudioServer(async (server) => {
       await withMicrophoneApp(async (driver) => {
         // What the shell tells the page of the server, as the page's microphone hears it.
@@ -390,11 +390,52 @@ describe('no sound server, or one lost during a capture', () => {
         assert.deepEqual(switchAndPanels(await readPage(driver)), OFF);
 
         await restartServer();
-        // The shell tries to reach the server every second.
-        await waitFor(async () => (await soundServerSaid()).at(-1) === 'present', 'the server back', 5000);
+        // The first press once the server is back listens, before the shell's next attempt
+        // to reach it (every second) has told the page.
         await microphoneOn(driver, server);
         await server.play(await server.pluckedNote(A2));
         await waitFor(async () => (await readPage(driver)).header === 'A(2)', 'A2 heard after the return', CAPTURE_LATENCY_MS);
+        await waitFor(async () => (await soundServerSaid()).at(-1) === 'present', 'the server back', 5000);
+      }, server.env);
+    });
+  });
+});
+
+describe('the input chosen in the microphone settings', () => {
+  // The inputs the settings offer: each entry's value and text.
+  const listedInputs = (driver) =>
+    driver.executeScript(() =>
+      [...document.querySelectorAll('#microphoneInput option')].map((option) => [option.value, option.textContent]),
+    );
+
+  test('the inputs listed by description, the default first; the second one chosen is heard at once, the first no longer', TIMEOUT, async () => {
+    await withAudioServer(async (server) => {
+      const line = await server.addInput('Ligne');
+      await withMicrophoneApp(async (driver) => {
+        await microphoneOn(driver, server);
+        const inputs = await waitFor(async () => {
+          const listed = await listedInputs(driver);
+          return listed.length === 2 && listed;
+        }, 'the two inputs listed');
+        assert.equal(inputs[0][0], '', 'the default first');
+        assert.match(inputs[0][1], / \(par défaut\)$/);
+        assert.deepEqual(inputs[1], [line.name, 'Ligne']);
+
+        await driver.findElement({ css: `#microphoneInput option[value="${line.name}"]` }).click();
+        await waitFor(async () => (await server.captureStreams(line.name)).length === 1, 'the capture on the line');
+        assert.equal((await server.captureStreams()).length, 0, 'nothing records the microphone');
+        await waitFor(async () => {
+          await line.play(await server.pluckedNote(A2, { seconds: 0.8 }));
+          return (await readPage(driver)).header === 'A(2)';
+        }, 'A2 played into the line named', 15000);
+
+        // What the microphone hears now reaches nothing.
+        await clickControl(driver, 'modeLibre');
+        await waitForEmptyMeter(driver, 'the line silent');
+        await server.play(await server.steadyTone(B5, { seconds: 0.6, amplitude: 0.14 }));
+        await sleep(CAPTURE_LATENCY_MS);
+        const page = await readPage(driver);
+        assert.deepEqual([page.header, page.meterWidth], ['?', 0]);
       }, server.env);
     });
   });

@@ -10,7 +10,7 @@ const CAPTURE_START_MS = 5000;
 // Above every note of both instruments: the detector hears it and the meter moves, but it
 // answers nothing. A note that could answer would, if the capture broke it with a gap
 // under load, answer again after the tests have moved on.
-const B5 = 987.77;
+export const B5 = 987.77;
 
 const meterWidth = (driver) => driver.executeScript(() => parseFloat(document.getElementById('vuMeter').style.width));
 

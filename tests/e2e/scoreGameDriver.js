@@ -77,7 +77,12 @@ export async function waitForPage(driver) {
 // Installed once the page is up: every game sound asked for (file, volume, and
 // whether playback started), the score-game steps waiting (the only 100 ms and
 // 2000 ms timers of the page), and errors nobody caught.
-export function watchPage(driver) {
+export async function watchPage(driver) {
+  await installWatch(driver);
+  await waitFor(() => driver.executeScript(() => window.scoreGameWatch.referencesReady), 'the game sounds decoded by the watch');
+}
+
+function installWatch(driver) {
   return driver.executeScript(() => {
     const watch = { sounds: [], waitingSteps: new Set(), mostWaitingSteps: 0, errors: [] };
     window.scoreGameWatch = watch;
@@ -108,6 +113,26 @@ export function watchPage(driver) {
         return buffer;
       });
     };
+    // The page decodes its sounds once it has shown its first frame, often before this
+    // watch is installed: a buffer decoded before is told by its samples, against each
+    // file decoded here the same way, with the same decoder.
+    const references = [];
+    const samplesOf = (buffer) => {
+      const data = buffer.getChannelData(0);
+      return Array.from({ length: 64 }, (_, i) => data[Math.floor((i * data.length) / 64)]);
+    };
+    const sameSound = (a, b) =>
+      a.length === b.length &&
+      a.numberOfChannels === b.numberOfChannels &&
+      samplesOf(a).every((sample, i) => sample === samplesOf(b)[i]);
+    watch.referencesReady = false;
+    Promise.all(
+      ['good.mp3', 'octav.mp3', 'false.mp3', 'coda.mp3'].map(async (file) => {
+        const bytes = await (await realFetch(`media/${file}`)).arrayBuffer();
+        references.push({ file, buffer: await realDecode.call(new OfflineAudioContext(1, 1, 44100), bytes) });
+      }),
+    ).then(() => (watch.referencesReady = true));
+    const fileOf = (buffer) => fileOfBuffer.get(buffer) ?? references.find((each) => sameSound(each.buffer, buffer))?.file;
     const destinations = new WeakMap();
     const realConnect = AudioNode.prototype.connect;
     AudioBufferSourceNode.prototype.connect = function connect(destination, ...rest) {
@@ -120,7 +145,7 @@ export function watchPage(driver) {
     AudioBufferSourceNode.prototype.start = function start(...args) {
       if (!bufferNumbers.has(this.buffer)) bufferNumbers.set(this.buffer, buffers++);
       const entry = {
-        file: fileOfBuffer.get(this.buffer),
+        file: fileOf(this.buffer),
         // A gain is stored in single precision: 0.2 reads back as 0.20000000298.
         volume: Number(destinations.get(this)?.gain?.value.toFixed(6)),
         outcome: 'asked',

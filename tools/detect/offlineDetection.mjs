@@ -1,13 +1,14 @@
 // Replays the microphone's detection ticks over a recording: every 60 ms of
-// audio, the most recent window (silence before the start, as in a fresh
-// analyser) goes through the detector and the detection tick, and a steady
+// audio (every tick of "Détection rapide" with `quick`), the most recent
+// window (silence before the start, as in a fresh analyser) goes through the
+// detector and the detection tick, and a steady
 // pitch answers where it would in free exploration: its first position
 // inside the play area. The samples come in blocks and only the latest
 // window is kept.
 
 import { INITIAL_DETECTION, acceptNote, detectionTick } from '../../src/pitch/detectionTick.js';
 import {
-  DETECTION_INTERVAL,
+  detectionPace,
   frequencyLimitsOf,
   windowLengthAtRate,
   windowLengthOf,
@@ -16,9 +17,10 @@ import { createPitchDetector } from '../../src/pitch/yinDetector.js';
 import { noteTableOf } from '../../src/music/noteTables.js';
 import { rowOfPitchInPlayArea } from '../../src/practice/rules/gameRules.js';
 
-// The capture's window for `neck` ({ instrument, tuning, capo }) at `sampleRate`.
-export function offlineWindowLength(neck, sampleRate) {
-  return windowLengthAtRate(windowLengthOf(neck), sampleRate);
+// The capture's window for `neck` ({ instrument, tuning, capo }) at
+// `sampleRate`, with or without the quick detection.
+export function offlineWindowLength(neck, sampleRate, quick = false) {
+  return windowLengthAtRate(windowLengthOf(neck, quick), sampleRate);
 }
 
 // The latest `length` samples, kept in a ring; zeros until filled.
@@ -53,12 +55,14 @@ function createRecentSamples(length) {
 
 // `blocks` yields the recording's samples in order as Float32Arrays, and
 // `frameCount` is their total. `settings`: neck, playArea (the four slider
-// values) and rmsThreshold. Yields one record per tick: time in
-// seconds, the detector's frequency, and what the tick made of it (`route`
-// the position answered).
+// values), rmsThreshold, and quick (the pace and window of "Détection
+// rapide"), or pace ({ interval, stableTicks, windowLength }) to try another.
+// Yields one record per tick: time in seconds, the detector's frequency, and
+// what the tick made of it (`route` the position answered).
 export function* runOfflineDetection(blocks, frameCount, sampleRate, settings) {
-  const { neck, playArea, rmsThreshold } = settings;
-  const windowLength = offlineWindowLength(neck, sampleRate);
+  const { neck, playArea, rmsThreshold, quick = false } = settings;
+  const pace = settings.pace ?? detectionPace(neck, quick);
+  const windowLength = settings.pace?.windowLength ?? offlineWindowLength(neck, sampleRate, quick);
   const limits = frequencyLimitsOf(neck);
   const table = noteTableOf(neck);
   const detector = createPitchDetector();
@@ -67,7 +71,7 @@ export function* runOfflineDetection(blocks, frameCount, sampleRate, settings) {
   const window = new Float32Array(windowLength);
   const duration = frameCount / sampleRate;
   let tick = 1;
-  const timeOf = (each) => (each * DETECTION_INTERVAL) / 1000;
+  const timeOf = (each) => (each * pace.interval) / 1000;
   for (const block of blocks) {
     let used = 0;
     while (timeOf(tick) <= duration) {
@@ -79,7 +83,7 @@ export function* runOfflineDetection(blocks, frameCount, sampleRate, settings) {
       if (recent.count < end) break;
       recent.copyInto(window);
       const detected = detector.detectPitch(window, sampleRate, limits, rmsThreshold);
-      const outcome = detectionTick(detection, detected);
+      const outcome = detectionTick(detection, detected, pace.stableTicks);
       detection = outcome.detection;
       const row = outcome.steadyPitch === null ? null : rowOfPitchInPlayArea(table, outcome.steadyPitch, playArea);
       if (row) detection = acceptNote(detection, outcome.steadyPitch);

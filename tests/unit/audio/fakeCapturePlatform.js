@@ -100,10 +100,15 @@ class FakeCaptureContext {
 
 // `requests` holds one entry per microphone request, answered by the test
 // with `grant(stream)` or `refuse(error)`.
-export function createFakePlatform({ sampleRate = 48000, instrument = 'guitare' } = {}) {
+export function createFakePlatform({ sampleRate = 48000, instrument = 'guitare', captureHandler = null } = {}) {
   const platform = {
+    captureHandler,
     sampleRate,
     instrument,
+    // The window the update gives: the instrument's at the start.
+    windowSamples: instrument === 'basse' ? 4096 : 2048,
+    detectionIntervalMs: 60,
+    chosenInput: '',
     failSourceNode: false,
     failContext: false,
     events: [],
@@ -139,7 +144,9 @@ export function createFakePlatform({ sampleRate = 48000, instrument = 'guitare' 
     },
     log: (...parts) => platform.events.push(parts.join(' ')),
     logError: (...parts) => platform.events.push(parts),
-    windowLength: () => (platform.instrument === 'basse' ? 4096 : 2048),
+    windowLength: () => platform.windowSamples,
+    input: () => platform.chosenInput,
+    detectionInterval: () => platform.detectionIntervalMs,
     tick: (analyser, rate) => platform.ticks.push({ analyser, rate }),
     failed: ({ reason, sampleRate }) =>
       platform.events.push(['failed', reason, sampleRate].filter((part) => part !== undefined).join(' ')),
@@ -148,10 +155,17 @@ export function createFakePlatform({ sampleRate = 48000, instrument = 'guitare' 
     onSoundServer(listener) {
       platform.soundServerListener = listener;
     },
+    // The inputs the shell lists reach the listener registered here.
+    inputsListener: null,
+    onMicrophoneInputs(listener) {
+      platform.inputsListener = listener;
+    },
 
-    // Runs every repeating timer once, as a period going by would.
-    runTimers() {
+    // Runs every repeating timer once, as a period going by would, and lets each tick
+    // read its window.
+    async runTimers() {
       for (const { callback } of [...platform.timers.values()]) callback();
+      await settle();
     },
     lastRequest: () => platform.requests.at(-1),
   };
@@ -160,3 +174,67 @@ export function createFakePlatform({ sampleRate = 48000, instrument = 'guitare' 
 
 // Lets the awaited platform answer reach the capture.
 export const settle = () => new Promise((resolve) => setImmediate(resolve));
+
+// A stand-in for the shell's capture (window.webkit.messageHandlers.microphoneCapture):
+// every message is recorded, read from its JSON text; an open waits until the test answers it with `grant()` or
+// `refuse(reason)`, or a close or another open overtakes it; a read answers with every
+// sample of each channel at its level in `levels`, or as the test says in `readAnswer`.
+export function createFakeShell({ sampleRate = 44100 } = {}) {
+  const shell = {
+    messages: [],
+    opens: [],
+    levels: [0, 0],
+    readAnswer: null,
+    listening: false,
+    // The page posts each message as its JSON text, as it posts to the shell's other handlers.
+    postMessage(text) {
+      if (typeof text !== 'string') throw new TypeError('a message to the shell is its JSON text');
+      const message = JSON.parse(text);
+      shell.messages.push(message);
+      if (message.kind === 'open') return shell.open();
+      if (message.kind === 'read') return Promise.resolve(shell.readAnswer ?? shell.samples(message.frames));
+      if (message.kind === 'close') {
+        shell.settlePending();
+        shell.listening = false;
+      }
+      return Promise.resolve({ outcome: message.kind === 'input' ? 'moved' : 'closed' });
+    },
+    open() {
+      shell.settlePending();
+      return new Promise((resolve) => {
+        shell.opens.push({
+          settled: false,
+          grant(rate = sampleRate) {
+            this.settled = true;
+            shell.listening = true;
+            resolve({ outcome: 'listening', sampleRate: String(rate), channels: '2', input: 'toquelin_mic' });
+          },
+          refuse(reason) {
+            this.settled = true;
+            resolve({ outcome: 'failed', reason });
+          },
+          overtake() {
+            this.settled = true;
+            resolve({ outcome: 'closed' });
+          },
+        });
+      });
+    },
+    settlePending() {
+      for (const open of shell.opens) if (!open.settled) open.overtake();
+    },
+    samples(frames) {
+      const planar = new Float32Array(frames * shell.levels.length);
+      shell.levels.forEach((level, channel) => planar.fill(level, channel * frames, (channel + 1) * frames));
+      return {
+        outcome: 'samples',
+        sampleRate: String(sampleRate),
+        channels: String(shell.levels.length),
+        samples: Buffer.from(planar.buffer).toString('base64'),
+      };
+    },
+    lastOpen: () => shell.opens.at(-1),
+    kinds: () => shell.messages.map((message) => message.kind),
+  };
+  return shell;
+}

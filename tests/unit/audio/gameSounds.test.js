@@ -9,6 +9,11 @@ let fetchedPaths;
 let fetchOutcome;
 let errors;
 let sounds;
+// The context that decodes and plays nothing.
+let decoder;
+let decodersMade;
+// What the page runs once its first frame is shown.
+let firstFrameShown;
 
 const MP3_RESPONSE = (path) => ({ ok: true, arrayBuffer: async () => `bytes of ${path}` });
 
@@ -30,12 +35,19 @@ beforeEach(() => {
   fetchOutcome = MP3_RESPONSE;
   errors = [];
   FakeAudioContext.created = [];
+  decoder = { decoded: [], decodeAnswer: null, decodeAudioData: FakeAudioContext.prototype.decodeAudioData };
+  decodersMade = 0;
   sounds = createGameSounds({
+    createDecodingContext: () => {
+      decodersMade += 1;
+      return decoder;
+    },
     fetch: (path) => {
       fetchedPaths.push(path);
       return Promise.resolve(fetchOutcome(path));
     },
     createAudioContext: (options) => new FakeAudioContext(options),
+    afterFirstFrame: (run) => (firstFrameShown = run),
     logError: (...parts) => errors.push(parts),
   });
 });
@@ -52,8 +64,21 @@ describe('the game sounds made ready', () => {
     assert.deepEqual(volume.outputs, [context().destination]);
     const files = ['media/good.mp3', 'media/octav.mp3', 'media/false.mp3', 'media/coda.mp3'];
     assert.deepEqual(fetchedPaths, files);
-    assert.deepEqual(context().decoded, files.map((path) => `bytes of ${path}`));
+    assert.deepEqual(decoder.decoded, files.map((path) => `bytes of ${path}`));
     assert.equal(startCount(), 0, 'nothing plays');
+  });
+
+  it('decoded after the first frame with no output made, so the first press makes only the output', async () => {
+    firstFrameShown();
+    await settle();
+    assert.equal(FakeAudioContext.created.length, 0, 'nothing that plays, no output opened');
+    assert.equal(decoder.decoded.length, 4);
+    sounds.prepareGameSounds();
+    await play('good.mp3');
+    assert.equal(decodersMade, 1);
+    assert.equal(decoder.decoded.length, 4, 'nothing decoded twice');
+    assert.equal(FakeAudioContext.created.length, 1);
+    assert.equal(startCount(), 1);
   });
 
   it('on demand when a sound comes first', async () => {
@@ -78,7 +103,7 @@ describe('a game sound', () => {
   it('keeps the time of the call while its file is still being decoded', async () => {
     sounds.prepareGameSounds();
     let finishDecoding;
-    context().decodeAnswer = (bytes) =>
+    decoder.decodeAnswer = (bytes) =>
       bytes.endsWith('false.mp3')
         ? new Promise((resolve) => (finishDecoding = () => resolve(decodedBuffer(bytes))))
         : Promise.resolve(decodedBuffer(bytes));
@@ -142,9 +167,9 @@ describe('a game sound', () => {
       name: 'a file that cannot be decoded',
       prepareFailing() {
         sounds.prepareGameSounds();
-        context().decodeAnswer = () => Promise.reject(new Error('EncodingError'));
+        decoder.decodeAnswer = () => Promise.reject(new Error('EncodingError'));
       },
-      mend: () => (context().decodeAnswer = null),
+      mend: () => (decoder.decodeAnswer = null),
     },
   ];
   for (const { name, prepareFailing, mend } of FAILURES) {

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { createMicrophone } from '../../../src/audio/microphone.js';
 import { viewSlices } from '../../../src/practice/slices.js';
 import { createSession, describeCommand } from '../practice/session.js';
-import { FakeStream, createFakePlatform, settle } from './fakeCapturePlatform.js';
+import { FakeStream, createFakePlatform, createFakeShell, settle } from './fakeCapturePlatform.js';
 
 const RATE = 48000;
 
@@ -34,7 +34,7 @@ describe('a steady note through the live ticks', () => {
     const { session, platform } = await listening(110);
     const namedAfterTick = [];
     for (let tick = 1; tick <= 6; tick++) {
-      platform.runTimers();
+      await platform.runTimers();
       namedAfterTick.push(session.state.currentNote && `${session.state.currentNote.string}/${session.state.currentNote.fret}`);
     }
     assert.deepEqual(namedAfterTick, [null, null, null, '6/5', '6/5', '6/5']);
@@ -43,12 +43,12 @@ describe('a steady note through the live ticks', () => {
 
   it('follows the sensitivity and the instrument the update gives it', async () => {
     const { session, platform, microphone } = await listening(110, 0.1);
-    platform.runTimers();
+    await platform.runTimers();
     assert.equal(session.state.detection.lastDetectedNote, 'A2');
     // Sensitivity 1 gates 0.099: the note at RMS 0.07 is no longer analysed.
     const { commands } = session.send({ type: 'setSensitivity', sensitivity: 1 });
     for (const command of commands) microphone[command.type](command);
-    platform.runTimers();
+    await platform.runTimers();
     assert.equal(session.state.detection.lastDetectedNote, null);
   });
 });
@@ -59,12 +59,12 @@ describe('a neck chosen while the microphone listens', () => {
     const { session, platform, microphone } = await listening(B0);
     const { analysers } = platform.contexts[0];
     const heardAt = () => session.state.currentNote && `${session.state.currentNote.string}/${session.state.currentNote.fret}`;
-    for (let tick = 0; tick < 4; tick++) platform.runTimers();
+    for (let tick = 0; tick < 4; tick++) await platform.runTimers();
     assert.equal(heardAt(), null, 'below the guitar');
     const { commands } = session.send({ type: 'chooseInstrument', instrument: 'basse5' });
     for (const command of commands) microphone[command.type](command);
     assert.deepEqual(analysers.map((analyser) => analyser.fftSize), [4096, 4096]);
-    for (let tick = 0; tick < 4; tick++) platform.runTimers();
+    for (let tick = 0; tick < 4; tick++) await platform.runTimers();
     assert.equal(heardAt(), '5/0');
   });
 });
@@ -123,8 +123,8 @@ describe('a start that fails', () => {
 describe('the sound server lost during a capture', () => {
   it('in free exploration: the alert says so, the switch and panels go back to off, the octave filter forgets', async () => {
     const { session, platform } = await listening(110);
-    platform.runTimers();
-    platform.runTimers();
+    await platform.runTimers();
+    await platform.runTimers();
     const listeningPanels = viewSlices(session.state).controlPanel.panels;
     assert.equal(session.state.detection.frequencyHistory.length, 1);
 
@@ -140,5 +140,32 @@ describe('the sound server lost during a capture', () => {
     assert.notDeepEqual(offPanels, listeningPanels);
     assert.deepEqual(offPanels, viewSlices(createSession().state).controlPanel.panels, 'as at launch, switch off');
     assert.equal(platform.timers.size, 0, 'no tick runs');
+  });
+});
+
+describe("the shell's inputs", () => {
+  it('reach the state as the shell lists them, and a choice moves the capture the shell records with', async () => {
+    const session = createSession();
+    const shell = createFakeShell();
+    const platform = createFakePlatform({ captureHandler: shell });
+    const microphone = createMicrophone({ ...platform, dispatch: (intent) => session.send(intent) });
+    const inputs = [
+      { name: 'builtin', description: 'Audio interne', isDefault: true },
+      { name: 'usb', description: 'Scarlett 2i2', isDefault: false },
+    ];
+    platform.inputsListener(inputs);
+    assert.deepEqual(session.state.microphoneInputs, inputs);
+
+    const run = (outcome) => outcome.commands.forEach((command) => microphone[command.type](command));
+    run(session.send({ type: 'toggleMicro' }));
+    await settle();
+    shell.lastOpen().grant();
+    await settle();
+    run(session.send({ type: 'chooseMicrophoneInput', input: 'usb' }));
+    await settle();
+    assert.deepEqual(shell.messages, [
+      { kind: 'open', input: '' },
+      { kind: 'input', input: 'usb' },
+    ]);
   });
 });

@@ -55,7 +55,7 @@ describe('starting the microphone', () => {
       assert.deepEqual([...platform.timers.values()].map((timer) => timer.ms), [60]);
       assert.ok(platform.events.includes('Microphone activé'));
 
-      platform.runTimers();
+      await platform.runTimers();
       assert.equal(platform.ticks.length, 1);
       assert.equal(platform.ticks[0].rate, 44100);
       assert.equal(platform.ticks[0].analyser.fftSize, windowLength);
@@ -94,7 +94,7 @@ describe('starting the microphone', () => {
     const capture = setUp({ instrument: 'guitare' });
     await listen(capture);
     capture.platform.instrument = 'basse';
-    capture.platform.runTimers();
+    await capture.platform.runTimers();
     assert.equal(capture.platform.ticks[0].analyser.fftSize, 2048);
   });
 
@@ -144,6 +144,7 @@ describe('stopping the microphone', () => {
     assert.ok(stream.released, 'every track stopped');
     assert.equal(platform.timers.size, 0);
     dueTick.callback();
+    await settle();
     assert.deepEqual(platform.ticks, [], 'a tick already due does nothing');
   });
 
@@ -167,7 +168,7 @@ describe('stopping the microphone', () => {
     await listen(capture);
     assert.equal(capture.platform.contexts.length, 2);
     assert.equal(capture.platform.timers.size, 1);
-    capture.platform.runTimers();
+    await capture.platform.runTimers();
     assert.ok(readsChannelsOf(capture.platform.ticks[0].analyser, capture.platform.contexts[1]));
   });
 });
@@ -401,7 +402,7 @@ describe('switching off while a start still waits for the platform', () => {
       assert.ok(streams.first.released);
       assert.ok(!streams.second.released);
       assert.equal(platform.timers.size, 1);
-      platform.runTimers();
+      await platform.runTimers();
       assert.equal(platform.ticks.length, 1);
       assert.ok(readsChannelsOf(platform.ticks[0].analyser, platform.contexts[1]));
       assert.equal(platform.contexts[0].state, 'closed');

@@ -1,6 +1,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync, readFileSync } from 'node:fs';
+import { CATALOGS } from '../../../src/texts/catalog.js';
 
 const SRC_DIR = new URL('../../../src/', import.meta.url);
 const HELP_HTML = readFileSync(new URL('help.html', SRC_DIR), 'utf8');
@@ -399,6 +400,19 @@ test('states the program\'s ranges, penalties and sensitivity in English too', (
     [/Unless you ask for an export, Toquelin writes nothing/, 'nothing written without an export'],
   ];
   for (const [pattern, fact] of FACTS) assert.ok(pattern.test(text), fact);
+});
+
+// The guide names a control as the page labels it, in the page's own language: a label
+// renamed in a catalog and not in its guide leaves the reader looking for a word the page
+// does not show.
+test('names the microphone settings as the page labels them, in each language', () => {
+  for (const [name, html, texts] of [['help.html', HELP_HTML, CATALOGS.fr], ['help-en.html', ENGLISH_HTML, CATALOGS.en]]) {
+    const text = readText(html);
+    const bold = [...bodyOf(html).matchAll(/<strong>([^<]*)<\/strong>/g)].map((match) => match[1]);
+    for (const label of [texts.microphoneInput, texts.quickDetection]) assert.ok(bold.includes(label), `${name}: ${label}`);
+    const mark = texts.defaultInput('').trim();
+    assert.ok(text.includes(mark), `${name}: ${mark}`);
+  }
 });
 
 test('follows English typography: no space before : ; ! ?, French quotation marks nowhere', () => {

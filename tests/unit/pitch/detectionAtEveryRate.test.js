@@ -39,9 +39,10 @@ function notesOf(table) {
   return [...firstRows.values()];
 }
 
-function routesOf(samples, rate, instrument, strings) {
+function routesOf(samples, rate, instrument, strings, quick = false) {
   const settings = {
     neck: standardNeck(instrument),
+    quick,
     rmsThreshold: LAUNCH_THRESHOLD,
     playArea: { strings: { low: 1, high: strings }, frets: { low: 0, high: 18 } },
   };
@@ -66,6 +67,24 @@ describe('every note of both instruments, plucked once, at each accepted rate', 
           const samples = pluckedNote(pitchToFrequency(row.pitchName), rate, PLUCK_SECONDS);
           const expected = `${row.pitchName} string ${row.string} fret ${row.fret}`;
           const routes = routesOf(samples, rate, instrument, strings);
+          if (routes.length !== 1 || routes[0] !== expected) wrong.push(`${row.pitchName}: ${routes.join(', ') || 'nothing'}`);
+        }
+        assert.deepEqual(wrong, [], `${rate} Hz, ${instrument}`);
+      });
+    }
+  }
+});
+
+describe('"Détection rapide": every note of both instruments, plucked once, at the usual rates', () => {
+  for (const rate of [44100, 48000]) {
+    for (const { instrument, table, strings } of INSTRUMENTS) {
+      it(`${rate} Hz, ${instrument}: a 2048-sample window routes each note to its place, once`, () => {
+        assert.equal(offlineWindowLength(standardNeck(instrument), rate, true), 2048);
+        const wrong = [];
+        for (const row of notesOf(table)) {
+          const samples = pluckedNote(pitchToFrequency(row.pitchName), rate, PLUCK_SECONDS);
+          const expected = `${row.pitchName} string ${row.string} fret ${row.fret}`;
+          const routes = routesOf(samples, rate, instrument, strings, true);
           if (routes.length !== 1 || routes[0] !== expected) wrong.push(`${row.pitchName}: ${routes.join(', ') || 'nothing'}`);
         }
         assert.deepEqual(wrong, [], `${rate} Hz, ${instrument}`);

@@ -20,14 +20,16 @@ const LAUNCH_THRESHOLD = 0.0505;
 const RATES = [16000, 22050, 44100, 48000, 96000, 192000];
 
 // The window at 44.1 and 48 kHz; it scales with the rate as the default necks' do.
+// With "Détection rapide", the basses that go under D1 keep their own window.
 const NECKS = [
-  { neck: standardNeck('guitare7'), window: 2048 },
-  { neck: standardNeck('basse5'), window: 4096 },
-  { neck: standardNeck('basse6'), window: 4096 },
-  { neck: standardNeck('ukulele'), window: 2048 },
-  { neck: { instrument: 'ukulele', tuning: 'G3 C4 E4 A4', capo: 0 }, window: 2048 },
-  { neck: { instrument: 'basse5', tuning: 'G0 E1 A1 D2 G2', capo: 0 }, window: 4096 },
-  { neck: { instrument: 'ukulele', tuning: 'G4 C4 E4 B4', capo: 0 }, window: 2048 },
+  { neck: standardNeck('guitare7'), window: 2048, quickWindow: 2048 },
+  { neck: standardNeck('basse5'), window: 4096, quickWindow: 4096 },
+  { neck: standardNeck('basse6'), window: 4096, quickWindow: 4096 },
+  { neck: standardNeck('ukulele'), window: 2048, quickWindow: 2048 },
+  { neck: { instrument: 'ukulele', tuning: 'G3 C4 E4 A4', capo: 0 }, window: 2048, quickWindow: 2048 },
+  { neck: { instrument: 'basse5', tuning: 'G0 E1 A1 D2 G2', capo: 0 }, window: 4096, quickWindow: 4096 },
+  { neck: { instrument: 'ukulele', tuning: 'G4 C4 E4 B4', capo: 0 }, window: 2048, quickWindow: 2048 },
+  { neck: { instrument: 'basse', tuning: 'D1 A1 D2 G2', capo: 0 }, window: 4096, quickWindow: 2048 },
 ];
 
 function notesOf(table) {
@@ -36,9 +38,10 @@ function notesOf(table) {
   return [...firstRows.values()];
 }
 
-function routesOf(samples, rate, neck) {
+function routesOf(samples, rate, neck, quick = false) {
   const settings = {
     neck,
+    quick,
     rmsThreshold: LAUNCH_THRESHOLD,
     playArea: { strings: { low: 1, high: 7 }, frets: { low: 0, high: 18 } },
   };
@@ -60,6 +63,24 @@ describe('every note of the other necks, plucked once, at each accepted rate', (
           const samples = pluckedNote(pitchToFrequency(row.pitchName), rate, PLUCK_SECONDS);
           const expected = `${row.pitchName} string ${row.string} fret ${row.fret}`;
           const routes = routesOf(samples, rate, neck);
+          if (routes.length !== 1 || routes[0] !== expected) wrong.push(`${row.pitchName}: ${routes.join(', ') || 'nothing'}`);
+        }
+        assert.deepEqual(wrong, [], `${rate} Hz, ${neck.instrument} ${neck.tuning}`);
+      });
+    }
+  }
+});
+
+describe('"Détection rapide": every note of the other necks, plucked once, at the usual rates', () => {
+  for (const rate of [44100, 48000]) {
+    for (const { neck, quickWindow } of NECKS) {
+      it(`${rate} Hz, ${neck.instrument} ${neck.tuning}: a ${quickWindow}-sample window routes each note to its place`, () => {
+        assert.equal(offlineWindowLength(neck, rate, true), quickWindow);
+        const wrong = [];
+        for (const row of notesOf(noteTableOf(neck))) {
+          const samples = pluckedNote(pitchToFrequency(row.pitchName), rate, PLUCK_SECONDS);
+          const expected = `${row.pitchName} string ${row.string} fret ${row.fret}`;
+          const routes = routesOf(samples, rate, neck, true);
           if (routes.length !== 1 || routes[0] !== expected) wrong.push(`${row.pitchName}: ${routes.join(', ') || 'nothing'}`);
         }
         assert.deepEqual(wrong, [], `${rate} Hz, ${neck.instrument} ${neck.tuning}`);

@@ -2,6 +2,9 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   FREQUENCY_LIMITS,
+  QUICK_DETECTION,
+  QUICK_LOW_NECK_DETECTION,
+  detectionPace,
   frequencyLimitsOf,
   periodBounds,
   windowLengthAtRate,
@@ -78,4 +81,26 @@ test('the window scales with the rate as the default necks do', () => {
     [192000, 16384],
   ];
   for (const [rate, length] of cases) assert.equal(windowLengthAtRate(windowLengthOf(fiveStrings), rate), length, `${rate} Hz`);
+});
+
+test('"Détection rapide": the guitar\'s window and 40 ms × 2 down to D1, a lower neck its own window and 60 ms × 3', () => {
+  const quick = [
+    [neck('guitare', 'E2 A2 D3 G3 B3 E4'), 2048, QUICK_DETECTION],
+    [neck('guitare7', 'A1 E2 A2 D3 G3 B3 E4'), 2048, QUICK_DETECTION],
+    [neck('ukulele', 'G3 C4 E4 A4'), 2048, QUICK_DETECTION],
+    [neck('basse', 'E1 A1 D2 G2'), 2048, QUICK_DETECTION],
+    [neck('basse', 'D1 A1 D2 G2'), 2048, QUICK_DETECTION],
+    // A capo leaves the open strings, and so the window, as they are.
+    [neck('basse', 'D1 A1 D2 G2', 5), 2048, QUICK_DETECTION],
+    [neck('basse', 'C#1 A1 D2 G2'), 4096, QUICK_LOW_NECK_DETECTION],
+    [neck('basse5', 'B0 E1 A1 D2 G2'), 4096, QUICK_LOW_NECK_DETECTION],
+    [neck('basse6', 'A0 E1 A1 D2 G2 C3'), 4096, QUICK_LOW_NECK_DETECTION],
+    [neck('basse5', 'G0 E1 A1 D2 G2'), 4096, QUICK_LOW_NECK_DETECTION],
+  ];
+  for (const [at, window, pace] of quick) {
+    const where = `${at.instrument} ${at.tuning} capo ${at.capo}`;
+    assert.equal(windowLengthOf(at, true), window, where);
+    assert.deepEqual(detectionPace(at, true), pace, where);
+    assert.deepEqual(detectionPace(at, false), { interval: 60, stableTicks: 4 }, where);
+  }
 });

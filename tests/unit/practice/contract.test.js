@@ -35,7 +35,12 @@ function pageEffects() {
   return {
     ...createTimers({ setTimeout: () => 0, clearTimeout: () => {}, dispatch }),
     ...createTones({ createAudioContext: () => ({}), logError }),
-    ...createGameSounds({ fetch: () => Promise.reject(new Error('offline')), createAudioContext: () => ({}), logError }),
+    ...createGameSounds({
+      fetch: () => Promise.reject(new Error('offline')),
+      createAudioContext: () => ({}),
+      afterFirstFrame: () => {},
+      logError,
+    }),
     ...createMicrophone({ ...createFakePlatform(), dispatch, onSoundServer: () => {} }),
     ...createSessionExport({ webkit: undefined, dispatch, logError }),
     ...createSessionFile({ webkit: undefined, dispatch, logError }),

@@ -308,6 +308,8 @@ describe('the detector told of each neck', () => {
       frequencyLimits: FREQUENCY_LIMITS.guitare,
       windowLength: 2048,
       rmsThreshold: start.rmsThreshold,
+      input: '',
+      detectionInterval: 60,
     });
     assert.ok(tuned({ type: 'chooseTuning', tuning: DROP_D }).frequencyLimits.lowest < FREQUENCY_LIMITS.guitare.lowest);
     assert.equal(tuned({ type: 'setSensitivity', sensitivity: 80 }).frequencyLimits.lowest, tuned({ type: 'setCapo', capo: 1 }).frequencyLimits.lowest);

@@ -1,7 +1,7 @@
 // States of a session that, between them, bring every text of the page on screen: the
 // launch, free exploration, each drill's question and answers, a countdown run out, the end
 // of a series, the options, the instrument panel, the capo, the Bilan with answers on other
-// necks and its export, the help and the microphone panel.
+// necks and its export, the help and the microphone panel with its inputs.
 // Each is reached through the update from the launch with a seeded source and a fake clock.
 import { DRILLS } from '../../../src/practice/drills/registry.js';
 import { noteTable } from '../../../src/practice/neck.js';
@@ -191,6 +191,19 @@ export const SCENARIOS = Object.freeze({
     session.send({ type: 'setInstrument', instrument: 'basse' });
     session.send({ type: 'setView', viewMode: 'objectif' });
     session.send({ type: 'toggleMicro' });
+  },
+  // The inputs' descriptions are the sound server's own, the same in either language.
+  'microphone settings: two inputs, the second chosen, quick detection on': (session) => {
+    session.send({ type: 'toggleMicro' });
+    session.send({
+      type: 'listMicrophoneInputs',
+      inputs: [
+        { name: 'alsa_input.pci-0000_00_1f.3.analog-stereo', description: 'Built-in Audio Analog Stereo', isDefault: true },
+        { name: 'alsa_input.usb-Focusrite_Scarlett_2i2', description: 'Scarlett 2i2 USB', isDefault: false },
+      ],
+    });
+    session.send({ type: 'chooseMicrophoneInput', input: 'alsa_input.usb-Focusrite_Scarlett_2i2' });
+    session.send({ type: 'toggleQuickDetection' });
   },
 });
 
