@@ -20,28 +20,52 @@ const round = (value) => Math.round(value * 10) / 10;
 const label = (x, y, text, colour = LABEL_COLOUR) =>
   `<text class="plot-label" x="${x}" y="${y}" text-anchor="end" fill="${colour}">${text}</text>`;
 
-// `points`: { milliseconds, outcome } in session order.
-export function timePlotSvg(points) {
-  const longest = Math.max(...points.map((point) => point.milliseconds));
-  const topSeconds = Math.min(MOST_TOP_SECONDS, Math.max(LEAST_TOP_SECONDS, Math.ceil(longest / 1000)));
-  const plotWidth = WIDTH - MARGIN.left - MARGIN.right;
+// The vertical scale for times up to `longestMs`: its top in seconds and
+// the height of a time.
+export function timeScale(longestMs) {
+  const topSeconds = Math.min(MOST_TOP_SECONDS, Math.max(LEAST_TOP_SECONDS, Math.ceil(longestMs / 1000)));
   const plotHeight = HEIGHT - MARGIN.top - MARGIN.bottom;
   const y = (ms) => round(MARGIN.top + plotHeight * (1 - Math.min(ms, topSeconds * 1000) / (topSeconds * 1000)));
-  const step = points.length > 1 ? plotWidth / (points.length - 1) : 0;
-  const x = (index) => round(MARGIN.left + (points.length > 1 ? index * step : plotWidth / 2));
-  const radius = points.length > 60 ? 2.5 : 5;
+  return { topSeconds, y };
+}
 
+// `count` places along the time axis, evenly spread, one alone in the middle.
+export function placesAlong(count) {
+  const plotWidth = WIDTH - MARGIN.left - MARGIN.right;
+  const step = count > 1 ? plotWidth / (count - 1) : 0;
+  return (index) => round(MARGIN.left + (count > 1 ? index * step : plotWidth / 2));
+}
+
+// The axes with their captions and the two goals, on `scale`.
+function frameSvg({ topSeconds, y }, caption) {
   const axes =
     `<line class="plot-axis" x1="${MARGIN.left}" y1="${MARGIN.top}" x2="${MARGIN.left}" y2="${y(0)}"/>` +
     `<line class="plot-axis" x1="${MARGIN.left}" y1="${y(0)}" x2="${WIDTH - MARGIN.right}" y2="${y(0)}"/>` +
     label(MARGIN.left - 6, y(0) + 4, '0') +
     label(MARGIN.left - 6, MARGIN.top + 4, `${topSeconds}\u00a0s`) +
-    label(WIDTH - MARGIN.right, HEIGHT - 6, "réponses, dans l'ordre de la séance");
+    label(WIDTH - MARGIN.right, HEIGHT - 6, caption);
   const goals = GOALS.map(
     ({ ms, colour }) =>
       `<line class="plot-goal" x1="${MARGIN.left}" y1="${y(ms)}" x2="${WIDTH - MARGIN.right}" y2="${y(ms)}" stroke="${colour}"/>` +
       label(MARGIN.left - 6, y(ms) + 4, `${ms / 1000}\u00a0s`, colour),
   ).join('');
+  return axes + goals;
+}
+
+// A plot of `marks` (already drawn) named `name`, in its frame with `caption`.
+export function plotSvg({ scale, caption, name, marks }) {
+  return (
+    `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${WIDTH} ${HEIGHT}" width="${WIDTH}" height="${HEIGHT}" ` +
+    `role="img" aria-label="${name}">${frameSvg(scale, caption)}${marks}</svg>`
+  );
+}
+
+// `points`: { milliseconds, outcome } in session order.
+export function timePlotSvg(points) {
+  const scale = timeScale(Math.max(...points.map((point) => point.milliseconds)));
+  const { y } = scale;
+  const x = placesAlong(points.length);
+  const radius = points.length > 60 ? 2.5 : 5;
   const path = points.map((point, index) => `${x(index)},${y(point.milliseconds)}`).join(' ');
   const dots = points
     .map(
@@ -49,9 +73,10 @@ export function timePlotSvg(points) {
         `<circle class="plot-dot plot-${point.outcome}" cx="${x(index)}" cy="${y(point.milliseconds)}" r="${radius}" fill="${OUTCOME_COLOURS[point.outcome]}"/>`,
     )
     .join('');
-  return (
-    `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${WIDTH} ${HEIGHT}" width="${WIDTH}" height="${HEIGHT}" ` +
-    `role="img" aria-label="Temps de réponse de la séance">${axes}${goals}` +
-    `<polyline class="plot-line" points="${path}"/>${dots}</svg>`
-  );
+  return plotSvg({
+    scale,
+    caption: "réponses, dans l'ordre de la séance",
+    name: 'Temps de réponse de la séance',
+    marks: `<polyline class="plot-line" points="${path}"/>${dots}`,
+  });
 }

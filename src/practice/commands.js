@@ -23,5 +23,8 @@ export const alert = (message) => ({ type: 'alert', message });
 // A tone of a pitch that no position stands for, by its MIDI number.
 export const playPitch = (tone, midi) => ({ type: 'playTone', tone, midi });
 
-// The session's answers, handed to the desktop shell to save as CSV.
-export const exportSession = (rows) => ({ type: 'exportSession', rows });
+// The learner's answers, handed to the desktop shell to save as CSV, its
+// header and result words in `language`.
+export const exportSession = (rows, language) => ({ type: 'exportSession', rows, language });
+// The desktop shell asked to let the user choose a session file and read it.
+export const openSessionFile = () => ({ type: 'openSessionFile' });

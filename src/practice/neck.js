@@ -1,6 +1,7 @@
 // The neck in use: the one place any rule, view or effect learns which
 // strings, pitches and names the fingerboard has. Everything else is handed
 // the table or the count this gives.
+import { standardNeck } from '../music/instruments.js';
 import { noteTableFor } from '../music/noteRows.js';
 import { stringCountOf } from '../music/noteTables.js';
 
@@ -9,3 +10,7 @@ export const noteTable = (state) => noteTableFor(state.instrument);
 
 /** @returns {number} */
 export const stringCount = (state) => stringCountOf(state.instrument);
+
+// { instrument, tuning, capo }: the page plays its instruments in standard
+// tuning, without capo.
+export const neckInUse = (state) => standardNeck(state.instrument);

@@ -5,9 +5,12 @@
 import { announcement } from './announcements.js';
 import { DRILLS, drillOf, inSeriesMode, tonesOn } from './drills/registry.js';
 import { keptWhileSame } from './keptWhileSame.js';
-import { noteTable, stringCount } from './neck.js';
+import { sessionRows } from './learnerFile.js';
+import { neckInUse, noteTable, stringCount } from './neck.js';
 import { presetsFor } from './rules/presets.js';
 import { answerTimes } from './rules/answerTimes.js';
+import { answerOfRow, historyFigures, sessionMarks } from './rules/historyPicture.js';
+import { chronological, onNeck, sessionsOf } from './rules/learnerHistory.js';
 import { totalPoints } from './rules/gameRules.js';
 import { noteKeys } from './rules/noteKeys.js';
 import { panelsShown } from './rules/panels.js';
@@ -30,15 +33,40 @@ import {
 // message's: computed again only when an answer is recorded.
 const seriesTimes = keptWhileSame((sessionAnswers, seriesStart) => seriesAnswers({ sessionAnswers, seriesStart }));
 const seriesTimeSummary = keptWhileSame((answers) => answerTimes(answers));
-const bilanMarks = keptWhileSame((sessionAnswers, instrument) =>
-  positionOutcomes(sessionAnswers, instrument).map(({ string, fret, outcome, count, latest }) => ({
+const pictureMarks = (outcomes, answerOf) =>
+  outcomes.map(({ string, fret, outcome, count, latest }) => ({
     string,
     fret,
     mark: `bilan-${outcome}`,
-    answers: { count, latest, outcome },
-  })),
+    answers: { count, latest: answerOf(latest), outcome },
+  }));
+const bilanMarks = keptWhileSame((sessionAnswers, instrument) =>
+  pictureMarks(positionOutcomes(sessionAnswers, instrument), (answer) => answer),
 );
 const bilanSummary = keptWhileSame((sessionAnswers) => sessionSummary(sessionAnswers));
+
+// Once a session file is opened, the picture goes over the whole history on
+// the neck in use: the files' answers and this session's. Null before.
+const historyPicture = keptWhileSame((history, sessionAnswers, instrument, tuning) => {
+  if (history.length === 0) return null;
+  const neck = { instrument, tuning };
+  const own = sessionRows(sessionAnswers);
+  const here = chronological(onNeck([...history.flat(), ...own], neck));
+  const sessions = sessionsOf(
+    history.map((rows) => onNeck(rows, neck)),
+    onNeck(own, neck),
+  );
+  return {
+    marks: pictureMarks(positionOutcomes(here, instrument), answerOfRow),
+    figures: historyFigures(here),
+    sessions: sessionMarks(sessions),
+    elsewhere: history.flat().length + own.length - here.length,
+  };
+});
+const historyOf = (state) => {
+  const { instrument, tuning } = neckInUse(state);
+  return historyPicture(state.history, state.sessionAnswers, instrument, tuning);
+};
 
 // The turn whose question waits for its first answer, or -1.
 function openTurn(state) {
@@ -97,17 +125,31 @@ function scoreTable(state) {
 }
 
 // The session's picture: the button, the panel over the page and, while it is
-// open, the positions answered on the neck.
+// open, the positions answered on the neck; with a file opened, the history's
+// figures and sessions (`history`, else null).
 function bilan(state) {
+  const history = historyOf(state);
   return {
     open: state.bilanOpen,
     enabled: !questionOpen(state),
     summary: bilanSummary(state.sessionAnswers),
-    elsewhere: state.sessionAnswers.filter((answer) => answer.instrument !== state.instrument).length,
+    elsewhere: history
+      ? history.elsewhere
+      : state.sessionAnswers.filter((answer) => answer.instrument !== state.instrument).length,
     instrument: state.instrument,
+    history: history && history.figures,
+    sessions: history && history.sessions,
+    notation: state.notation,
     exporting: state.exporting,
     exportResult: state.exportResult,
+    opening: state.opening,
+    openResult: state.openResult,
   };
+}
+
+function bilanMarksOf(state) {
+  const history = historyOf(state);
+  return history ? history.marks : bilanMarks(state.sessionAnswers, state.instrument);
 }
 
 // The options panel and its groups of options, all locked while a series runs.
@@ -123,6 +165,7 @@ function optionSlices(state, locked) {
       seriesLength: state.seriesLength,
       countdownSeconds: state.countdownSeconds,
       targetedReview: state.targetedReview,
+      spacedReview: state.spacedReview,
       locked,
     },
     intervalOptions: {
@@ -144,7 +187,7 @@ export function viewSlices(state) {
       stringCount: strings,
       viewMode: state.viewMode,
       leftHanded: state.leftHanded,
-      marks: state.bilanOpen ? bilanMarks(state.sessionAnswers, state.instrument) : shownMarks(state),
+      marks: state.bilanOpen ? bilanMarksOf(state) : shownMarks(state),
       notation: state.notation,
       playArea: state.playArea,
       boardFocus: state.boardFocus,

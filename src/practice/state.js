@@ -34,6 +34,7 @@ export function initialState(randomSeed) {
     seriesLength: TURNS_PER_GAME,
     countdownSeconds: COUNTDOWN_OFF,
     targetedReview: false,
+    spacedReview: false,
     intervalsInPlay: INTERVAL_SEMITONES,
     intervalDirection: 'up',
     helpOpen: false,
@@ -53,6 +54,9 @@ export function initialState(randomSeed) {
     sessionAnswers: [],
     exporting: false,
     exportResult: null,
+    history: [],
+    opening: false,
+    openResult: null,
 
     detection: INITIAL_DETECTION,
     meter: EMPTY_METER,

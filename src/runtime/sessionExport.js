@@ -8,7 +8,8 @@ import { postToShell } from './shellMessages.js';
 const HANDLER_NAME = 'sessionExport';
 const MESSAGE_KIND = 'sessionCsv';
 const OUTCOMES = ['saved', 'cancelled', 'failed'];
-// The file's header and result words; the page speaks French.
+// The file's header and result words, in the language the command names
+// (the page's); French, the page's first language, otherwise.
 const PAGE_LANGUAGE = 'fr';
 
 export const EXPORT_UNAVAILABLE =

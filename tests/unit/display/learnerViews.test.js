@@ -105,7 +105,21 @@ describe("the Bilan's panel", () => {
     meanMs: points.length ? points.reduce((sum, point) => sum + point.milliseconds, 0) / points.length : null,
     rightFirstShare: points.length ? points.filter((point) => point.outcome !== 'missed').length / points.length : null,
   });
-  const slice = (extra) => ({ open: true, enabled: true, summary: summary([]), elsewhere: 0, instrument: 'guitare', exporting: false, exportResult: null, ...extra });
+  const slice = (extra) => ({
+    open: true,
+    enabled: true,
+    summary: summary([]),
+    elsewhere: 0,
+    instrument: 'guitare',
+    history: null,
+    sessions: null,
+    notation: 'anglo',
+    exporting: false,
+    exportResult: null,
+    opening: false,
+    openResult: null,
+    ...extra,
+  });
 
   it('says when no answer came yet, with the export disabled', () => {
     const { document, view } = bilanOn();
