@@ -40,7 +40,9 @@ function historyFiguresHtml(figures, sessions) {
 
 const slowestText = (slowest, notation) =>
   LEARNER_TEXTS.slowest(
-    slowest.map(({ row, sharpSpelling, medianMs }) => LEARNER_TEXTS.slowPosition(plainNoteName(row, notation, sharpSpelling), medianMs)),
+    slowest.map(({ row, sharpSpelling, medianMs }) =>
+      LEARNER_TEXTS.slowPosition(plainNoteName(row, notation, sharpSpelling), row.string, medianMs),
+    ),
   );
 
 // What the last opening or export came to, and the look of its line.
@@ -49,7 +51,7 @@ function fileOutcome({ exporting, exportResult, opening, openResult }) {
   if (opening) return { text: LEARNER_TEXTS.opening, look: 'pending' };
   if (openResult?.outcome === 'cancelled') return { text: LEARNER_TEXTS.openCancelled, look: 'cancelled' };
   if (openResult) {
-    const repeated = openResult.repeated > 0 ? ` ${LEARNER_TEXTS.repeated(openResult.repeated)}` : '';
+    const repeated = openResult.repeated > 0 ? LEARNER_TEXTS.repeated(openResult.repeated) : '';
     return { text: openResult.message + repeated, look: openResult.outcome };
   }
   return { text: exportResult?.message ?? '', look: exportResult?.outcome ?? '' };

@@ -13,7 +13,7 @@ export const LEARNER_TEXTS = Object.freeze({
   opening: 'Ouverture en cours…',
   openCancelled: 'Ouverture annulée.',
   // After the shell's "Séance ouverte : … (12 réponses)".
-  repeated: (count) => `${answerCount(count)} déjà dans l'historique, compté${feminine(count)} une fois.`,
+  repeated: (count) => `, dont ${count} déjà dans l'historique, compté${feminine(count)} une fois.`,
 
   spacedReview: 'Révision espacée',
   spacedReviewHint: "Avec une séance ouverte, les cases dues reviennent d'abord, puis celles jamais vues.",
@@ -23,7 +23,7 @@ export const LEARNER_TEXTS = Object.freeze({
   rightFirst: (share) => labelled('Justes du premier coup', share === null ? '—' : percent(share)),
   medianTime: (ms) => labelled('Temps médian', ms === null ? '—' : secondsText(ms)),
   slowest: (names) => labelled('Les plus lentes', names.join(' · ')),
-  slowPosition: (name, ms) => `${name} (${secondsText(ms)})`,
+  slowPosition: (name, string, ms) => `${name} sur la corde ${string} (${secondsText(ms)})`,
   thisSession: ({ count, meanMs, rightFirstShare }) =>
     count === 0
       ? labelled('Cette séance', "aucune réponse pour l'instant.")

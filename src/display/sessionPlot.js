@@ -4,16 +4,21 @@
 // how they went, and this session's is ringed. The days are written under
 // the marks, the first and the last alone when there are many.
 import { LEARNER_TEXTS } from './learnerTexts.js';
-import { OUTCOME_COLOURS, placesAlong, plotSvg, timeScale } from './timePlot.js';
+import { OUTCOME_COLOURS, PLOT_WIDTH, placesAlong, plotSvg, timeScale } from './timePlot.js';
 
 const MOST_DAYS_WRITTEN = 8;
-const DAY_LABEL_DROP = 14;
+// The days' row, under the time axis and above the caption.
+const DAYS_ROW = 14;
+const DAY_LABEL_DROP = 13;
+// Half a day's label: the last one stays inside the plot.
+const DAY_HALF_WIDTH = 15;
 
 // "2025-03-07" → "07/03".
 const shortDay = (date) => `${date.slice(8, 10)}/${date.slice(5, 7)}`;
 
 const dayLabel = (x, y, date) =>
-  `<text class="plot-label plot-day" x="${x}" y="${y + DAY_LABEL_DROP}" text-anchor="middle">${shortDay(date)}</text>`;
+  `<text class="plot-label plot-day" x="${Math.min(x, PLOT_WIDTH - DAY_HALF_WIDTH)}" y="${y + DAY_LABEL_DROP}" ` +
+  `text-anchor="middle">${shortDay(date)}</text>`;
 
 // `sessions`: { date, current, count, medianMs, rightFirstShare, speed }, oldest
 // first; a session without a time of its own (its countdowns all ran out) has no mark.
@@ -39,5 +44,6 @@ export function sessionPlotSvg(sessions) {
     caption: LEARNER_TEXTS.plotCaption,
     name: LEARNER_TEXTS.plotName,
     marks: `<polyline class="plot-line" points="${path}"/>${marks}`,
+    below: DAYS_ROW,
   });
 }

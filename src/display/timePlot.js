@@ -1,7 +1,7 @@
 // The plot of the session's answer times, in order, as inline SVG: one dot
 // per answer coloured by how it went, joined by a thin line, over the two
 // speed goals drawn as dashed lines (3 s, and 2 s for a known note).
-const WIDTH = 420;
+export const PLOT_WIDTH = 420;
 const HEIGHT = 190;
 const MARGIN = Object.freeze({ left: 34, right: 12, top: 12, bottom: 26 });
 const GOALS = Object.freeze([
@@ -31,32 +31,35 @@ export function timeScale(longestMs) {
 
 // `count` places along the time axis, evenly spread, one alone in the middle.
 export function placesAlong(count) {
-  const plotWidth = WIDTH - MARGIN.left - MARGIN.right;
+  const plotWidth = PLOT_WIDTH - MARGIN.left - MARGIN.right;
   const step = count > 1 ? plotWidth / (count - 1) : 0;
   return (index) => round(MARGIN.left + (count > 1 ? index * step : plotWidth / 2));
 }
 
-// The axes with their captions and the two goals, on `scale`.
-function frameSvg({ topSeconds, y }, caption) {
+// The axes with their captions and the two goals, on `scale`; the caption
+// at the foot of a plot `height` high.
+function frameSvg({ topSeconds, y }, caption, height) {
   const axes =
     `<line class="plot-axis" x1="${MARGIN.left}" y1="${MARGIN.top}" x2="${MARGIN.left}" y2="${y(0)}"/>` +
-    `<line class="plot-axis" x1="${MARGIN.left}" y1="${y(0)}" x2="${WIDTH - MARGIN.right}" y2="${y(0)}"/>` +
+    `<line class="plot-axis" x1="${MARGIN.left}" y1="${y(0)}" x2="${PLOT_WIDTH - MARGIN.right}" y2="${y(0)}"/>` +
     label(MARGIN.left - 6, y(0) + 4, '0') +
     label(MARGIN.left - 6, MARGIN.top + 4, `${topSeconds}\u00a0s`) +
-    label(WIDTH - MARGIN.right, HEIGHT - 6, caption);
+    label(PLOT_WIDTH - MARGIN.right, height - 6, caption);
   const goals = GOALS.map(
     ({ ms, colour }) =>
-      `<line class="plot-goal" x1="${MARGIN.left}" y1="${y(ms)}" x2="${WIDTH - MARGIN.right}" y2="${y(ms)}" stroke="${colour}"/>` +
+      `<line class="plot-goal" x1="${MARGIN.left}" y1="${y(ms)}" x2="${PLOT_WIDTH - MARGIN.right}" y2="${y(ms)}" stroke="${colour}"/>` +
       label(MARGIN.left - 6, y(ms) + 4, `${ms / 1000}\u00a0s`, colour),
   ).join('');
   return axes + goals;
 }
 
-// A plot of `marks` (already drawn) named `name`, in its frame with `caption`.
-export function plotSvg({ scale, caption, name, marks }) {
+// A plot of `marks` (already drawn) named `name`, in its frame with
+// `caption`; `below`: room under the time axis for labels of its own.
+export function plotSvg({ scale, caption, name, marks, below = 0 }) {
+  const height = HEIGHT + below;
   return (
-    `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${WIDTH} ${HEIGHT}" width="${WIDTH}" height="${HEIGHT}" ` +
-    `role="img" aria-label="${name}">${frameSvg(scale, caption)}${marks}</svg>`
+    `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${PLOT_WIDTH} ${height}" width="${PLOT_WIDTH}" height="${height}" ` +
+    `role="img" aria-label="${name}">${frameSvg(scale, caption, height)}${marks}</svg>`
   );
 }
 
