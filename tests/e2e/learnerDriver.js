@@ -1,12 +1,13 @@
 // Plays series for the end-to-end tests of the learner's picture: chooses the
 // series' options in the options panel, answers score questions whichever
 // cell holds them once a series runs past ten, reads the times the page
-// shows, and captures the window as the X server shows it.
+// shows, answers the desktop's open and save dialogs, and captures the window
+// as the X server shows it.
 import { mkdir } from 'node:fs/promises';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-import { MAIN_TITLE, findWindows, waitFor } from './harness.js';
+import { MAIN_TITLE, findWindows, sleep, typeText, waitFor, waitForWindows } from './harness.js';
 import { clickControl } from './pageHelpers.js';
 import { runProgram as run } from './programs.js';
 import { clickPosition, pitchOfDisplayedName, positionFor } from './scoreGameDriver.js';
@@ -72,4 +73,48 @@ export async function captureWindow(display, name) {
   const file = path.join(SCREENSHOT_DIR, `${name}.png`);
   await run('import', ['-window', windowId, file], { env: { ...process.env, DISPLAY: display } });
   return file;
+}
+
+export const OPEN_TITLE = 'Ouvrir une séance';
+export const SAVE_TITLE = 'Enregistrer la séance';
+// GTK's open dialog takes a path typed in its location entry only once a timer of its own
+// has run after the last key; nothing on screen tells when, so this pauses as a typist would.
+const LOCATION_SETTLE_MS = 500;
+
+const xdotool = (display, ...args) => run('xdotool', args, { env: { ...process.env, DISPLAY: display } });
+
+// Types `filePath` in the dialog titled `title` (in the location entry of the open dialog,
+// over the suggested name in the save dialog) and presses Return, as a user would.
+export async function chooseFile(display, title, filePath) {
+  const [dialog] = await waitForWindows(display, title);
+  await xdotool(display, 'windowfocus', '--sync', dialog);
+  await xdotool(display, 'key', '--clearmodifiers', title === OPEN_TITLE ? 'ctrl+l' : 'ctrl+a');
+  await typeText(display, filePath);
+  if (title === OPEN_TITLE) await sleep(LOCATION_SETTLE_MS);
+  await xdotool(display, 'key', '--clearmodifiers', 'Return');
+}
+
+async function appWindowCount(display) {
+  const { stdout } = await xdotool(display, 'search', '--onlyvisible', '--classname', '^toquelin$').catch((error) =>
+    error.code === 1 ? { stdout: '' } : Promise.reject(error),
+  );
+  return stdout.split('\n').filter(Boolean).length;
+}
+
+// Confirms the replacement GTK asks about: a third window, over the save dialog.
+export async function confirmReplace(display) {
+  await waitFor(async () => (await appWindowCount(display)) === 3, 'the confirmation');
+  await xdotool(display, 'key', '--clearmodifiers', 'Return');
+}
+
+// The Bilan's line about the last opening or export, once it starts with `start`.
+export function fileMessage(driver, start) {
+  return waitFor(
+    async () => {
+      const message = await driver.executeScript(() => document.getElementById('bilanExportMessage').textContent);
+      return message.startsWith(start) ? message : null;
+    },
+    `a message starting "${start}"`,
+    20000,
+  );
 }
