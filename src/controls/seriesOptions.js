@@ -11,8 +11,9 @@ export function createSeriesOptions(dispatch, document) {
   const review = element('optionTargetedReview');
   const spaced = element('optionSpacedReview');
 
-  element('optionSpacedReviewLabel').textContent = LEARNER_TEXTS.spacedReview;
-  element('optionSpacedReviewHint').textContent = LEARNER_TEXTS.spacedReviewHint;
+  // Beside targeted review, on its line: its hint shows under the pointer.
+  element('optionSpacedReviewName').textContent = LEARNER_TEXTS.spacedReview;
+  element('optionSpacedReviewLabel').setAttribute('title', LEARNER_TEXTS.spacedReviewHint);
   const choose = (option, select) => () => dispatch({ type: 'setOption', option, value: Number(select.value) });
   const turn = (option, box) => () => dispatch({ type: 'setOption', option, on: box.checked });
   length.addEventListener('change', choose('seriesLength', length));

@@ -141,12 +141,12 @@ export function createBilanPanel(dispatch, document) {
   }
 
   function render(slice) {
-    const { open, enabled, summary, history } = slice;
+    const { open, enabled, summary, hasHistory, history } = slice;
     button.disabled = !enabled;
     // The pointer opens it at any time, if only to read that no answer came
     // yet or to open a session file; the Tab key reaches it once there is an
     // answer to show.
-    button.tabIndex = summary.count > 0 || history ? 0 : -1;
+    button.tabIndex = summary.count > 0 || hasHistory ? 0 : -1;
     button.classList.toggle('active', open);
     button.setAttribute('aria-expanded', String(open));
     showOpen(open);

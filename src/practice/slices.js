@@ -126,12 +126,14 @@ function scoreTable(state) {
 
 // The session's picture: the button, the panel over the page and, while it is
 // open, the positions answered on the neck; with a file opened, the history's
-// figures and sessions (`history`, else null).
+// figures and sessions (`history`, else null), computed only while the
+// picture is open: a long history would otherwise be gone over at every answer.
 function bilan(state) {
-  const history = historyOf(state);
+  const history = state.bilanOpen ? historyOf(state) : null;
   return {
     open: state.bilanOpen,
     enabled: !questionOpen(state),
+    hasHistory: state.history.length > 0,
     summary: bilanSummary(state.sessionAnswers),
     elsewhere: history
       ? history.elsewhere

@@ -76,7 +76,7 @@ describe('the series options', () => {
     const countdown = document.getElementById('optionCountdown');
     const review = document.getElementById('optionTargetedReview');
     const spaced = document.getElementById('optionSpacedReview');
-    assert.equal(document.getElementById('optionSpacedReviewLabel').textContent, 'Révision espacée');
+    assert.equal(document.getElementById('optionSpacedReviewName').textContent, 'Révision espacée');
     view.render({ seriesLength: 10, countdownSeconds: 0, targetedReview: false, spacedReview: false, locked: false });
     assert.deepEqual([length.value, countdown.value, review.checked, spaced.checked], ['10', '0', false, false]);
     length.value = '0';
@@ -117,6 +117,7 @@ describe("the Bilan's panel", () => {
     summary: summary([]),
     elsewhere: 0,
     instrument: 'guitare',
+    hasHistory: false,
     history: null,
     sessions: null,
     notation: 'anglo',
@@ -224,6 +225,7 @@ describe('the Bilan over a history', () => {
     summary: thisSession,
     elsewhere: 3,
     instrument: 'guitare',
+    hasHistory: true,
     history,
     sessions,
     notation: 'anglo',
@@ -275,6 +277,7 @@ describe('the Bilan over a history', () => {
       ['block', 'none', 'none', 'block'],
     );
     assert.equal(text(document, 'bilanSession'), `Cette séance${NBSP}: aucune réponse pour l'instant.`);
+    view.render(slice({ open: false, summary: none, history: null, sessions: null }));
     assert.equal(document.getElementById('bilanButton').tabIndex, 0, 'in the Tab order with a history to show');
   });
 
