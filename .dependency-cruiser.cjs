@@ -1,9 +1,10 @@
 // The page's layers (docs/architecture.md): the model, the update, the views,
-// the effects and the one entry that wires them.
+// the effects, the texts they word things with and the one entry that wires them.
 const MODEL = '^src/(music|practice/rules|pitch)/';
 const UPDATE = '^src/practice/(?!rules/)';
 const VIEWS = '^src/(fingerboard|display|controls)/';
 const EFFECTS = '^src/(audio|runtime)/';
+const TEXTS = '^src/texts/';
 const ENTRY = '^src/main\\.js$';
 
 module.exports = {
@@ -25,9 +26,9 @@ module.exports = {
     {
       name: 'update-is-pure',
       severity: 'error',
-      comment: 'The update reads the state and the model only: no view, no effect, no loop.',
+      comment: 'The update reads the state and the model only: no view, no effect, no text, no loop.',
       from: { path: UPDATE },
-      to: { path: `${VIEWS}|${EFFECTS}|${ENTRY}` },
+      to: { path: `${VIEWS}|${EFFECTS}|${TEXTS}|${ENTRY}` },
     },
     {
       name: 'views-only-render',
@@ -42,6 +43,13 @@ module.exports = {
       comment: 'Effects carry out commands with what they are handed: no state, update, rules or views.',
       from: { path: EFFECTS },
       to: { path: `^src/practice/|${VIEWS}|${ENTRY}` },
+    },
+    {
+      name: 'texts-are-words',
+      severity: 'error',
+      comment: 'The catalogs hold words and how to write them: they import only one another.',
+      from: { path: TEXTS },
+      to: { pathNot: TEXTS },
     },
     {
       name: 'not-to-unresolvable',

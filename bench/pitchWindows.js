@@ -5,7 +5,8 @@
 // and rate, seeded white noise, which never goes under the threshold and so
 // costs every lag: the worst case.
 
-import { analysisWindowLength, frequencyLimits } from '../src/pitch/detectorSettings.js';
+import { standardNeck } from '../src/music/instruments.js';
+import { frequencyLimitsOf, windowLengthOf } from '../src/pitch/detectorSettings.js';
 import { seededRandom } from '../src/practice/rules/random.js';
 
 const WINDOW_START_SECONDS = 0.1;
@@ -21,8 +22,8 @@ export const SAMPLE_RATES = [44100, 48000];
 export const INSTRUMENTS = [
   {
     instrument: 'guitare',
-    windowLength: analysisWindowLength('guitare'),
-    limits: frequencyLimits('guitare'),
+    windowLength: windowLengthOf(standardNeck('guitare')),
+    limits: frequencyLimitsOf(standardNeck('guitare')),
     notes: [
       { note: 'E2', frequency: 82.41 },
       { note: 'G3', frequency: 196.0 },
@@ -32,8 +33,8 @@ export const INSTRUMENTS = [
   },
   {
     instrument: 'basse',
-    windowLength: analysisWindowLength('basse'),
-    limits: frequencyLimits('basse'),
+    windowLength: windowLengthOf(standardNeck('basse')),
+    limits: frequencyLimitsOf(standardNeck('basse')),
     notes: [
       { note: 'E1', frequency: 41.2 },
       { note: 'A1', frequency: 55.0 },

@@ -11,6 +11,7 @@ import { createTones } from './audio/tones.js';
 import { createControlPanel } from './controls/controlPanel.js';
 import { createIntervalOptions } from './controls/intervalOptions.js';
 import { createKeyboard } from './controls/keyboard.js';
+import { createNeckPanel } from './controls/neckPanel.js';
 import { createNoteKeys } from './controls/noteKeys.js';
 import { createOptionsPanel } from './controls/optionsPanel.js';
 import { createSeriesOptions } from './controls/seriesOptions.js';
@@ -35,6 +36,7 @@ import { randomSeed } from './practice/rules/random.js';
 import { viewSlices } from './practice/slices.js';
 import { initialState } from './practice/state.js';
 import { update } from './practice/update.js';
+import { createAlerts } from './runtime/alerts.js';
 import { createClock } from './runtime/clock.js';
 import { createLoop } from './runtime/loop.js';
 import { createSessionExport } from './runtime/sessionExport.js';
@@ -56,6 +58,7 @@ const views = {
   options: createOptionsPanel(dispatch, document),
   seriesOptions: createSeriesOptions(dispatch, document),
   intervalOptions: createIntervalOptions(dispatch, document),
+  neckPanel: createNeckPanel(dispatch, document),
   noteKeys: createNoteKeys(dispatch, document),
   keyboard: createKeyboard(dispatch, document),
   header: createHeader(dispatch, document),
@@ -116,7 +119,7 @@ const effects = {
   ...microphone,
   ...sessionExport,
   ...sessionFile,
-  alert: ({ message }) => window.alert(message),
+  ...createAlerts({ showAlert: (text) => window.alert(text) }),
 };
 
 const clock = createClock({ now: () => performance.now(), currentDate: () => new Date() });

@@ -3,7 +3,7 @@
 // a moment later, for the meter. What the page makes of them is its own
 // decision.
 
-import { NO_PITCH, frequencyLimits } from '../pitch/detectorSettings.js';
+import { NO_PITCH } from '../pitch/detectorSettings.js';
 import { createPitchDetector, rootMeanSquare } from '../pitch/yinDetector.js';
 
 export function createLiveDetection() {
@@ -18,12 +18,12 @@ export function createLiveDetection() {
     return samples;
   }
 
-  // `settings` holds the instrument, whose limits follow it at every tick,
-  // and the level gate. Without an analyser the tick is silence.
-  function listen(analyser, sampleRate, { instrument, rmsThreshold }) {
+  // `settings` holds the frequency limits of the neck in use, which follow it
+  // at every tick, and the level gate. Without an analyser the tick is silence.
+  function listen(analyser, sampleRate, { frequencyLimits, rmsThreshold }) {
     if (!analyser) return { frequency: NO_PITCH, level: 0 };
     pitchWindow = latestSamples(analyser, pitchWindow);
-    const frequency = detector.detectPitch(pitchWindow, sampleRate, frequencyLimits(instrument), rmsThreshold);
+    const frequency = detector.detectPitch(pitchWindow, sampleRate, frequencyLimits, rmsThreshold);
     levelWindow = latestSamples(analyser, levelWindow);
     return { frequency, level: rootMeanSquare(levelWindow) };
   }

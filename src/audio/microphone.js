@@ -3,7 +3,6 @@
 // detector's settings come with the commands that start and tune it.
 import { createLiveDetection } from './liveDetection.js';
 import { createMicrophoneCapture } from './microphoneCapture.js';
-import { analysisWindowLength } from '../pitch/detectorSettings.js';
 
 // `platform` provides what the capture asks for (see microphoneCapture.js:
 // createAudioContext, requestStream, setInterval, clearInterval, log,
@@ -17,16 +16,19 @@ export function createMicrophone(platform) {
 
   const capture = createMicrophoneCapture({
     ...platform,
-    windowLength: () => analysisWindowLength(settings.instrument),
+    windowLength: () => settings.windowLength,
     tick: (analyser, sampleRate) =>
       platform.dispatch({ type: 'hearNote', ...detection.listen(analyser, sampleRate, settings) }),
     failed: (failure) => platform.dispatch({ type: 'microphoneFailed', ...failure }),
   });
   platform.onSoundServer(capture.soundServerChanged);
 
-  // `instrument` and `rmsThreshold` as the state gives them.
-  function tuneDetector({ instrument, rmsThreshold }) {
-    settings = { instrument, rmsThreshold };
+  // The frequency limits, the window and the level gate, as the state gives
+  // them: a capture running on another neck keeps on with this one's window.
+  function tuneDetector({ frequencyLimits, windowLength, rmsThreshold }) {
+    const resized = settings !== null && settings.windowLength !== windowLength;
+    settings = { frequencyLimits, windowLength, rmsThreshold };
+    if (resized) capture.windowChanged();
   }
 
   function startMicrophone(command) {

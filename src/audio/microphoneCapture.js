@@ -103,18 +103,9 @@ function buildGraph(capture, stream, windowLength) {
   capture.microAnalyser = createLoudestChannel(capture.channelAnalysers);
 }
 
-// `platform` provides:
-//   createAudioContext()              a capture context at the device's own rate
-//   requestStream(constraints)        a promise of the microphone stream
-//   setInterval(callback, ms), clearInterval(handle)
-//   log(...parts), logError(...parts) the developer log
-//   windowLength()                    the current instrument's window at 44.1 and 48 kHz,
-//                                     scaled here to the capture context's rate
-//   tick(analyser, sampleRate)        one detection tick
-//   failed({ reason, sampleRate })    a start that failed, or a capture lost, for the page
-//                                     to say why
-export function createMicrophoneCapture(platform) {
-  const capture = {
+// Nothing held yet: no context, stream, nodes or timer.
+function emptyCapture() {
+  return {
     microAudioContext: null,
     microStream: null,
     microphone: null,
@@ -125,6 +116,20 @@ export function createMicrophoneCapture(platform) {
     // Set while listening: the timer is only started once the graph is built.
     detectionInterval: null,
   };
+}
+
+// `platform` provides:
+//   createAudioContext()              a capture context at the device's own rate
+//   requestStream(constraints)        a promise of the microphone stream
+//   setInterval(callback, ms), clearInterval(handle)
+//   log(...parts), logError(...parts) the developer log
+//   windowLength()                    the current neck's window at 44.1 and 48 kHz,
+//                                     scaled here to the capture context's rate
+//   tick(analyser, sampleRate)        one detection tick
+//   failed({ reason, sampleRate })    a start that failed, or a capture lost, for the page
+//                                     to say why
+export function createMicrophoneCapture(platform) {
+  const capture = emptyCapture();
   // Every start and every stop opens a new attempt. A start whose attempt has
   // been overtaken by the time the platform answers (the switch went off, or
   // another start began) keeps nothing of what it was given.
@@ -191,5 +196,13 @@ export function createMicrophoneCapture(platform) {
     platform.failed({ reason: 'soundServerLost' });
   }
 
-  return { startMicrophone, stopMicrophone, soundServerChanged };
+  // A neck with longer periods needs a longer window: the analysers of a
+  // capture take it at once, without a new start.
+  function windowChanged() {
+    if (capture.microAudioContext === null) return;
+    const length = windowLengthAtRate(platform.windowLength(), capture.microAudioContext.sampleRate);
+    for (const analyser of capture.channelAnalysers) analyser.fftSize = length;
+  }
+
+  return { startMicrophone, stopMicrophone, soundServerChanged, windowChanged };
 }

@@ -55,9 +55,14 @@ export function createControlPanel(dispatch, document, modes) {
   }
 
   // `panels` tells, by id, whether each part of the right-hand panel shows.
-  function render({ gameMode, soundMode, microMode, notation, panels }) {
+  // A drill that plays its questions holds the tones on: the switch looks as
+  // it does when on, and a screen reader hears it unavailable, since a press
+  // changes nothing.
+  function render({ gameMode, soundMode, soundForced, microMode, notation, panels }) {
     showMode(gameMode);
     showSwitch('modeSound', 'soundIcon', soundMode, 'media/son-on.png', 'media/son-off.png');
+    if (soundForced) element('modeSound').setAttribute('aria-disabled', 'true');
+    else element('modeSound').removeAttribute('aria-disabled');
     showSwitch('modeMicro', 'microIcon', microMode, 'media/micro-on.png', 'media/micro-off.png');
     showNotation(notation);
     for (const [id, shown] of Object.entries(panels)) element(id).style.display = shown ? PANEL_DISPLAYS[id] : 'none';

@@ -1,7 +1,6 @@
 // The series' options in the options panel: its length, a countdown per
 // question, targeted review and spaced review. Like the panel's other options
 // they are locked while a series runs.
-import { LEARNER_TEXTS } from '../display/learnerTexts.js';
 import { whenSliceChanges } from '../display/whenSliceChanges.js';
 
 export function createSeriesOptions(dispatch, document) {
@@ -11,9 +10,6 @@ export function createSeriesOptions(dispatch, document) {
   const review = element('optionTargetedReview');
   const spaced = element('optionSpacedReview');
 
-  // Beside targeted review, on its line: its hint shows under the pointer.
-  element('optionSpacedReviewName').textContent = LEARNER_TEXTS.spacedReview;
-  element('optionSpacedReviewLabel').setAttribute('title', LEARNER_TEXTS.spacedReviewHint);
   const choose = (option, select) => () => dispatch({ type: 'setOption', option, value: Number(select.value) });
   const turn = (option, box) => () => dispatch({ type: 'setOption', option, on: box.checked });
   length.addEventListener('change', choose('seriesLength', length));

@@ -1,5 +1,6 @@
 // The instrument and view buttons and the sharp and flat switches, which the
-// score game locks. Each click is reported as an intent; the state decides
+// score game locks. An instrument button stands for its family, guitars or
+// basses; with the ukulele neither is chosen. Each click is reported as an intent; the state decides
 // whether a locked setting changes (it does not).
 import { showLock } from './lockLook.js';
 import { whenSliceChanges } from '../display/whenSliceChanges.js';
@@ -44,8 +45,8 @@ export function createSettingButtons(dispatch, document) {
     }
   }
 
-  function render({ instrument, viewMode, accidentals, locked }) {
-    showChoice(INSTRUMENT_BUTTONS, instrument, locked);
+  function render({ family, viewMode, accidentals, locked }) {
+    showChoice(INSTRUMENT_BUTTONS, family, locked);
     showChoice(VIEW_BUTTONS, viewMode, locked);
     showSwitches(accidentals, locked);
   }

@@ -1,50 +1,51 @@
-// What the live region says, in French, from the announcement the state gives:
-// note names as a speech synthesizer reads them ("fa dièse 3"), places as the
-// fingerboard's cells are named ("corde 6, case 3").
+// What the live region says, in the language of `texts`, from the announcement
+// the state gives: note names as a speech synthesizer reads them ("fa dièse 3"),
+// places as the fingerboard's cells are named ("corde 6, case 3").
 import { positionPlace } from '../fingerboard/positionNames.js';
-import { spokenNoteName, spokenSpelledName } from '../music/spokenNames.js';
-import { secondsText } from './answerText.js';
-import { intervalName } from './intervalNames.js';
+import { spokenNoteName, spokenSpelledName } from './spokenNames.js';
 
 // The question of each drill; the name drill's and the ear drill's never say
 // the note they ask about.
-const QUESTIONS = Object.freeze({
-  score: ({ note }) => `Trouvez ${note}`,
-  nommer: ({ place }) => `Nommez la note marquée : ${place}`,
-  intervalles: ({ note, place, interval }) => `Trouvez ${intervalName(interval)} de ${note}, ${place}`,
-  ecoute: () => 'Écoutez, puis trouvez la note sur le manche',
-});
-
-function answerText({ result, given, sharpSpelling }, notation) {
-  if (result === 'correct') return 'Correct';
-  if (result === 'partial') return 'Mauvaise octave';
-  if (result === 'outside') return "Cette case n'est pas dans la zone de jeu";
-  const name = given.spelled ? spokenSpelledName(given.spelled, notation) : spokenNoteName(given.row, notation, sharpSpelling);
-  return `Ce n'est pas ${name}`;
+function questionText(texts, drill, { note, place, interval }) {
+  if (drill === 'score') return texts.askFind(note);
+  if (drill === 'nommer') return texts.askName(place);
+  if (drill === 'intervalles') return texts.askInterval(texts.intervalInFull(interval), note, place);
+  return texts.askEar;
 }
 
-function seriesEndText({ total, turns, meanMs, slowest }, notation) {
-  const score = `Série terminée : ${String(total).replace('.', ',')} sur ${turns}.`;
+function answerText(texts, { result, given, sharpSpelling }, notation) {
+  if (result === 'correct') return texts.saidCorrect;
+  if (result === 'partial') return texts.saidWrongOctave;
+  if (result === 'outside') return texts.saidOutside;
+  const name = given.spelled
+    ? spokenSpelledName(texts, given.spelled, notation)
+    : spokenNoteName(texts, given.row, notation, sharpSpelling);
+  return texts.saidWrong(name);
+}
+
+function seriesEndText(texts, { total, turns, meanMs, slowest }, notation) {
+  const score = texts.saidSeriesEnd(total, turns);
   if (meanMs === null) return score;
-  const slowestName = spokenNoteName(slowest.row, notation, slowest.sharpSpelling);
-  return `${score} Temps moyen ${secondsText(meanMs)} ; la plus lente, ${slowestName}, ${secondsText(slowest.milliseconds)}.`;
+  const slowestName = spokenNoteName(texts, slowest.row, notation, slowest.sharpSpelling);
+  return `${score} ${texts.saidSeriesTimes(texts.seconds(meanMs), slowestName, texts.seconds(slowest.milliseconds))}`;
 }
 
 // `announcement`: one of practice/announcements.js's; `notation`: the names shown.
-export function announcementText(announcement, notation) {
-  const note = (row, sharpSpelling) => spokenNoteName(row, notation, sharpSpelling);
+export function announcementText(texts, announcement, notation) {
+  const note = (row, sharpSpelling) => spokenNoteName(texts, row, notation, sharpSpelling);
   switch (announcement.kind) {
     case 'freeNote':
       return note(announcement.row, announcement.sharpSpelling);
     case 'question': {
       const { drill, row, sharpSpelling, interval } = announcement;
-      return QUESTIONS[drill]({ note: note(row, sharpSpelling), place: positionPlace(row.string, row.fret), interval });
+      const place = positionPlace(texts, row.string, row.fret);
+      return questionText(texts, drill, { note: note(row, sharpSpelling), place, interval });
     }
     case 'answer':
-      return answerText(announcement, notation);
+      return answerText(texts, announcement, notation);
     case 'timeUp':
-      return `Temps écoulé : c'était ${note(announcement.row, announcement.sharpSpelling)}`;
+      return texts.saidTimeUp(note(announcement.row, announcement.sharpSpelling));
     default:
-      return seriesEndText(announcement, notation);
+      return seriesEndText(texts, announcement, notation);
   }
 }

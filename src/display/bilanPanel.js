@@ -8,53 +8,59 @@
 // header keeps the controls there out of reach; a click on it, Fermer or
 // Escape (reported by the help panel's key listener) closes the picture.
 import './bilanPanel.css';
-import { answerCount, labelled, plainNoteName, secondsText } from './answerText.js';
-import { LEARNER_TEXTS } from './learnerTexts.js';
+import { textsOf } from '../texts/catalog.js';
+import { plainNoteName } from './answerText.js';
+import { createFileStatus } from './bilanFileStatus.js';
+import { neckName } from './neckNames.js';
 import { sessionPlotSvg } from './sessionPlot.js';
 import { timePlotSvg } from './timePlot.js';
 import { whenSliceChanges } from './whenSliceChanges.js';
 
-const OTHER_NECK = Object.freeze({ guitare: 'la basse', basse: 'la guitare' });
-const EXPORTING = 'Enregistrement en cours…';
-
-const percent = (share) => `${Math.round(share * 100)}\u00a0%`;
-
 const listHtml = (lines) => lines.map((line) => `<li>${line}</li>`).join('');
+const shareText = (texts, share) => (share === null ? '—' : texts.percent(share));
+const timeText = (texts, ms) => (ms === null ? '—' : texts.seconds(ms));
 
-function figuresHtml({ count, meanMs, rightFirstShare }) {
+function figuresHtml(texts, { count, meanMs, rightFirstShare }) {
   return listHtml([
-    labelled('Réponses', String(count)),
-    labelled('Temps moyen', meanMs === null ? '—' : secondsText(meanMs)),
-    labelled('Justes du premier coup', percent(rightFirstShare)),
+    texts.labelled(texts.answers, String(count)),
+    texts.labelled(texts.meanTime, timeText(texts, meanMs)),
+    texts.labelled(texts.rightFirstTime, texts.percent(rightFirstShare)),
   ]);
 }
 
-function historyFiguresHtml(figures, sessions) {
+function historyFiguresHtml(texts, figures, sessions) {
   return listHtml([
-    LEARNER_TEXTS.sessions(sessions.length),
-    LEARNER_TEXTS.positionsSeen(figures.positionsSeen),
-    LEARNER_TEXTS.rightFirst(figures.rightFirstShare),
-    LEARNER_TEXTS.medianTime(figures.medianMs),
+    texts.labelled(texts.sessions, String(sessions.length)),
+    texts.labelled(texts.positionsSeen, String(figures.positionsSeen)),
+    texts.labelled(texts.rightFirstTime, shareText(texts, figures.rightFirstShare)),
+    texts.labelled(texts.medianTime, timeText(texts, figures.medianMs)),
   ]);
 }
 
-const slowestText = (slowest, notation) =>
-  LEARNER_TEXTS.slowest(
-    slowest.map(({ row, sharpSpelling, medianMs }) =>
-      LEARNER_TEXTS.slowPosition(plainNoteName(row, notation, sharpSpelling), row.string, medianMs),
-    ),
+const slowestText = (texts, slowest, notation) =>
+  texts.labelled(
+    texts.slowestPositions,
+    slowest
+      .map(({ row, sharpSpelling, medianMs }) =>
+        texts.slowPosition(plainNoteName(row, notation, sharpSpelling), row.string, texts.seconds(medianMs)),
+      )
+      .join(' · '),
   );
 
-// What the last opening or export came to, and the look of its line.
-function fileOutcome({ exporting, exportResult, opening, openResult }) {
-  if (exporting) return { text: EXPORTING, look: 'pending' };
-  if (opening) return { text: LEARNER_TEXTS.opening, look: 'pending' };
-  if (openResult?.outcome === 'cancelled') return { text: LEARNER_TEXTS.openCancelled, look: 'cancelled' };
-  if (openResult) {
-    const repeated = openResult.repeated > 0 ? LEARNER_TEXTS.repeated(openResult.repeated) : '';
-    return { text: openResult.message + repeated, look: openResult.outcome };
-  }
-  return { text: exportResult?.message ?? '', look: exportResult?.outcome ?? '' };
+// This session's own figures, beside the history's.
+function thisSessionText(texts, { count, meanMs, rightFirstShare }) {
+  const figures =
+    count === 0
+      ? texts.noAnswerYet
+      : texts.sessionFigures(texts.answerCount(count), timeText(texts, meanMs), texts.percent(rightFirstShare));
+  return texts.labelled(texts.thisSession, figures);
+}
+
+// The answers given on other necks than `neck`: on which, if they share one.
+function elsewhereText(texts, { count, neck: other }, neck) {
+  if (count === 0) return '';
+  const where = other ? neckName(texts, other, other.instrument === neck.instrument) : null;
+  return texts.answersElsewhere(texts.answerCount(count), where);
 }
 
 // A line shown with its text, or hidden without one.
@@ -75,31 +81,20 @@ function showFigures(element, any, { figures, plot, session = '', slowest = '' }
   showLine(element, 'bilanSlowest', any ? slowest : '');
 }
 
-function showSummary(element, { summary, elsewhere, instrument }) {
-  showFigures(element, summary.count > 0, { figures: () => figuresHtml(summary), plot: () => timePlotSvg(summary.points) });
-  const other = elsewhere > 0 ? `Et ${answerCount(elsewhere)} sur le manche de ${OTHER_NECK[instrument]}.` : '';
-  showLine(element, 'bilanElsewhere', other);
-}
-
-function showHistory(element, { history, sessions, summary, elsewhere, notation }) {
-  showFigures(element, history.answers > 0, {
-    figures: () => historyFiguresHtml(history, sessions),
-    plot: () => sessionPlotSvg(sessions),
-    session: LEARNER_TEXTS.thisSession(summary),
-    slowest: history.slowest.length > 0 ? slowestText(history.slowest, notation) : '',
+function showSummary(element, texts, { summary }) {
+  showFigures(element, summary.count > 0, {
+    figures: () => figuresHtml(texts, summary),
+    plot: () => timePlotSvg(texts, summary.points),
   });
-  showLine(element, 'bilanElsewhere', elsewhere > 0 ? LEARNER_TEXTS.elsewhere(elsewhere) : '');
 }
 
-// One dialog at a time; the export once there is an answer to write.
-function showFiles(element, slice) {
-  const busy = slice.exporting || slice.opening;
-  element('bilanExport').disabled = busy || !(slice.summary.count > 0 || slice.history);
-  element('bilanOpen').disabled = busy;
-  const { text, look } = fileOutcome(slice);
-  const message = element('bilanExportMessage');
-  message.textContent = text;
-  message.className = `bilan-export-message ${look}`.trim();
+function showHistory(element, texts, { history, sessions, summary, notation }) {
+  showFigures(element, history.answers > 0, {
+    figures: () => historyFiguresHtml(texts, history, sessions),
+    plot: () => sessionPlotSvg(texts, sessions),
+    session: thisSessionText(texts, summary),
+    slowest: history.slowest.length > 0 ? slowestText(texts, history.slowest, notation) : '',
+  });
 }
 
 export function createBilanPanel(dispatch, document) {
@@ -112,9 +107,9 @@ export function createBilanPanel(dispatch, document) {
   const openButton = element('bilanOpen');
   const closeButton = element('bilanClose');
   const neckBand = document.querySelector('.container-c');
+  const fileStatus = createFileStatus(document, element('bilanExportMessage'));
   let shown = false;
 
-  openButton.textContent = LEARNER_TEXTS.openButton;
   button.addEventListener('click', () => dispatch({ type: 'openBilan' }));
   closeButton.addEventListener('click', () => dispatch({ type: 'closeBilan' }));
   veil.addEventListener('click', () => dispatch({ type: 'closeBilan' }));
@@ -140,6 +135,14 @@ export function createBilanPanel(dispatch, document) {
     shown = open;
   }
 
+  // One dialog at a time; the export once there is an answer to write.
+  function showFiles(texts, slice) {
+    const busy = slice.exporting || slice.opening;
+    exportButton.disabled = busy || !(slice.summary.count > 0 || slice.history);
+    openButton.disabled = busy;
+    fileStatus.show(texts, slice);
+  }
+
   function render(slice) {
     const { open, enabled, summary, hasHistory, history } = slice;
     button.disabled = !enabled;
@@ -151,9 +154,11 @@ export function createBilanPanel(dispatch, document) {
     button.setAttribute('aria-expanded', String(open));
     showOpen(open);
     if (!open) return;
-    if (history) showHistory(element, slice);
-    else showSummary(element, slice);
-    showFiles(element, slice);
+    const texts = textsOf(slice.language);
+    if (history) showHistory(element, texts, slice);
+    else showSummary(element, texts, slice);
+    showLine(element, 'bilanElsewhere', elsewhereText(texts, slice.elsewhere, slice.neck));
+    showFiles(texts, slice);
   }
 
   return { render: whenSliceChanges(render) };

@@ -1,7 +1,10 @@
 // Each drill as its button names it, for the texts that send the user back to it.
-export const DRILL_NAMES = Object.freeze({
-  score: 'Score',
-  nommer: 'Nommer la note',
-  intervalles: 'Intervalles',
-  ecoute: 'Écoute',
-});
+export function drillName(texts, gameMode) {
+  const names = {
+    score: texts.drillScore,
+    nommer: texts.drillNameTheNote,
+    intervalles: texts.drillIntervals,
+    ecoute: texts.drillEarTraining,
+  };
+  return names[gameMode];
+}

@@ -1,16 +1,18 @@
 // Under the end message, once a series is over: the mean and the slowest of
 // its answer times, with the note the slowest answer was for.
 import './endMessage.css';
-import { labelled, plainNoteName, secondsText } from './answerText.js';
+import { textsOf } from '../texts/catalog.js';
+import { plainNoteName } from './answerText.js';
 import { whenSliceChanges } from './whenSliceChanges.js';
 
 // Between the end message's box and this one.
 const GAP_PX = 8;
 
 // Two parts, the line breaking between them rather than inside the first.
-export function endTimesHtml({ meanMs, slowestMs, slowestRow, slowestSpelling, notation }) {
-  const slowest = `${secondsText(slowestMs)} sur ${plainNoteName(slowestRow, notation, slowestSpelling)}`;
-  return `<span class="end-times-part">${labelled('Temps moyen', secondsText(meanMs))} —</span> <span class="end-times-part">${labelled('le plus lent', slowest)}</span>`;
+export function endTimesHtml(texts, { meanMs, slowestMs, slowestRow, slowestSpelling, notation }) {
+  const slowest = texts.slowestOn(texts.seconds(slowestMs), plainNoteName(slowestRow, notation, slowestSpelling));
+  const mean = texts.labelled(texts.meanTime, texts.seconds(meanMs));
+  return `<span class="end-times-part">${mean} —</span> <span class="end-times-part">${texts.labelled(texts.slowest, slowest)}</span>`;
 }
 
 export function createEndTimes(document) {
@@ -22,7 +24,7 @@ export function createEndTimes(document) {
   function render(slice) {
     times.style.display = slice.shown ? 'block' : 'none';
     if (!slice.shown) return;
-    times.innerHTML = endTimesHtml(slice);
+    times.innerHTML = endTimesHtml(textsOf(slice.language), slice);
     times.style.top = `${message.offsetTop + message.offsetHeight / 2 + GAP_PX}px`;
   }
 

@@ -6,6 +6,7 @@ import './animations.css';
 import './noteName.css';
 import { formatNoteName } from '../music/noteNames.js';
 import { formatSpelledName } from '../music/spelledNames.js';
+import { textsOf } from '../texts/catalog.js';
 import { intervalShortName } from './intervalNames.js';
 import { whenSliceChanges } from './whenSliceChanges.js';
 
@@ -20,8 +21,8 @@ function asText(typed) {
 
 // An interval's question names the note it starts from, in its own spelling,
 // and the interval: "E(3) 3ce M ↑".
-function questionText(asked, notation, rowName) {
-  if (asked.interval) return `${formatNoteName(asked.row, notation, asked.sharpSpelling).full} ${intervalShortName(asked.interval)}`;
+function questionText(texts, asked, notation, rowName) {
+  if (asked.interval) return `${formatNoteName(asked.row, notation, asked.sharpSpelling).full} ${intervalShortName(texts, asked.interval)}`;
   return asked.masked ? MASKED : rowName(asked.row);
 }
 
@@ -79,7 +80,7 @@ export function createHeader(dispatch, document) {
   // series between questions), 'note' (the free-exploration note) or 'pair'
   // (a question and its answer: a position's row, or a name given in the
   // drill). Names follow the notation and spelling now.
-  function render({ header, notation, sharpSpelling, typedAnswer }) {
+  function render({ header, notation, sharpSpelling, typedAnswer, language }) {
     const rowName = (row) => formatNoteName(row, notation, sharpSpelling).full;
     const answerName = (shown) => (shown.row ? rowName(shown.row) : formatSpelledName(shown.spelled, notation));
     single.style.display = header.kind === 'placeholder' || header.kind === 'note' ? 'block' : 'none';
@@ -91,7 +92,7 @@ export function createHeader(dispatch, document) {
     } else if (header.kind === 'note') {
       showNote(single, rowName(header.row), header, 'header-cell libre');
     } else if (header.kind === 'pair') {
-      showNote(question, questionText(header.question, notation, rowName), header.question, questionClass(header.question));
+      showNote(question, questionText(textsOf(language), header.question, notation, rowName), header.question, questionClass(header.question));
       showAnswer(header.answer, typedAnswer, answerName);
     } else {
       answer.style.display = 'none';

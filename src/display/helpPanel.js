@@ -3,10 +3,8 @@
 // help button, the close button and a click beside the box are reported as
 // intents (Escape is the page keyboard's).
 import './helpPanel.css';
+import { textsOf } from '../texts/catalog.js';
 import { whenSliceChanges } from './whenSliceChanges.js';
-
-// The guide in each language of the page.
-const HELP_DOCUMENTS = Object.freeze({ fr: 'help.html', en: 'help-en.html' });
 
 export function createHelpPanel(dispatch, document) {
   const modal = document.getElementById('helpModal');
@@ -24,7 +22,8 @@ export function createHelpPanel(dispatch, document) {
   });
 
   function render({ helpOpen, language }) {
-    const wanted = helpOpen ? HELP_DOCUMENTS[language] : '';
+    const texts = textsOf(language);
+    const wanted = helpOpen ? texts.guide : '';
     if (wanted === shownDocument) return;
     shownDocument = wanted;
     // Loaded afresh at every opening, so the guide always starts at its top,

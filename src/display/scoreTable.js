@@ -5,6 +5,7 @@
 import './scorePanel.css';
 import './animations.css';
 import { formatNoteName } from '../music/noteNames.js';
+import { textsOf } from '../texts/catalog.js';
 import { answerTimeTitle } from './answerText.js';
 import { whenSliceChanges } from './whenSliceChanges.js';
 
@@ -28,14 +29,15 @@ export function createScoreTable(document) {
   // turn `firstTurn`. `openTurn` is the turn whose question waits for its
   // first answer (-1 for none), asked as `openRow` in `sharpSpelling`; the
   // cell of `maskedTurn` (-1 for none) shows "?" until its question ends.
-  function render({ scoreData, firstTurn = 0, answers = [], openTurn, maskedTurn, openRow, sharpSpelling, notation }) {
+  function render({ scoreData, firstTurn = 0, answers = [], openTurn, maskedTurn, openRow, sharpSpelling, notation, language }) {
+    const texts = textsOf(language);
     cells.forEach((cell, index) => {
       const turn = firstTurn + index;
       const entry = scoreData[turn];
       const name = (row, spelling) => (turn === maskedTurn ? MASKED : formatNoteName(row, notation, spelling).full);
       if (entry) {
         const timed = answers[turn];
-        showCell(cell, name(entry.noteData, entry.sharpSpelling), RESULT_CLASSES[entry.result], timed && answerTimeTitle(timed));
+        showCell(cell, name(entry.noteData, entry.sharpSpelling), RESULT_CLASSES[entry.result], timed && answerTimeTitle(texts, timed));
       } else if (turn === openTurn) showCell(cell, name(openRow, sharpSpelling), 'pulse-target');
       else showCell(cell, '', '');
     });

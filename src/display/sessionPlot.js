@@ -1,10 +1,10 @@
 // The plot of the learner's sessions, oldest first, as inline SVG: one mark
 // per session at its median answer time, joined by a thin line, over the
-// two speed goals; each mark says under the pointer its day, its answers and
-// how they went, and this session's is ringed. The days are written under
-// the marks, the first and the last alone when there are many.
-import { LEARNER_TEXTS } from './learnerTexts.js';
-import { OUTCOME_COLOURS, PLOT_WIDTH, placesAlong, plotSvg, timeScale } from './timePlot.js';
+// two speed goals; each mark carries the sign of its speed, as the answers'
+// dots do, and says under the pointer its day, its answers and how they
+// went, and this session's is ringed. The days are written under the marks,
+// the first and the last alone when there are many.
+import { PLOT_WIDTH, SIGN_RADIUS, dot, placesAlong, plotSvg, timeScale } from './timePlot.js';
 
 const MOST_DAYS_WRITTEN = 8;
 // The days' row, under the time axis and above the caption.
@@ -12,17 +12,19 @@ const DAYS_ROW = 14;
 const DAY_LABEL_DROP = 13;
 // Half a day's label: the last one stays inside the plot.
 const DAY_HALF_WIDTH = 15;
+const RING_RADIUS = SIGN_RADIUS + 3;
 
-// "2025-03-07" → "07/03".
-const shortDay = (date) => `${date.slice(8, 10)}/${date.slice(5, 7)}`;
+const markTitle = (texts, { date, current, count, medianMs, rightFirstShare }) =>
+  texts.sessionMark(date, current, texts.answerCount(count), texts.seconds(medianMs), texts.percent(rightFirstShare));
 
-const dayLabel = (x, y, date) =>
+const dayLabel = (texts, x, y, date) =>
   `<text class="plot-label plot-day" x="${Math.min(x, PLOT_WIDTH - DAY_HALF_WIDTH)}" y="${y + DAY_LABEL_DROP}" ` +
-  `text-anchor="middle">${shortDay(date)}</text>`;
+  `text-anchor="middle">${texts.shortDay(date)}</text>`;
 
 // `sessions`: { date, current, count, medianMs, rightFirstShare, speed }, oldest
-// first; a session without a time of its own (its countdowns all ran out) has no mark.
-export function sessionPlotSvg(sessions) {
+// first, labelled in the words of `texts`; a session without a time of its
+// own (its countdowns all ran out) has no mark.
+export function sessionPlotSvg(texts, sessions) {
   const timed = sessions.filter((session) => session.medianMs !== null);
   const scale = timeScale(Math.max(...timed.map((session) => session.medianMs)));
   const { y } = scale;
@@ -31,18 +33,16 @@ export function sessionPlotSvg(sessions) {
   const written = (index) => timed.length <= MOST_DAYS_WRITTEN || index === 0 || index === timed.length - 1;
   const marks = timed
     .map((session, index) => {
-      const place = `cx="${x(index)}" cy="${y(session.medianMs)}"`;
-      const ring = session.current ? `<circle class="plot-current" ${place} r="8"/>` : '';
-      const dot =
-        `<circle class="plot-dot plot-${session.speed}" ${place} r="5" fill="${OUTCOME_COLOURS[session.speed]}">` +
-        `<title>${LEARNER_TEXTS.sessionMark(session)}</title></circle>`;
-      return ring + dot + (written(index) ? dayLabel(x(index), y(0), session.date) : '');
+      const [cx, cy] = [x(index), y(session.medianMs)];
+      const ring = session.current ? `<circle class="plot-current" cx="${cx}" cy="${cy}" r="${RING_RADIUS}"/>` : '';
+      const mark = dot(session.speed, cx, cy, SIGN_RADIUS, markTitle(texts, session));
+      return ring + mark + (written(index) ? dayLabel(texts, cx, y(0), session.date) : '');
     })
     .join('');
-  return plotSvg({
+  return plotSvg(texts, {
     scale,
-    caption: LEARNER_TEXTS.plotCaption,
-    name: LEARNER_TEXTS.plotName,
+    caption: texts.sessionsPlotAxis,
+    name: texts.sessionsPlotName,
     marks: `<polyline class="plot-line" points="${path}"/>${marks}`,
     below: DAYS_ROW,
   });

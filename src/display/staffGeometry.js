@@ -13,6 +13,9 @@ const MIDDLE_LINE_HEIGHT = 165;
 // The highest and lowest heads, on the third ledger line above the staff and
 // in the space under the third ledger line below it.
 const HIGHEST_STAFF_HEIGHT = 15;
+// The highest head an 8va or 15ma sign leaves room for: one ledger line
+// above the staff. A head higher up would lie under the sign's lettering.
+const HIGHEST_HEAD_UNDER_SIGN = 60;
 const LOWEST_STAFF_HEIGHT = 330;
 const OCTAVE_HEIGHT = 7 * STAFF_STEP;
 // The clef by family, as the diatonic number of the note drawn on the middle
@@ -57,9 +60,12 @@ function staffHeight(englishName, octave, instrument) {
 // How many octaves lower than written the spellings at these heights are
 // drawn, so that both fit between the highest and the lowest head: positive
 // above the third ledger line over the staff (judged by the flat side, the
-// higher), negative below the third under it (by the sharp side).
+// higher), and then far enough to clear the sign over them; negative below
+// the third ledger line under it (by the sharp side). The default necks'
+// highest notes land one octave lower, between 60 and 105; the six-string
+// bass's E4 to G#4 two, under 15ma, rather than under the 8va's lettering.
 function octavesDrawnLower(flatHeight, sharpHeight) {
-  if (flatHeight < HIGHEST_STAFF_HEIGHT) return Math.ceil((HIGHEST_STAFF_HEIGHT - flatHeight) / OCTAVE_HEIGHT);
+  if (flatHeight < HIGHEST_STAFF_HEIGHT) return Math.ceil((HIGHEST_HEAD_UNDER_SIGN - flatHeight) / OCTAVE_HEIGHT);
   if (sharpHeight > LOWEST_STAFF_HEIGHT) return -Math.ceil((sharpHeight - LOWEST_STAFF_HEIGHT) / OCTAVE_HEIGHT);
   return 0;
 }
@@ -81,10 +87,12 @@ function ledgerLines(height) {
 // written: 1 above the third ledger line over the staff (under 8va), 2 for
 // the highest notes of the six-string bass (15ma), -1 below the third ledger
 // line under it (8vb: below E2 on the guitar's staff), 0 otherwise.
-export function staffPosition(row, instrument) {
+// Two notes drawn side by side take `octava` both, when given: the octaves the
+// pair is drawn lower, under one sign.
+export function staffPosition(row, instrument, octava = null) {
   const writtenFlat = staffHeight(row.flatName, row.octave, instrument);
   const writtenSharp = staffHeight(row.sharpName, row.octave, instrument);
-  const octava = octavesDrawnLower(writtenFlat, writtenSharp);
+  if (octava === null) return staffPosition(row, instrument, octavesDrawnLower(writtenFlat, writtenSharp));
   const flatHeight = writtenFlat + octava * OCTAVE_HEIGHT;
   const sharpHeight = writtenSharp + octava * OCTAVE_HEIGHT;
   return {
@@ -96,11 +104,19 @@ export function staffPosition(row, instrument) {
   };
 }
 
+// The octaves two notes side by side are drawn lower, under one sign: those
+// of the one that needs a sign, the farther of the two if both do.
+export function sharedOctava(rows, instrument) {
+  const own = rows.map((row) => staffPosition(row, instrument).octava);
+  return own.reduce((kept, octava) => (Math.abs(octava) > Math.abs(kept) ? octava : kept), 0);
+}
+
 // `sharpSpelling` true reads the sharp-side spelling; false or null the flat
-// side. `octava` is the octave sign's picture and place, or null.
-export function staffPlacement(row, sharpSpelling, instrument) {
+// side. `octava` is the octave sign's picture and place, or null. `sharedOctaves`:
+// the octaves a pair drawn side by side is drawn lower (sharedOctava), or null.
+export function staffPlacement(row, sharpSpelling, instrument, sharedOctaves = null) {
   const sharp = sharpSpelling === true;
-  const position = staffPosition(row, instrument);
+  const position = staffPosition(row, instrument, sharedOctaves);
   const height = sharp ? position.sharpHeight : position.flatHeight;
   const ledger = sharp ? position.sharpLedger : position.flatLedger;
   const englishName = sharp ? row.sharpName : row.flatName;
@@ -121,3 +137,18 @@ export function staffPlacement(row, sharpSpelling, instrument) {
     octava: position.octava === 0 ? null : OCTAVE_SIGNS[position.octava],
   };
 }
+
+// The sign of an answer's result stands just right of its head, centred on
+// it: the head's picture is 51 px wide, its oval ends at 44 and the ledger
+// lines at 53, the sign's own margin clearing their last pixel; the head's
+// centre lies 15 px below its top. The sign's box is 18 px wide and its line
+// 22 px high (staff.css): it ends at the staff area's right edge.
+const MARK_GAP = 52;
+const HEAD_CENTRE_DROP = 15;
+const MARK_LINE_HEIGHT = 22;
+
+// Where the sign of an answer's result goes, beside a head placed at `head`.
+export const answerMarkPlacement = (head) => ({
+  left: head.left + MARK_GAP,
+  top: head.top + HEAD_CENTRE_DROP - MARK_LINE_HEIGHT / 2,
+});

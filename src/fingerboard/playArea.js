@@ -6,14 +6,14 @@ import './playArea.css';
 import { showLock } from '../controls/lockLook.js';
 import { slidersRunRightToLeft } from '../music/fingerboardGrid.js';
 import { whenSliceChanges } from '../display/whenSliceChanges.js';
-import { fretPlace } from './positionNames.js';
+import { textsOf } from '../texts/catalog.js';
 
 // Each range: its upper-bound input, its lower-bound input, the spans of the
 // hidden label that repeat their values, and its reset image.
 // A screen reader reads each slider's value as a place: "corde 6", "case 12".
 const RANGES = Object.freeze({
   strings: Object.freeze({
-    valueText: (string) => `corde ${string}`,
+    valueText: (texts, string) => texts.stringPlace(string),
     upper: 'minString',
     lower: 'maxString',
     upperLabel: 'minStringValue',
@@ -21,7 +21,7 @@ const RANGES = Object.freeze({
     reset: 'stringResetImage',
   }),
   frets: Object.freeze({
-    valueText: fretPlace,
+    valueText: (texts, fret) => texts.fretPlace(fret),
     upper: 'minFret',
     lower: 'maxFret',
     upperLabel: 'minFretValue',
@@ -65,15 +65,16 @@ export function createPlayArea(dispatch, document) {
   // The string sliders reach as far as the instrument's strings; when the
   // neck shows its nut on the right (objective view, or left-handed tablature
   // view) the sliders run right to left, so low frets lie on the nut's side.
-  function render({ playArea, stringCount, viewMode, leftHanded, locked }) {
+  function render({ playArea, stringCount, viewMode, leftHanded, locked, language }) {
+    const texts = textsOf(language);
     for (const id of [RANGES.strings.upper, RANGES.strings.lower]) element(id).max = String(stringCount);
     for (const [range, ids] of Object.entries(RANGES)) {
       element(ids.upper).value = String(playArea[range].high);
       element(ids.lower).value = String(playArea[range].low);
       element(ids.upperLabel).textContent = element(ids.upper).value;
       element(ids.lowerLabel).textContent = element(ids.lower).value;
-      element(ids.upper).setAttribute('aria-valuetext', ids.valueText(playArea[range].high));
-      element(ids.lower).setAttribute('aria-valuetext', ids.valueText(playArea[range].low));
+      element(ids.upper).setAttribute('aria-valuetext', ids.valueText(texts, playArea[range].high));
+      element(ids.lower).setAttribute('aria-valuetext', ids.valueText(texts, playArea[range].low));
       showResetLock(element(ids.reset), locked);
     }
     for (const slider of sliders) {

@@ -2,9 +2,10 @@
 // "Pré-sélections" (value 0) for an area set by hand. A choice is reported as
 // an intent.
 import { showLock } from '../controls/lockLook.js';
+import { textsOf } from '../texts/catalog.js';
 import { whenSliceChanges } from '../display/whenSliceChanges.js';
+import { presetLabel } from './presetNames.js';
 
-const NO_PRESET_LABEL = 'Pré-sélections';
 const NO_PRESET_VALUE = '0';
 
 export function createPresetList(dispatch, document) {
@@ -12,12 +13,14 @@ export function createPresetList(dispatch, document) {
   list.addEventListener('change', () => dispatch({ type: 'applyPreset', id: parseInt(list.value, 10) }));
   let listed = null;
 
-  // `presets` are the instrument's preset records, listed anew when they change.
-  function render({ presets, presetId, locked }) {
-    if (listed !== presets) {
-      listed = presets;
-      list.replaceChildren(new Option(NO_PRESET_LABEL, NO_PRESET_VALUE));
-      for (const preset of presets) list.add(new Option(preset.label, String(preset.id)));
+  // `presets` are the instrument's preset records, listed anew when they or the
+  // language change.
+  function render({ presets, presetId, locked, language }) {
+    if (listed?.presets !== presets || listed.language !== language) {
+      listed = { presets, language };
+      const texts = textsOf(language);
+      list.replaceChildren(new Option(texts.noPreset, NO_PRESET_VALUE));
+      for (const preset of presets) list.add(new Option(presetLabel(texts, preset), String(preset.id)));
     }
     list.value = String(presetId);
     showLock(list, locked);

@@ -47,16 +47,19 @@ const STEPS = Object.freeze({
 const clamp = (index, length) => Math.min(Math.max(index, 0), length - 1);
 
 // The position one step from `position` in the on-screen `direction` ('up',
-// 'down', 'left', 'right'); the edges of the neck hold it where it is. A
-// position off the instrument's strings starts from the nearest string.
-export function movedPosition(position, direction, { stringCount, viewMode, leftHanded }) {
+// 'down', 'left', 'right'); the edges of the neck hold it where it is, and so
+// does a capo (on fret `capo`, 0 for none), past which no position is played.
+// A position off the instrument's strings, or under the capo, starts from the
+// nearest one in play.
+export function movedPosition(position, direction, { stringCount, viewMode, leftHanded, capo = 0 }) {
   const step = STEPS[direction];
   const rows = stringOrder(stringCount, viewMode);
-  const columns = screenFretOrder(viewMode, leftHanded);
+  const columns = screenFretOrder(viewMode, leftHanded).filter((fret) => fret >= capo);
   const string = Math.min(position.string, rows.length);
-  if (!step) return { string, fret: position.fret };
+  const fret = Math.max(position.fret, capo);
+  if (!step) return { string, fret };
   return {
     string: rows[clamp(rows.indexOf(string) + step.rows, rows.length)],
-    fret: columns[clamp(columns.indexOf(position.fret) + step.columns, columns.length)],
+    fret: columns[clamp(columns.indexOf(fret) + step.columns, columns.length)],
   };
 }

@@ -17,43 +17,44 @@ export const HIGHEST_CAPO_FRET = 7;
 // 4096-sample window.
 const CUSTOM_REACH = 2;
 
-// Presets, the standard tuning first, as the export writes them.
+// Presets, the standard tuning first, as the export writes them. The page names
+// the instruments and tunings by their ids in its texts (src/texts/).
 const CATALOGUE = [
-  ['guitare', 'guitare', 'Guitare 6 cordes', [
-    ['standard', 'Standard', 'E2 A2 D3 G3 B3 E4'],
-    ['dropD', 'Drop D', 'D2 A2 D3 G3 B3 E4'],
-    ['dStandard', 'Ré standard (un ton plus bas)', 'D2 G2 C3 F3 A3 D4'],
-    ['ebStandard', 'Mi♭ standard (un demi-ton plus bas)', 'D#2 G#2 C#3 F#3 A#3 D#4'],
-    ['dropC', 'Drop C', 'C2 G2 C3 F3 A3 D4'],
-    ['dadgad', 'DADGAD', 'D2 A2 D3 G3 A3 D4'],
-    ['openG', 'Open G (sol ouvert)', 'D2 G2 D3 G3 B3 D4'],
-    ['openD', 'Open D (ré ouvert)', 'D2 A2 D3 F#3 A3 D4'],
-    ['openE', 'Open E (mi ouvert)', 'E2 B2 E3 G#3 B3 E4'],
+  ['guitare', 'guitare', [
+    ['standard', 'E2 A2 D3 G3 B3 E4'],
+    ['dropD', 'D2 A2 D3 G3 B3 E4'],
+    ['dStandard', 'D2 G2 C3 F3 A3 D4'],
+    ['ebStandard', 'D#2 G#2 C#3 F#3 A#3 D#4'],
+    ['dropC', 'C2 G2 C3 F3 A3 D4'],
+    ['dadgad', 'D2 A2 D3 G3 A3 D4'],
+    ['openG', 'D2 G2 D3 G3 B3 D4'],
+    ['openD', 'D2 A2 D3 F#3 A3 D4'],
+    ['openE', 'E2 B2 E3 G#3 B3 E4'],
   ]],
-  ['guitare7', 'guitare', 'Guitare 7 cordes', [
-    ['standard', 'Standard', 'B1 E2 A2 D3 G3 B3 E4'],
-    ['dropA', 'Drop A', 'A1 E2 A2 D3 G3 B3 E4'],
-    ['ebStandard', 'Mi♭ standard (un demi-ton plus bas)', 'A#1 D#2 G#2 C#3 F#3 A#3 D#4'],
+  ['guitare7', 'guitare', [
+    ['standard', 'B1 E2 A2 D3 G3 B3 E4'],
+    ['dropA', 'A1 E2 A2 D3 G3 B3 E4'],
+    ['ebStandard', 'A#1 D#2 G#2 C#3 F#3 A#3 D#4'],
   ]],
-  ['basse', 'basse', 'Basse 4 cordes', [
-    ['standard', 'Standard', 'E1 A1 D2 G2'],
-    ['dropD', 'Drop D', 'D1 A1 D2 G2'],
-    ['ebStandard', 'Mi♭ standard (un demi-ton plus bas)', 'D#1 G#1 C#2 F#2'],
+  ['basse', 'basse', [
+    ['standard', 'E1 A1 D2 G2'],
+    ['dropD', 'D1 A1 D2 G2'],
+    ['ebStandard', 'D#1 G#1 C#2 F#2'],
   ]],
-  ['basse5', 'basse', 'Basse 5 cordes', [
-    ['standard', 'Standard', 'B0 E1 A1 D2 G2'],
-    ['dropA', 'Drop A', 'A0 E1 A1 D2 G2'],
-    ['ebStandard', 'Mi♭ standard (un demi-ton plus bas)', 'A#0 D#1 G#1 C#2 F#2'],
+  ['basse5', 'basse', [
+    ['standard', 'B0 E1 A1 D2 G2'],
+    ['dropA', 'A0 E1 A1 D2 G2'],
+    ['ebStandard', 'A#0 D#1 G#1 C#2 F#2'],
   ]],
-  ['basse6', 'basse', 'Basse 6 cordes', [
-    ['standard', 'Standard', 'B0 E1 A1 D2 G2 C3'],
-    ['dropA', 'Drop A', 'A0 E1 A1 D2 G2 C3'],
-    ['ebStandard', 'Mi♭ standard (un demi-ton plus bas)', 'A#0 D#1 G#1 C#2 F#2 B2'],
+  ['basse6', 'basse', [
+    ['standard', 'B0 E1 A1 D2 G2 C3'],
+    ['dropA', 'A0 E1 A1 D2 G2 C3'],
+    ['ebStandard', 'A#0 D#1 G#1 C#2 F#2 B2'],
   ]],
   // Re-entrant: string 4 is tuned above string 3.
-  ['ukulele', 'ukulele', 'Ukulélé', [
-    ['standard', 'Standard (sol aigu)', 'G4 C4 E4 A4'],
-    ['lowG', 'Sol grave', 'G3 C4 E4 A4'],
+  ['ukulele', 'ukulele', [
+    ['standard', 'G4 C4 E4 A4'],
+    ['lowG', 'G3 C4 E4 A4'],
   ]],
 ];
 
@@ -70,11 +71,9 @@ export function tuningText(openStrings) {
   return openStrings.map(pitchNameOfMidi).reverse().join(' ');
 }
 
-/** @param {any[]} entry [id, family, label, presets] */
-function describe([id, family, label, presets]) {
-  const tunings = presets.map(([tuningId, tuningLabel, text]) =>
-    Object.freeze({ id: tuningId, label: tuningLabel, tuning: text }),
-  );
+/** @param {any[]} entry [id, family, presets] */
+function describe([id, family, presets]) {
+  const tunings = presets.map(([tuningId, text]) => Object.freeze({ id: tuningId, tuning: text }));
   const presetStrings = tunings.map(({ tuning }) => openStringsOf(tuning));
   const openStringRanges = presetStrings[0].map((_, index) => {
     const pitches = presetStrings.map((strings) => strings[index]);
@@ -83,7 +82,6 @@ function describe([id, family, label, presets]) {
   return Object.freeze({
     id,
     family,
-    label,
     stringCount: presetStrings[0].length,
     tunings: Object.freeze(tunings),
     openStringRanges: Object.freeze(openStringRanges),
@@ -94,7 +92,7 @@ const INSTRUMENTS = new Map(CATALOGUE.map((entry) => [entry[0], describe(entry)]
 
 export const INSTRUMENT_IDS = Object.freeze([...INSTRUMENTS.keys()]);
 
-// { id, family, label, stringCount, tunings: [{ id, label, tuning }],
+// { id, family, stringCount, tunings: [{ id, tuning }],
 // openStringRanges }, or undefined for anything but an instrument's id.
 // `openStringRanges[string - 1]` is { lowest, highest }, the MIDI numbers a
 // custom tuning may give that open string.
@@ -104,6 +102,27 @@ export function instrumentOf(id) {
 
 export function standardNeck(instrument) {
   return Object.freeze({ instrument, tuning: instrumentOf(instrument).tunings[0].tuning, capo: 0 });
+}
+
+// The tuning with open string `string` moved by `step` semitones (1 up, -1
+// down), or null when that takes it past the string's range.
+export function retunedString(instrument, tuning, string, step) {
+  const range = instrumentOf(instrument)?.openStringRanges[string - 1];
+  const openStrings = openStringsOf(tuning);
+  if (!range || !openStrings) return null;
+  const midi = openStrings[string - 1] + step;
+  if (midi < range.lowest || midi > range.highest) return null;
+  return tuningText(openStrings.map((each, index) => (index === string - 1 ? midi : each)));
+}
+
+const BLACK_KEYS = Object.freeze([1, 3, 6, 8, 10]);
+
+// How a tuning's open strings are named: with flats when its lowest string is
+// a black key, as E♭ standard is (E♭ A♭ D♭ G♭ B♭ E♭), otherwise with sharps,
+// as open D is (D A D F♯ A D). True for the sharp side.
+export function tuningSharpSpelling(tuning) {
+  const lowest = Math.min(...openStringsOf(tuning));
+  return !BLACK_KEYS.includes(lowest % 12);
 }
 
 // The preset a tuning is, or undefined for a custom one.

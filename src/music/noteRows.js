@@ -1,11 +1,5 @@
 // Lookups and comparisons on the rows of the note tables.
 
-import { FRETBOARD_NOTES, FRETBOARD_BASSE_NOTES } from './noteTables.js';
-
-export function noteTableFor(instrument) {
-  return instrument === 'basse' ? FRETBOARD_BASSE_NOTES : FRETBOARD_NOTES;
-}
-
 export function findNoteRow(table, string, fret) {
   return table.find((row) => row.string === string && row.fret === fret) ?? null;
 }

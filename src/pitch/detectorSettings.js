@@ -39,8 +39,7 @@ const PERIODS_PER_WINDOW = 2;
 // period, and plucks of every note of every neck route right at that rate.
 export const LOWEST_SAMPLE_RATE = 16000;
 
-// In Hz, those of the two default necks. Any instrument other than the bass
-// gets the guitar's limits.
+// In Hz, those of the two default necks.
 export const FREQUENCY_LIMITS = Object.freeze({
   guitare: Object.freeze({ lowest: 80, highest: 1000 }),
   basse: Object.freeze({ lowest: 40, highest: 350 }),
@@ -88,13 +87,6 @@ export function windowLengthOf(neck) {
   return Math.min(length, LONGEST_WINDOW_LENGTH);
 }
 
-// The window length at 44.1 and 48 kHz of the default neck of `instrument`;
-// it is chosen once, when the capture starts, and scaled to the capture's
-// rate by windowLengthAtRate.
-export function analysisWindowLength(instrument) {
-  return windowLengthOf(standardNeck(instrument === 'basse' ? 'basse' : 'guitare'));
-}
-
 // A window of about the same duration at any rate: the length times the
 // power of two nearest rate / 48000 (by ratio), so 44.1 and 48 kHz keep
 // theirs exactly. Fixed in samples, the longest periods would not fit at
@@ -102,11 +94,6 @@ export function analysisWindowLength(instrument) {
 export function windowLengthAtRate(windowLength, sampleRate) {
   const scale = 2 ** Math.round(Math.log2(sampleRate / REFERENCE_RATE));
   return Math.min(windowLength * scale, LONGEST_WINDOW_LENGTH);
-}
-
-// The limits follow the instrument at every analysis.
-export function frequencyLimits(instrument) {
-  return instrument === 'basse' ? FREQUENCY_LIMITS.basse : FREQUENCY_LIMITS.guitare;
 }
 
 // Lags searched: minPeriod <= lag < maxPeriod.

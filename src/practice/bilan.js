@@ -10,10 +10,11 @@ import { questionOpen } from './shown.js';
 
 const EXPORT_OUTCOMES = Object.freeze(['saved', 'cancelled', 'failed']);
 
-// The options panel gives way; the last file's message is for the last opening.
+// The options and instrument panels give way; the last file's message is for
+// the last opening.
 export function openBilan(state) {
   if (questionOpen(state) || state.bilanOpen) return done(state);
-  return done({ ...state, bilanOpen: true, optionsOpen: false, exportResult: null, openResult: null });
+  return done({ ...state, bilanOpen: true, optionsOpen: false, neckPanelOpen: false, exportResult: null, openResult: null });
 }
 
 export function closeBilan(state) {
@@ -29,8 +30,9 @@ export function exportAnswers(state) {
   return done(exporting, exportSession(rows, state.language));
 }
 
-// The shell's answer: saved (where), cancelled, or failed (why, in French).
-// Nothing of the session is lost either way.
+// The shell's answer: saved (where), cancelled, or failed (why); or the page's
+// own failure when no shell took the answers. Its message is in the language
+// the export was asked in. Nothing of the session is lost either way.
 export function exportFinished(state, { outcome, message }) {
   if (!EXPORT_OUTCOMES.includes(outcome)) return done(state);
   return done({ ...state, exporting: false, exportResult: { outcome, message: String(message) } });

@@ -18,7 +18,9 @@ export const startMicrophone = (detector) => ({ type: 'startMicrophone', ...dete
 export const stopMicrophone = () => ({ type: 'stopMicrophone' });
 export const tuneDetector = (detector) => ({ type: 'tuneDetector', ...detector });
 
-export const alert = (message) => ({ type: 'alert', message });
+// A message box: `message` names it and `values` are what it says besides; the
+// effect words it in `language`. The update never writes a text of its own.
+export const alert = (language, message, values = {}) => ({ type: 'alert', message, values, language });
 
 // A tone of a pitch that no position stands for, by its MIDI number.
 export const playPitch = (tone, midi) => ({ type: 'playTone', tone, midi });
@@ -26,5 +28,6 @@ export const playPitch = (tone, midi) => ({ type: 'playTone', tone, midi });
 // The learner's answers, handed to the desktop shell to save as CSV, its
 // header and result words in `language`.
 export const exportSession = (rows, language) => ({ type: 'exportSession', rows, language });
-// The desktop shell asked to let the user choose a session file and read it.
-export const openSessionFile = () => ({ type: 'openSessionFile' });
+// The desktop shell asked to let the user choose a session file and read it;
+// its words (and the page's own, should it not answer) in `language`.
+export const openSessionFile = (language) => ({ type: 'openSessionFile', language });

@@ -17,6 +17,15 @@
  */
 
 /**
+ * An instrument of the catalogue (music/instruments.js), and a neck: an
+ * instrument in a tuning (its open strings from the highest-numbered string
+ * down to string 1, "D2 A2 D3 G3 B3 E4") with a capo on a fret, 0 for none.
+ * @typedef {'guitare' | 'guitare7' | 'basse' | 'basse5' | 'basse6' | 'ukulele'} InstrumentId
+ * @typedef {'guitare' | 'basse' | 'ukulele'} Family
+ * @typedef {{ instrument: InstrumentId, tuning: string, capo: number }} Neck
+ */
+
+/**
  * @typedef {{ low: number, high: number }} Range   bounds included
  * @typedef {{ strings: Range, frets: Range }} PlayArea
  * @typedef {'correct' | 'partial' | 'wrong'} AnswerResult   a name is only 'correct' or 'wrong'
@@ -115,7 +124,9 @@
  * @property {string} date          the local date of the answer, "YYYY-MM-DD"
  * @property {string} time
  * @property {Exclude<DrillId, 'libre'>} drill
- * @property {'guitare' | 'basse'} instrument
+ * @property {InstrumentId} instrument
+ * @property {string} tuning
+ * @property {number} capo
  * @property {number} string
  * @property {number} fret
  * @property {NoteRow} question
@@ -167,7 +178,10 @@
  * @typedef {object} State
  * @property {'fr' | 'en'} language       the texts' language, chosen in the desktop shell
  * @property {DrillId} gameMode             the practice mode in use
- * @property {'guitare' | 'basse'} instrument
+ * @property {InstrumentId} instrument      the neck in use: its instrument,
+ * @property {string} tuning                its tuning
+ * @property {number} capo                  and its capo (0 for none)
+ * @property {Partial<Record<Family, Neck>>} leftNecks  the neck each other family was left with this session
  * @property {'tab' | 'objectif'} viewMode
  * @property {boolean} soundMode           tones on
  * @property {boolean} microMode           microphone on
@@ -186,6 +200,7 @@
  * @property {'up' | 'down' | 'both'} intervalDirection  option: the interval drill's intervals above, below or both
  * @property {boolean} helpOpen
  * @property {boolean} optionsOpen         the options panel
+ * @property {boolean} neckPanelOpen       the instrument panel
  * @property {boolean} bilanOpen           the session's picture over the page
  * @property {Position} boardFocus         the fingerboard's keyboard place
  * @property {Explored | null} explored    the note free exploration shows
@@ -201,7 +216,7 @@
  * @property {readonly (readonly ExportRow[])[]} history  the rows of each session file opened, in the
  *   order opened, each without the rows the history and this session held already
  * @property {boolean} opening             the opening of a session file waits for the shell's answer
- * @property {{ outcome: 'opened' | 'cancelled' | 'failed', message: string, repeated: number } | null} openResult
+ * @property {{ outcome: 'opened' | 'cancelled' | 'failed', message: string, repeated: number, language: 'fr' | 'en' } | null} openResult
  *   `repeated`: the rows of the file opened that were held already
  * @property {boolean} exporting           the export waits for the shell's answer
  * @property {{ outcome: 'saved' | 'cancelled' | 'failed', message: string } | null} exportResult
@@ -222,6 +237,11 @@
  *   | { type: 'typeCharacter', character: string } | { type: 'eraseCharacter' }
  *   | { type: 'commitTyped' } | { type: 'typingPause' }
  *   | { type: 'setInstrument', instrument: 'guitare' | 'basse' }
+ *   | { type: 'chooseInstrument', instrument: InstrumentId }
+ *   | { type: 'chooseTuning', tuning: string }
+ *   | { type: 'retuneString', string: number, step: 1 | -1 }
+ *   | { type: 'setCapo', capo: number }
+ *   | { type: 'toggleNeckPanel' } | { type: 'closeNeckPanel' }
  *   | { type: 'setView', viewMode: 'tab' | 'objectif' }
  *   | { type: 'setNotation', notation: 'latin' | 'anglo' | 'both' }
  *   | { type: 'toggleAlteration', kind: 'sharp' | 'flat' }
@@ -252,7 +272,7 @@
  * @property {string} date          the local date, "YYYY-MM-DD"
  * @property {string} time          time of day, "HH:MM:SS"
  * @property {Exclude<DrillId, 'libre'>} drill
- * @property {string} instrument    an instrument's id (music/instruments.js): 'guitare', 'ukulele'…
+ * @property {InstrumentId} instrument
  * @property {string} tuning        the open strings from the last one to string 1: "E2 A2 D3 G3 B3 E4"
  * @property {number} capo          0 for none, or its fret, 1 to 7
  * @property {number} string        1 to the instrument's count of strings
@@ -265,21 +285,38 @@
  */
 
 /**
+ * A message box the update asks for, by name: the effect words it, with the
+ * values it comes with, in the language it comes with ('sampleRateTooLow'
+ * comes with { sampleRate, lowestSampleRate }; the others with none).
+ * @typedef {'noCandidate' | 'microphoneDenied' | 'noMicrophone' | 'noSoundServer' | 'soundServerLost'
+ *   | 'sampleRateTooLow'} AlertMessage
+ */
+
+/**
+ * What the microphone's detector needs of the neck in use and of the
+ * sensitivity: the frequencies it searches, in Hz, its window at 44.1 and
+ * 48 kHz, in samples, and its level gate.
+ * @typedef {{ frequencyLimits: { lowest: number, highest: number }, windowLength: number, rmsThreshold: number }} DetectorSettings
+ */
+
+/**
  * What the effects carry out, in order. The delays wait under three keys: a
  * series' step ('scoreStep'), the pause after a typed name ('typingPause')
  * and a question's countdown ('countdown'). Every press of a series' mode
  * asks for the game sounds to be ready ('prepareGameSounds'); the effect makes
- * them once.
+ * them once. The alert, the export and the opening of a session file come with
+ * the page's language: the effects word what they say in it, and the shell
+ * writes the file's header and result words in it.
  * @typedef {{ type: 'deliver', key: string, delayMs: number, intent: Intent }
  *   | { type: 'cancel', key: string }
  *   | { type: 'initAudio' } | { type: 'resumeOutput', reportFailure: boolean }
  *   | { type: 'playTone', tone: 'target' | 'answer', midi: number }
  *   | { type: 'playGameSound', sound: string, delayMs: number } | { type: 'prepareGameSounds' }
- *   | { type: 'startMicrophone' | 'tuneDetector', instrument: string, rmsThreshold: number }
+ *   | { type: 'startMicrophone' | 'tuneDetector' } & DetectorSettings
  *   | { type: 'stopMicrophone' }
- *   | { type: 'alert', message: string }
+ *   | { type: 'alert', message: AlertMessage, values: object, language: 'fr' | 'en' }
  *   | { type: 'exportSession', rows: ExportRow[], language: 'fr' | 'en' }
- *   | { type: 'openSessionFile' }} Command
+ *   | { type: 'openSessionFile', language: 'fr' | 'en' }} Command
  */
 
 /**

@@ -21,14 +21,15 @@ export const heldRows = (state) => [...state.history.flat(), ...sessionRows(stat
 // One dialog at a time: none while an export or another opening waits.
 export function chooseSessionFile(state) {
   if (!state.bilanOpen || state.exporting || state.opening) return done(state);
-  return done({ ...state, opening: true, openResult: null, exportResult: null }, openSessionFile());
+  return done({ ...state, opening: true, openResult: null, exportResult: null }, openSessionFile(state.language));
 }
 
-// The shell's answer. Rows held already (the same file opened twice, a file
-// that grew from one opened before, or an export of this session) count once.
+// The shell's answer, in the page's language. Rows held already (the same
+// file opened twice, a file that grew from one opened before, or an export
+// of this session) count once; the Bilan says how many in that language too.
 export function sessionFileOpened(state, { outcome, rows, message }) {
   if (!OPEN_OUTCOMES.includes(outcome)) return done(state);
-  const result = { outcome, message: String(message), repeated: 0 };
+  const result = { outcome, message: String(message), repeated: 0, language: state.language };
   if (outcome !== 'opened' || !Array.isArray(rows)) return done({ ...state, opening: false, openResult: result });
   const joined = joinOpened(state.history, sessionRows(state.sessionAnswers), rows);
   return done({ ...state, opening: false, history: joined.history, openResult: { ...result, repeated: joined.repeated } });

@@ -15,8 +15,9 @@ const CHOICES = Object.freeze({
   intervalDirection: Object.keys(DIRECTIONS),
 });
 
+// The instrument panel gives way to it.
 export function toggleOptionsPanel(state) {
-  return done({ ...state, optionsOpen: !state.optionsOpen });
+  return done({ ...state, optionsOpen: !state.optionsOpen, neckPanelOpen: false });
 }
 
 export function closeOptions(state) {

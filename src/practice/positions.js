@@ -32,7 +32,7 @@ export function clickPosition(state, position) {
 
 // An arrow key on the fingerboard: one step the way it points on screen.
 export function moveBoardFocus(state, { direction }) {
-  const neck = { stringCount: stringCount(state), viewMode: state.viewMode, leftHanded: state.leftHanded };
+  const neck = { stringCount: stringCount(state), viewMode: state.viewMode, leftHanded: state.leftHanded, capo: state.capo };
   return done({ ...state, boardFocus: movedPosition(state.boardFocus, direction, neck) });
 }
 

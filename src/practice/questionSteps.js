@@ -9,8 +9,8 @@ import { drillOf, tonesOn } from './drills/registry.js';
 import { done } from './outcome.js';
 import { seededRandom } from './rules/random.js';
 import { isLastTurn } from './rules/seriesOptions.js';
-import { NO_CANDIDATE_MESSAGE, endSeries } from './series.js';
 import { drawWeights } from './reviewDraw.js';
+import { endSeries } from './series.js';
 import { questionOpen } from './shown.js';
 import { newTurn, sounded } from './turn.js';
 
@@ -24,7 +24,7 @@ function ask(state, { at, date }) {
   const asked = drill.draw(state, random, drawWeights(state, date));
   const drawn = { ...clearHighlights(state), randomSeed: random.seed() };
   // Stalled: nothing is shown and answers stay ignored until a mode press.
-  if (!asked) return done(drawn, alert(NO_CANDIDATE_MESSAGE));
+  if (!asked) return done(drawn, alert(state.language, 'noCandidate'));
   const tones = tonesOn(state);
   const asking = newTurn(drill.id, asked, at, tones);
   const turn = tones ? sounded(asking, at) : asking;

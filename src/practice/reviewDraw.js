@@ -3,22 +3,22 @@
 // session's misses and slow answers; or not at all, for the uniform draw.
 // Spaced review on takes the place of targeted review; with no file opened
 // it has no boxes to go by yet and leans as targeted review does.
-import { chronological, onNeck } from './rules/learnerHistory.js';
+import { chronological, rowsOnNeck } from './rules/learnerHistory.js';
 import { placeInBoxes, spacedWeights } from './rules/spacedReview.js';
 import { reviewWeights } from './rules/targetedReview.js';
 import { sessionRows } from './learnerFile.js';
 import { keptWhileSame } from './keptWhileSame.js';
-import { neckInUse } from './neck.js';
+import { neckOf } from './neck.js';
 
 // The files' answers placed once for a neck; this session's, the latest, on top.
 const historyBoxes = keptWhileSame((history, instrument, tuning) =>
-  placeInBoxes(new Map(), chronological(onNeck(history.flat(), { instrument, tuning }))),
+  placeInBoxes(new Map(), chronological(rowsOnNeck(history.flat(), { instrument, tuning }))),
 );
 
 function reviewBoxes(state) {
-  const neck = neckInUse(state);
+  const neck = neckOf(state);
   const fromFiles = historyBoxes(state.history, neck.instrument, neck.tuning);
-  return placeInBoxes(fromFiles, onNeck(sessionRows(state.sessionAnswers), neck));
+  return placeInBoxes(fromFiles, rowsOnNeck(sessionRows(state.sessionAnswers), neck));
 }
 
 /**
@@ -27,6 +27,6 @@ function reviewBoxes(state) {
  */
 export function drawWeights(state, today) {
   if (state.spacedReview && state.history.length > 0) return spacedWeights(reviewBoxes(state), today);
-  if (state.spacedReview || state.targetedReview) return reviewWeights(state.sessionAnswers, state.instrument);
+  if (state.spacedReview || state.targetedReview) return reviewWeights(state.sessionAnswers, neckOf(state));
   return null;
 }

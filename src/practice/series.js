@@ -10,7 +10,6 @@ const FIRST_QUESTION_DELAY_MS = 100;
 const NEXT_QUESTION_DELAY_MS = 2000;
 // With tones on, the answer tone sounds first and the game sound after it.
 const GAME_SOUND_DELAY_AFTER_TONE_MS = 1000;
-export const NO_CANDIDATE_MESSAGE = 'Aucune note ne correspond à ces critères';
 export const RESULT_SOUNDS = Object.freeze({ correct: 'good.mp3', partial: 'octav.mp3', wrong: 'false.mp3' });
 const END_OF_GAME_SOUND = 'coda.mp3';
 

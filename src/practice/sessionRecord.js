@@ -26,6 +26,8 @@ export function recordTurnAnswer(state, drill, { result, points, answered }, { a
     time,
     drill: turn.drill,
     instrument: state.instrument,
+    tuning: state.tuning,
+    capo: state.capo,
     string,
     fret,
     question,

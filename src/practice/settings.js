@@ -1,8 +1,6 @@
-// The settings a series locks: instrument, view, accidental switches, play
-// area and presets. A locked control sends nothing the series would take:
+// The settings a series locks: view, accidental switches, play area and
+// presets (and the neck, neckChoice.js). A locked control sends nothing the series would take:
 // in the score game and the drill these intents change nothing.
-import { tuneDetector } from './commands.js';
-import { detectorSettings } from './detector.js';
 import { inSeriesMode } from './drills/registry.js';
 import { stringCount } from './neck.js';
 import { done } from './outcome.js';
@@ -27,22 +25,6 @@ const locked = inSeriesMode;
 // the area now.
 function afterPlayAreaChange(state) {
   return inSeriesMode(state) ? state : clearHighlights(state);
-}
-
-// An instrument change opens the string range to the whole neck; the fret
-// range stays as it was. The preset list is the new instrument's, on none.
-export function setInstrument(state, { instrument }) {
-  if (locked(state)) return done(state);
-  const chosen = { ...state, instrument };
-  const strings = stringCount(chosen);
-  const next = clearHighlights({
-    ...chosen,
-    playArea: { ...state.playArea, strings: wholeNeck(strings).strings },
-    presetId: NO_PRESET_ID,
-    boardFocus: { ...state.boardFocus, string: Math.min(state.boardFocus.string, strings) },
-  });
-  // A running capture is not restarted: the detector follows the instrument's limits.
-  return done(next, tuneDetector(detectorSettings(next)));
 }
 
 export function setView(state, { viewMode }) {

@@ -5,17 +5,18 @@
 import { announcement } from './announcements.js';
 import { DRILLS, drillOf, inSeriesMode, tonesOn } from './drills/registry.js';
 import { keptWhileSame } from './keptWhileSame.js';
+import { instrumentOf, retunedString, tuningPresetOf, tuningSharpSpelling } from '../music/instruments.js';
 import { sessionRows } from './learnerFile.js';
-import { neckInUse, noteTable, stringCount } from './neck.js';
+import { familyOf, neckOf, noteTable, openStrings, stringCount } from './neck.js';
 import { presetsFor } from './rules/presets.js';
 import { answerTimes } from './rules/answerTimes.js';
 import { answerOfRow, historyFigures, sessionMarks } from './rules/historyPicture.js';
-import { chronological, onNeck, sessionsOf } from './rules/learnerHistory.js';
+import { chronological, rowsOnNeck, sessionsOf } from './rules/learnerHistory.js';
 import { totalPoints } from './rules/gameRules.js';
 import { noteKeys } from './rules/noteKeys.js';
 import { panelsShown } from './rules/panels.js';
 import { firstShownTurn } from './rules/seriesOptions.js';
-import { positionOutcomes, sessionSummary } from './rules/sessionPicture.js';
+import { answersElsewhere, positionOutcomes, sessionSummary } from './rules/sessionPicture.js';
 import { seriesAnswers } from './sessionRecord.js';
 import {
   questionOpen,
@@ -40,33 +41,32 @@ const pictureMarks = (outcomes, answerOf) =>
     mark: `bilan-${outcome}`,
     answers: { count, latest: answerOf(latest), outcome },
   }));
-const bilanMarks = keptWhileSame((sessionAnswers, instrument) =>
-  pictureMarks(positionOutcomes(sessionAnswers, instrument), (answer) => answer),
+const bilanMarks = keptWhileSame((sessionAnswers, neck) =>
+  pictureMarks(positionOutcomes(sessionAnswers, neck), (answer) => answer),
 );
 const bilanSummary = keptWhileSame((sessionAnswers) => sessionSummary(sessionAnswers));
+const bilanElsewhere = keptWhileSame((sessionAnswers, neck) => answersElsewhere(sessionAnswers, neck));
 
 // Once a session file is opened, the picture goes over the whole history on
-// the neck in use: the files' answers and this session's. Null before.
-const historyPicture = keptWhileSame((history, sessionAnswers, instrument, tuning) => {
+// the neck in use (its instrument in its tuning, whatever the capo): the
+// files' answers and this session's. Null before.
+const historyPicture = keptWhileSame((history, sessionAnswers, neck) => {
   if (history.length === 0) return null;
-  const neck = { instrument, tuning };
   const own = sessionRows(sessionAnswers);
-  const here = chronological(onNeck([...history.flat(), ...own], neck));
+  const all = [...history.flat(), ...own];
+  const here = chronological(rowsOnNeck(all, neck));
   const sessions = sessionsOf(
-    history.map((rows) => onNeck(rows, neck)),
-    onNeck(own, neck),
+    history.map((rows) => rowsOnNeck(rows, neck)),
+    rowsOnNeck(own, neck),
   );
   return {
-    marks: pictureMarks(positionOutcomes(here, instrument), answerOfRow),
+    marks: pictureMarks(positionOutcomes(here, neck), answerOfRow),
     figures: historyFigures(here),
     sessions: sessionMarks(sessions),
-    elsewhere: history.flat().length + own.length - here.length,
+    elsewhere: answersElsewhere(all, neck),
   };
 });
-const historyOf = (state) => {
-  const { instrument, tuning } = neckInUse(state);
-  return historyPicture(state.history, state.sessionAnswers, instrument, tuning);
-};
+const historyOf = (state) => historyPicture(state.history, state.sessionAnswers, neckOf(state));
 
 // The turn whose question waits for its first answer, or -1.
 function openTurn(state) {
@@ -93,6 +93,7 @@ function endMessage(state) {
     total: totalPoints(scoreData),
     turns: scoreData.length,
     gameMode: state.gameMode,
+    language: state.language,
   };
 }
 
@@ -107,6 +108,7 @@ function endTimes(state) {
     slowestRow: shown ? times.slowest.question : null,
     slowestSpelling: shown ? times.slowest.sharpSpelling : null,
     notation: state.notation,
+    language: state.language,
   };
 }
 
@@ -121,6 +123,7 @@ function scoreTable(state) {
     openRow: state.turn && DRILLS[state.turn.drill].sought(state.turn.asked),
     sharpSpelling: sharpSpelling(state),
     notation: state.notation,
+    language: state.language,
   };
 }
 
@@ -135,10 +138,8 @@ function bilan(state) {
     enabled: !questionOpen(state),
     hasHistory: state.history.length > 0,
     summary: bilanSummary(state.sessionAnswers),
-    elsewhere: history
-      ? history.elsewhere
-      : state.sessionAnswers.filter((answer) => answer.instrument !== state.instrument).length,
-    instrument: state.instrument,
+    elsewhere: history ? history.elsewhere : bilanElsewhere(state.sessionAnswers, neckOf(state)),
+    neck: neckOf(state),
     history: history && history.figures,
     sessions: history && history.sessions,
     notation: state.notation,
@@ -146,12 +147,13 @@ function bilan(state) {
     exportResult: state.exportResult,
     opening: state.opening,
     openResult: state.openResult,
+    language: state.language,
   };
 }
 
 function bilanMarksOf(state) {
   const history = historyOf(state);
-  return history ? history.marks : bilanMarks(state.sessionAnswers, state.instrument);
+  return history ? history.marks : bilanMarks(state.sessionAnswers, neckOf(state));
 }
 
 // The options panel and its groups of options, all locked while a series runs.
@@ -174,7 +176,47 @@ function optionSlices(state, locked) {
       intervalsInPlay: state.intervalsInPlay,
       intervalDirection: state.intervalDirection,
       locked,
+      language: state.language,
     },
+  };
+}
+
+// Each open string, string 1 first: its row, and whether it may go a
+// semitone down or up.
+const retunableStrings = keptWhileSame((rows, { instrument, tuning }) =>
+  rows.map((row) => ({
+    row,
+    lower: retunedString(instrument, tuning, row.string, -1) !== null,
+    raise: retunedString(instrument, tuning, row.string, 1) !== null,
+  })),
+);
+
+// The instrument panel: the neck in use, its instrument's tunings (and the
+// preset it is in, or none for a custom tuning), its open strings named as
+// the tuning spells them in the notation chosen, and whether a series locks it.
+function neckPanel(state, locked) {
+  const neck = neckOf(state);
+  return {
+    open: state.neckPanelOpen,
+    neck,
+    tunings: instrumentOf(neck.instrument).tunings,
+    preset: tuningPresetOf(neck.instrument, neck.tuning) ?? null,
+    openStrings: retunableStrings(openStrings(state), neck),
+    sharpSpelling: tuningSharpSpelling(neck.tuning),
+    notation: state.notation,
+    locked,
+    language: state.language,
+  };
+}
+
+function controlPanel(state, drill) {
+  return {
+    gameMode: state.gameMode,
+    soundMode: tonesOn(state),
+    soundForced: drill.forcesTones,
+    microMode: state.microMode,
+    notation: state.notation,
+    panels: panelsShown(drill.series, state.microMode),
   };
 }
 
@@ -187,6 +229,7 @@ export function viewSlices(state) {
     fretboard: {
       instrument: state.instrument,
       stringCount: strings,
+      capo: state.capo,
       viewMode: state.viewMode,
       leftHanded: state.leftHanded,
       marks: state.bilanOpen ? bilanMarksOf(state) : shownMarks(state),
@@ -196,6 +239,7 @@ export function viewSlices(state) {
       table: noteTable(state),
       sharpSpelling: sharpSpelling(state),
       series: drill.series,
+      language: state.language,
     },
     playArea: {
       playArea: state.playArea,
@@ -203,23 +247,23 @@ export function viewSlices(state) {
       viewMode: state.viewMode,
       leftHanded: state.leftHanded,
       locked,
+      language: state.language,
     },
-    presetList: { presets: presetsFor(state.instrument), presetId: state.presetId, locked },
+    presetList: { presets: presetsFor(state.instrument), presetId: state.presetId, locked, language: state.language },
     settingButtons: {
-      instrument: state.instrument,
+      family: familyOf(state),
       viewMode: state.viewMode,
       accidentals: state.accidentals,
       locked,
     },
-    controlPanel: {
-      gameMode: state.gameMode,
-      soundMode: tonesOn(state),
-      microMode: state.microMode,
-      notation: state.notation,
-      panels: panelsShown(drill.series, state.microMode),
-    },
+    controlPanel: controlPanel(state, drill),
     ...optionSlices(state, locked),
-    noteKeys: { shown: drill.series && drill.takes === 'names', keys: noteKeys(state.accidentals), notation: state.notation },
+    noteKeys: {
+      shown: drill.series && drill.takes === 'names',
+      keys: noteKeys(state.accidentals),
+      notation: state.notation,
+      language: state.language,
+    },
     // Keys typed while the guide is open are not taken as names under it.
     keyboard: {
       takesNames: takesNames(state) && !state.helpOpen,
@@ -231,9 +275,11 @@ export function viewSlices(state) {
       notation: state.notation,
       sharpSpelling: sharpSpelling(state),
       typedAnswer: typedAnswer(state),
+      language: state.language,
     },
     staff: { staff: shownStaff(state), instrument: state.instrument },
-    statusLine: { status: shownStatus(state) },
+    neckPanel: neckPanel(state, locked),
+    statusLine: { status: shownStatus(state), language: state.language },
     countdown: {
       running: questionOpen(state) && state.countdownSeconds > 0,
       durationMs: state.countdownSeconds * 1000,
@@ -245,7 +291,7 @@ export function viewSlices(state) {
     bilan: bilan(state),
     microSettings: { sensitivity: state.sensitivity, meter: state.meter },
     helpPanel: { helpOpen: state.helpOpen, language: state.language },
-    announcer: { announcement: announcement(state), notation: state.notation },
+    announcer: { announcement: announcement(state), notation: state.notation, language: state.language },
     pageLanguage: { language: state.language },
   };
 }

@@ -2,15 +2,17 @@
 // The state is one plain value; `update` makes a new one for each intent.
 import { INITIAL_DETECTION } from '../pitch/detectionTick.js';
 import { EMPTY_METER } from '../pitch/levelMeter.js';
-import { stringCountOf } from '../music/noteTables.js';
+import { standardNeck } from '../music/instruments.js';
 import { wholeNeck } from './rules/presets.js';
 import { INTERVAL_SEMITONES } from './rules/intervals.js';
 import { COUNTDOWN_OFF } from './rules/seriesOptions.js';
 import { TURNS_PER_GAME } from './rules/gameRules.js';
 import { LAUNCH_SENSITIVITY } from './rules/sensitivity.js';
+import { stringCount } from './neck.js';
 
 export const NO_PRESET_ID = 0;
-const LAUNCH_INSTRUMENT = 'guitare';
+// The six-string guitar in standard tuning, without a capo.
+const LAUNCH_NECK = standardNeck('guitare');
 
 /**
  * @param {number} randomSeed  seeds the series' draws (see rules/random.js)
@@ -20,13 +22,14 @@ export function initialState(randomSeed) {
   return {
     language: 'fr',
     gameMode: 'libre',
-    instrument: LAUNCH_INSTRUMENT,
+    ...LAUNCH_NECK,
+    leftNecks: {},
     viewMode: 'tab',
     soundMode: false,
     microMode: false,
     notation: 'anglo',
     accidentals: { includeSharp: true, includeFlat: true },
-    playArea: wholeNeck(stringCountOf(LAUNCH_INSTRUMENT)),
+    playArea: wholeNeck(stringCount(LAUNCH_NECK)),
     presetId: NO_PRESET_ID,
     sensitivity: LAUNCH_SENSITIVITY,
     staffAlone: false,
@@ -39,6 +42,7 @@ export function initialState(randomSeed) {
     intervalDirection: 'up',
     helpOpen: false,
     optionsOpen: false,
+    neckPanelOpen: false,
     bilanOpen: false,
     boardFocus: { string: 1, fret: 0 },
 

@@ -38,24 +38,16 @@ export function toggleMicro(state) {
   return done({ ...state, microMode: true }, startMicrophone(detectorSettings(state)));
 }
 
-const hertz = (rate) => `${rate.toLocaleString('fr-FR')}\u00a0Hz`;
-
-const ACCESS_FAILED = "Impossible d'accéder au microphone.";
-const SOUND_SERVER = 'serveur de son (PulseAudio ou PipeWire)';
-
-// Why a start failed, or a capture ended, and what the user is told.
+// Why a start failed, or a capture ended, and the message the user is told,
+// with what it says besides.
 const MICROPHONE_FAILURE_MESSAGES = Object.freeze({
-  permissionDenied: () => `${ACCESS_FAILED} Vérifiez les autorisations.`,
-  noDevice: () => `${ACCESS_FAILED} Aucun microphone n'a été trouvé.`,
-  noSoundServer: () => `${ACCESS_FAILED} Aucun ${SOUND_SERVER} ne répond.`,
-  soundServerLost: () =>
-    `Le microphone s'est arrêté\u00a0: le ${SOUND_SERVER} a été perdu. ` +
-    'Rallumez le microphone une fois le serveur de son relancé.',
+  permissionDenied: () => ['microphoneDenied'],
+  noDevice: () => ['noMicrophone'],
+  noSoundServer: () => ['noSoundServer'],
+  soundServerLost: () => ['soundServerLost'],
   // Whatever else went wrong: the message the program has always given.
-  unavailable: () => `${ACCESS_FAILED} Vérifiez les autorisations.`,
-  sampleRateTooLow: ({ sampleRate }) =>
-    `Impossible d'utiliser le microphone. La fréquence d'échantillonnage de l'appareil (${hertz(sampleRate)}) ` +
-    `est trop basse. Il faut au moins ${hertz(LOWEST_SAMPLE_RATE)}.`,
+  unavailable: () => ['microphoneDenied'],
+  sampleRateTooLow: ({ sampleRate }) => ['sampleRateTooLow', { sampleRate, lowestSampleRate: LOWEST_SAMPLE_RATE }],
 });
 
 // After a failed start, or a capture lost with its sound server: the switch and
@@ -66,7 +58,7 @@ export function microphoneFailed(state, failure) {
     ? MICROPHONE_FAILURE_MESSAGES[failure.reason]
     : MICROPHONE_FAILURE_MESSAGES.unavailable;
   const next = { ...state, microMode: false, detection: resetOctaveFilter(state.detection) };
-  return done(next, alert(describe(failure)));
+  return done(next, alert(state.language, ...describe(failure)));
 }
 
 export function setSensitivity(state, { sensitivity }) {

@@ -16,6 +16,15 @@ import {
   toggleMicro,
   toggleSound,
 } from './switches.js';
+import {
+  chooseInstrument,
+  chooseTuning,
+  closeNeckPanel,
+  retuneString,
+  setCapo,
+  setInstrument,
+  toggleNeckPanel,
+} from './neckChoice.js';
 import { clickPosition, hearNote, moveBoardFocus } from './positions.js';
 import { setMode } from './modes.js';
 import { closeOptions, setOption, toggleInterval, toggleOptionsPanel } from './options.js';
@@ -27,7 +36,6 @@ import {
   applyPreset,
   movePlayArea,
   resetRange,
-  setInstrument,
   setNotation,
   setView,
   toggleAlteration,
@@ -48,6 +56,12 @@ export const HANDLERS = Object.freeze({
   commitTyped,
   typingPause: commitTyped,
   setInstrument,
+  chooseInstrument,
+  chooseTuning,
+  retuneString,
+  setCapo,
+  toggleNeckPanel,
+  closeNeckPanel,
   setView,
   setNotation,
   toggleAlteration,

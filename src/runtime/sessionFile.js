@@ -4,15 +4,13 @@
 // file was refused. Its answer is the JSON text of that reply, which WebKit
 // carries far faster than the value of a session of many rows. It comes back
 // as the intent `sessionFileOpened`. Like the export, it needs WebKitGTK 2.40
-// or later.
+// or later; without it, or without an answer, the page says why in the
+// language the command comes with.
+import { textsOf } from '../texts/catalog.js';
 import { postToShell } from './shellMessages.js';
 
 const HANDLER_NAME = 'sessionFile';
 const MESSAGE_KIND = 'openSessionFile';
-
-export const OPEN_UNAVAILABLE =
-  "Impossible d'ouvrir une séance : l'ouverture demande WebKitGTK 2.40 ou plus récent.";
-export const OPEN_NO_ANSWER = "Impossible d'ouvrir une séance : le programme n'a pas répondu.";
 
 const isRow = (row) => typeof row === 'object' && row !== null && !Array.isArray(row);
 
@@ -34,7 +32,8 @@ function openedFile(text) {
 export function createSessionFile({ webkit, dispatch, logError }) {
   const finish = (file) => dispatch({ type: 'sessionFileOpened', ...file });
 
-  function openSessionFile() {
+  function openSessionFile({ language }) {
+    const texts = textsOf(language);
     postToShell({
       webkit,
       handlerName: HANDLER_NAME,
@@ -44,10 +43,10 @@ export function createSessionFile({ webkit, dispatch, logError }) {
         if (!file) throw new Error(`réponse inattendue : ${String(reply).slice(0, 200)}`);
         finish(file);
       },
-      onUnavailable: () => finish({ outcome: 'failed', rows: [], message: OPEN_UNAVAILABLE }),
+      onUnavailable: () => finish({ outcome: 'failed', rows: [], message: texts.openUnavailable }),
       onFailure: (error) => {
         logError('Erreur ouverture de séance:', error);
-        finish({ outcome: 'failed', rows: [], message: OPEN_NO_ANSWER });
+        finish({ outcome: 'failed', rows: [], message: texts.openNoAnswer });
       },
     });
   }

@@ -2,13 +2,20 @@
 // and driven by its actions and keys: every control named in French with its role and
 // state, the fingerboard a grid of named positions whose marks and notes are said, the
 // live region that says each message once, the shell's windows, menu, guide and crash
-// message. One launch; the program runs without NO_AT_BRIDGE.
+// message. A score series and a "Nommer la note" series played by the keyboard alone,
+// heard message by message; the export's outcome said; the tones switch held by the ear
+// drill. One launch; the program runs without NO_AT_BRIDGE.
 import assert from 'node:assert/strict';
+import { mkdtemp, rm } from 'node:fs/promises';
+import os from 'node:os';
+import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { HELP_TITLE, MAIN_TITLE, launchApp, pressKey, waitFor, waitForWindows, webProcessesOf } from './harness.js';
+import { HELP_TITLE, MAIN_TITLE, launchApp, pressKey, typeText, waitFor, waitForWindows, webProcessesOf } from './harness.js';
+import { saveAs } from './learnerDriver.js';
 import { TIMEOUT } from './pageHelpers.js';
 import { allObjects, objectWithId, startScreenReader } from './screenReader.js';
+import { arrowsTo, listenTo, nearestAnswer, pitchAt, pitchOfSpokenName, placeOfName, spokenNatural } from './spokenSeries.js';
 
 const GUITAR_STRINGS = 6;
 const FRETS = 19;
@@ -66,13 +73,30 @@ const givenUp =
   "Page de la fenêtre main abandonnée : le processus web s'est de nouveau arrêté (plantage) " +
   'moins de 30 s après son rechargement';
 
+// How each score turn is answered: first answer, then the right one; or not at all
+// until the countdown runs out.
+const SCORE_TURNS = ['correct', 'wrong', 'partial', 'correct', 'timeUp', 'correct', 'wrong', 'correct', 'partial', 'correct'];
+const FIRST_POINTS = Object.freeze({ correct: 1, partial: 0.5, wrong: 0, timeUp: 0 });
+const COUNTDOWN_SECONDS = 8;
+const NBSP = '\u00a0';
+const SECONDS = `\\d+,\\d${NBSP}s`;
+const SERIES_END = (score, turns) =>
+  new RegExp(`^Série terminée : ${score} sur ${turns}\\. Temps moyen ${SECONDS} ; la plus lente, (.+), ${SECONDS}\\.$`);
+const LETTERS = ['C', 'D', 'E', 'F', 'G', 'A', 'B'];
+// The note keys' order, by pitch class.
+const PITCH_CLASSES = ['C', 'C#', 'D', 'D#', 'E', 'F', 'F#', 'G', 'G#', 'A', 'A#', 'B'];
+
 const isPressed = (object) => object.states.includes('pressed');
+const isEnabled = (object) => object.states.includes('enabled');
 const gridRows = (page) => objectWithId(page, 'fretboard').children.filter((each) => each.role === 'table row');
 const gridButtons = (page) => gridRows(page).flatMap((row) => row.children.map((cell) => cell.children[0]));
 
 let app;
 let reader;
 let mainWindow;
+// What the live regions said from the first series played on; one listener for the
+// series and the export, so that a message said again late shows in the next test's.
+let spoken;
 
 // The main page as exposed now, once `ready` accepts it.
 async function mainPage(ready = () => true, what = 'the page') {
@@ -173,6 +197,8 @@ describe('the page read by a screen reader', () => {
   test('follows the focus on the grid and says each note clicked there once, a notation change saying nothing', TIMEOUT, async () => {
     await reader.events();
     assert.ok(await reader.focus(MAIN_TITLE, { id: 'helpButton' }));
+    // Past the instrument panel's button, the grid's one stop.
+    await pressKey(app.display, mainWindow, 'Tab');
     await pressKey(app.display, mainWindow, 'Tab');
     await pressKey(app.display, mainWindow, 'Right');
     await pressKey(app.display, mainWindow, 'Return');
@@ -273,6 +299,186 @@ describe('the page read by a screen reader', () => {
     );
     assert.equal(allObjects(help).find((each) => each.name === 'Fermer le guide').role, 'push button');
     await reader.press(MAIN_TITLE, { name: 'Fermer le guide' });
+  });
+});
+
+describe('a screen reader user practising by the keyboard alone', () => {
+  // Presses `keys` (xdotool names) in the main window, one after the other.
+  const keys = (...names) => pressKey(app.display, mainWindow, ...names);
+
+  // From the help button, Tab past the instrument's button on to the grid; the position the focus lands on.
+  async function tabToGrid() {
+    assert.ok(await reader.focus(MAIN_TITLE, { id: 'helpButton' }));
+    await spoken.focusedOn('the help button', (name) => name === 'Aide');
+    await keys('Tab');
+    await spoken.focusedOn("the instrument panel's button", (name) => name === 'Instrument');
+    await keys('Tab');
+    return placeOfName(await spoken.focusedOn('the grid', (name) => /^corde \d/.test(name)));
+  }
+
+  // The next message, from the page's live region.
+  async function nextSaid(what, timeout) {
+    const [id, text] = await spoken.next(what, timeout);
+    assert.equal(id, 'announcer', text);
+    return text;
+  }
+
+  before(async () => {
+    await reader.events();
+    spoken = listenTo(reader);
+  });
+
+  test('hears a score series played on the grid: each question, each result, a countdown run out and the end with its score, each once', TIMEOUT, async (t) => {
+    await press('noteAnglo');
+    // The countdown chosen by the keyboard in its list.
+    await press('optionsButton');
+    await mainPage((page) => objectWithId(page, 'optionCountdown')?.states.includes('showing'), 'the options');
+    assert.ok(await reader.focus(MAIN_TITLE, { id: 'optionCountdown' }));
+    await spoken.focusedOn('the countdown list', (name) => name.startsWith('Compte à rebours'));
+    await keys('Down', 'Down', 'Down');
+    await mainPage((page) => objectWithId(page, 'optionCountdown').name.endsWith(`${COUNTDOWN_SECONDS}${NBSP}s par note`), 'the countdown chosen');
+    await press('optionsClose');
+
+    const from = spoken.count;
+    assert.ok(await reader.focus(MAIN_TITLE, { id: 'modeScore' }));
+    await keys('Return');
+    let at = await tabToGrid();
+    const expected = [];
+    const questions = [];
+    // Each message heard must be the one expected next.
+    const hear = async (what, wanted, timeout) => {
+      const said = await nextSaid(what, timeout);
+      assert.equal(said, wanted, what);
+      expected.push(said);
+    };
+    const answerAt = async (position) => {
+      await keys(...arrowsTo(at, position), 'Return');
+      at = position;
+    };
+    for (const [turn, first] of SCORE_TURNS.entries()) {
+      const question = await nextSaid(`question ${turn + 1}`);
+      expected.push(question);
+      const note = /^Trouvez (.+)$/.exec(question)?.[1];
+      assert.ok(note, question);
+      questions.push(note);
+      const pitch = pitchOfSpokenName(note);
+      if (first === 'timeUp') {
+        await hear(`the countdown of question ${turn + 1}`, `Temps écoulé : c'était ${note}`, (COUNTDOWN_SECONDS + 5) * 1000);
+        continue;
+      }
+      if (first !== 'correct') {
+        const position = nearestAnswer(at, pitch, first);
+        await answerAt(position);
+        await hear(`answer ${turn + 1}`, first === 'partial' ? 'Mauvaise octave' : `Ce n'est pas ${spokenNatural(position.pitch)}`);
+      }
+      await answerAt(nearestAnswer(at, pitch, 'correct'));
+      await hear(`answer ${turn + 1}`, 'Correct');
+    }
+    const total = SCORE_TURNS.reduce((sum, first) => sum + FIRST_POINTS[first], 0);
+    const end = await nextSaid('the end of the series');
+    const slowest = SERIES_END(String(total).replace('.', ','), SCORE_TURNS.length).exec(end);
+    assert.ok(slowest, end);
+    assert.ok(questions.includes(slowest[1]), `the slowest, ${slowest[1]}, was asked`);
+    expected.push(end);
+
+    await press('modeLibre');
+    await mainPage((page) => isPressed(objectWithId(page, 'modeLibre')), 'free exploration again');
+    await spoken.gather();
+    assert.deepEqual(spoken.since(from).map(([, text]) => text), expected);
+    for (const [index, said] of expected.entries()) t.diagnostic(`heard ${index + 1}: ${said}`);
+  });
+
+  test('hears a "Nommer la note" series answered by typed names and the note keys, and its end with its score', TIMEOUT, async () => {
+    const from = spoken.count;
+    assert.ok(await reader.focus(MAIN_TITLE, { id: 'modeNommer' }));
+    await keys('Return');
+    const expected = [];
+    const hear = async (what, wanted) => {
+      const said = await nextSaid(what);
+      assert.equal(said, wanted, what);
+      expected.push(said);
+    };
+    const askedPitch = async (turn) => {
+      const question = await nextSaid(`question ${turn}`);
+      expected.push(question);
+      const place = /^Nommez la note marquée : (corde \d, (?:à vide|case \d+))$/.exec(question)?.[1];
+      assert.ok(place, question);
+      return pitchAt(placeOfName(place));
+    };
+    // A natural's letter ends with a space; a sharp ends the name by itself.
+    const typedName = (pitchClass) => (pitchClass.includes('#') ? pitchClass : `${pitchClass} `);
+
+    // Typed: a wrong letter, then the right name.
+    const first = (await askedPitch(1)).slice(0, -1);
+    const wrong = LETTERS.find((letter) => letter !== first);
+    await typeText(app.display, `${wrong} `);
+    await hear('the wrong name', `Ce n'est pas ${wrong}`);
+    await typeText(app.display, typedName(first));
+    await hear('the right name', 'Correct');
+
+    // On the note keys, past the grid by Tab.
+    const second = (await askedPitch(2)).slice(0, -1);
+    await tabToGrid();
+    const tabs = PITCH_CLASSES.indexOf(second) + 1;
+    await keys(...Array.from({ length: tabs }, () => 'Tab'));
+    // Named in words: "C", "C dièse ou D bémol".
+    const keyName = second.includes('#') ? `${second[0]} dièse ou ` : second;
+    await spoken.focusedOn(`the key ${second}`, (name) => name === keyName || name.startsWith(keyName));
+    await keys('Return');
+    await hear('the key pressed', 'Correct');
+
+    const third = (await askedPitch(3)).slice(0, -1);
+    await typeText(app.display, typedName(third));
+    await hear('the third name', 'Correct');
+
+    // Stopped at the fourth question: the three turns played are counted.
+    await askedPitch(4);
+    await keys('Escape');
+    const end = await nextSaid('the end of the series');
+    assert.match(end, SERIES_END('2', 3));
+    expected.push(end);
+    await press('modeLibre');
+    await mainPage((page) => isPressed(objectWithId(page, 'modeLibre')), 'free exploration again');
+    await spoken.gather();
+    assert.deepEqual(spoken.since(from).map(([, text]) => text), expected);
+  });
+
+  test("hears the export's outcome in the Bilan, each once", TIMEOUT, async () => {
+    const folder = await mkdtemp(path.join(os.tmpdir(), 'toquelin-a11y-'));
+    const target = path.join(folder, 'séance.csv');
+    try {
+      const from = spoken.count;
+      await press('bilanButton');
+      await mainPage((page) => objectWithId(page, 'bilanExport') !== null, 'the Bilan');
+      await press('bilanExport');
+      await saveAs(app.display, target);
+      await spoken.next('the export under way');
+      await spoken.next('the export saved', 20000);
+      await press('bilanClose');
+      await mainPage((page) => objectWithId(page, 'bilanExport') === null, 'the Bilan closed');
+      await spoken.gather();
+      assert.deepEqual(spoken.since(from), [
+        ['bilanExportMessage', 'Enregistrement en cours…'],
+        ['bilanExportMessage', `Fichier enregistré : ${target}`],
+      ]);
+    } finally {
+      await rm(folder, { recursive: true, force: true });
+    }
+  });
+
+  test('hears the tones switch pressed but unavailable while the ear drill holds it on', TIMEOUT, async () => {
+    await press('modeEcoute');
+    const held = await mainPage((page) => isPressed(objectWithId(page, 'modeEcoute')), 'the ear drill');
+    const sound = () => objectWithId(held, 'modeSound');
+    assert.deepEqual([isPressed(sound()), isEnabled(sound())], [true, false]);
+    // A press changes nothing: once the press after it shows, the switch is as it was.
+    await press('modeSound');
+    await press('noteLatin');
+    const pressed = await mainPage((page) => isPressed(objectWithId(page, 'noteLatin')), 'the Latin names');
+    assert.deepEqual([isPressed(objectWithId(pressed, 'modeSound')), isEnabled(objectWithId(pressed, 'modeSound'))], [true, false]);
+    await press('modeLibre');
+    const free = await mainPage((page) => isPressed(objectWithId(page, 'modeLibre')), 'free exploration again');
+    assert.deepEqual([isPressed(objectWithId(free, 'modeSound')), isEnabled(objectWithId(free, 'modeSound'))], [false, true]);
   });
 });
 

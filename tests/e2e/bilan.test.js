@@ -12,18 +12,16 @@ import { describe, test } from 'node:test';
 import { Key } from 'selenium-webdriver';
 
 import { audioServerForFile } from './audioServer.js';
-import { sleep, typeText, waitFor, waitForWindows, withApp as withAppAlone } from './harness.js';
+import { sleep, waitFor, withApp as withAppAlone } from './harness.js';
 import { TIMEOUT, clickControl } from './pageHelpers.js';
-import { runProgram as run } from './programs.js';
 import { readGame, waitForPage, watchPage } from './scoreGameDriver.js';
 import { askedPosition, pitchClassOf } from './drillDriver.js';
-import { answerTurn, captureWindow, questionOfTurn, readCells, secondsOf } from './learnerDriver.js';
+import { answerTurn, captureWindow, questionOfTurn, readCells, saveAs, secondsOf } from './learnerDriver.js';
 
 const audioServer = audioServerForFile();
 const withApp = (test) => withAppAlone(test, { env: audioServer.env });
 
 const NBSP = '\u00a0';
-const DIALOG_TITLE = 'Enregistrer la séance';
 const CSV_VERSION = '#toquelin-seance-v2';
 const CSV_HEADER =
   'date,heure,exercice,instrument,accordage,capodastre,corde,case,demandée,répondue,résultat,points,millisecondes';
@@ -60,17 +58,6 @@ function readBilan(driver) {
     message: document.getElementById('bilanExportMessage').textContent,
     exportDisabled: document.getElementById('bilanExport').disabled,
   }));
-}
-
-const xdotool = (display, ...args) => run('xdotool', args, { env: { ...process.env, DISPLAY: display } });
-
-// Types `filePath` in the save dialog and presses Return, as a user would.
-async function saveAs(display, filePath) {
-  const [dialog] = await waitForWindows(display, DIALOG_TITLE);
-  await xdotool(display, 'windowfocus', '--sync', dialog);
-  await xdotool(display, 'key', '--clearmodifiers', 'ctrl+a');
-  await typeText(display, filePath);
-  await xdotool(display, 'key', '--clearmodifiers', 'Return');
 }
 
 const twoDigits = (value) => String(value).padStart(2, '0');

@@ -8,8 +8,24 @@ const SHARP_NAMES = Object.freeze(['C', 'C#', 'D', 'D#', 'E', 'F', 'F#', 'G', 'G
 const FLAT_NAMES = Object.freeze(['C', 'Db', 'D', 'Eb', 'E', 'F', 'Gb', 'G', 'Ab', 'A', 'Bb', 'B']);
 const SYLLABLES = Object.freeze({ C: 'do', D: 'ré', E: 'mi', F: 'fa', G: 'sol', A: 'la', B: 'si' });
 
-export const END_MESSAGE = (total, turns) =>
-  `Score final: <br>${total} / ${turns}<br>Cliquez sur <strong>Nommer la note</strong> pour rejouer`;
+// The message that ends a series of the drill whose button is named `button`.
+export const seriesEndMessage = (button, total, turns) =>
+  `Score final: <br>${total} / ${turns}<br>Cliquez sur <strong>${button}</strong> pour rejouer`;
+
+export const END_MESSAGE = (total, turns) => seriesEndMessage('Nommer la note', total, turns);
+
+// A position as the watch of the score game lists it: "string/fret".
+export const at = ({ string, fret }) => `${string}/${fret}`;
+
+// The positions the board marks with `mark` in what readGame read, as "string/fret", sorted.
+export const marked = (game, mark) =>
+  game.marks
+    .filter((entry) => entry.split(' ').slice(1).includes(mark))
+    .map((entry) => entry.split(' ')[0])
+    .sort();
+
+// The name a wrong answer's status line gives ("Ce n'est pas F(3) ... insistez !"), or null.
+export const wrongNoteName = (status) => /^Ce n'est pas (.+) \.\.\. insistez !$/.exec(status)?.[1] ?? null;
 
 export const pitchClassOf = (pitch) => SHARP_NAMES.indexOf(pitch.replace(/[0-9]/g, ''));
 

@@ -328,10 +328,20 @@ export function waitForWindows(display, title, count = 1, timeout = 10000) {
   );
 }
 
-// Gives `windowId` the keyboard focus and types the key chord (xdotool syntax, "ctrl+q").
-export async function pressKey(display, windowId, chord) {
+// Gives `windowId` the keyboard focus and types the key chords (xdotool syntax, "ctrl+q"),
+// one after the other.
+export async function pressKey(display, windowId, ...chords) {
   await xdotool(display, 'windowfocus', '--sync', windowId);
-  await xdotool(display, 'key', '--clearmodifiers', chord);
+  await xdotool(display, 'key', '--clearmodifiers', ...chords);
+}
+
+// Chooses `language` in the menu "Langue / Language" from the keyboard, as a user may: F10
+// opens the menu bar on its first menu, Right the language menu, Down selects its first
+// item (Français), a second Down the next (English).
+export async function chooseLanguage(display, windowId, language) {
+  await pressKey(display, windowId, 'F10');
+  const downs = language === 'fr' ? ['Down'] : ['Down', 'Down'];
+  await xdotool(display, 'key', '--delay', '150', 'Right', ...downs, 'Return');
 }
 
 // Types `text` into the window that has the focus. xdotool reads the text in the locale's
@@ -377,7 +387,9 @@ export async function screenSize(display) {
   return { width, height };
 }
 
-// The web processes the application started, as process ids in ascending order.
+// The web processes the application started, as process ids in the order they started
+// (not by number: process ids wrap around on a busy machine, and a later process can get a
+// smaller one).
 export async function webProcessesOf(appPid) {
   // Read without awaiting each file: a scan of every process one await at a time
   // takes hundreds of milliseconds on a busy machine, longer than a page takes
@@ -392,8 +404,11 @@ export async function webProcessesOf(appPid) {
       continue;
     }
     const comm = stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')'));
-    const parent = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
-    if (parent === appPid && comm.startsWith('WebKitWebProces')) found.push(Number(name));
+    // The fields after the name, from the state (field 3): the parent is field 4, the start
+    // time, in clock ticks since boot, field 22.
+    const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+    const parent = Number(fields[1]);
+    if (parent === appPid && comm.startsWith('WebKitWebProces')) found.push({ pid: Number(name), started: Number(fields[19]) });
   }
-  return found.sort((a, b) => a - b);
+  return found.sort((a, b) => a.started - b.started || a.pid - b.pid).map(({ pid }) => pid);
 }

@@ -12,11 +12,10 @@ import { waitFor, withApp as withAppAlone } from './harness.js';
 import { TIMEOUT, readHeader, readPlayArea } from './pageHelpers.js';
 import { WHOLE_GUITAR, openQuestion, positionFor, readGame, setPlayArea, waitForPage, watchPage } from './scoreGameDriver.js';
 import { askedPosition } from './drillDriver.js';
+import { arrowsBetween, press } from './boardKeys.js';
 
 const audioServer = audioServerForFile();
 const withApp = (test) => withAppAlone(test, { env: audioServer.env });
-
-const press = (driver, ...keys) => driver.actions().sendKeys(...keys).perform();
 
 async function pressShiftTab(driver, times) {
   for (let time = 0; time < times; time++) {
@@ -43,23 +42,12 @@ function readFocus(driver) {
 
 const TAB_ORDER = [
   'modeLibre', 'modeScore', 'modeSound', 'modeMicro', 'helpButton',
-  '1/0',
+  'neckButton', '1/0',
   'stringResetImage', 'minString', 'maxString', 'fretResetImage', 'minFret', 'maxFret', 'presetSelect',
   'noteLatin', 'noteBoth', 'noteAnglo', 'includeSharp', 'includeFlat',
   'instGuitare', 'instBasse', 'viewTab', 'viewObjectif',
   'modeIntervalles', 'modeEcoute', 'modeNommer', 'optionsButton', 'a',
 ];
-
-// Arrow presses that take the focus from one position to another in the
-// tablature view, right-handed: down goes to higher strings, right to higher frets.
-function arrowsBetween(from, to) {
-  const vertical = to.string >= from.string ? Key.ARROW_DOWN : Key.ARROW_UP;
-  const horizontal = to.fret >= from.fret ? Key.ARROW_RIGHT : Key.ARROW_LEFT;
-  return [
-    ...Array(Math.abs(to.string - from.string)).fill(vertical),
-    ...Array(Math.abs(to.fret - from.fret)).fill(horizontal),
-  ];
-}
 
 describe('Tab', () => {
   test('reaches every control in the order of the page, the fingerboard once, each with its ring', TIMEOUT, async () => {
@@ -90,7 +78,7 @@ describe('the fingerboard', () => {
     await withApp(async (driver) => {
       await waitForPage(driver);
       await watchPage(driver);
-      await press(driver, ...Array(6).fill(Key.TAB));
+      await press(driver, ...Array(TAB_ORDER.indexOf('1/0') + 1).fill(Key.TAB));
       assert.equal((await readFocus(driver)).name, '1/0');
       await press(driver, ...arrowsBetween({ string: 1, fret: 0 }, { string: 6, fret: 5 }), Key.ARROW_DOWN);
       assert.equal((await readFocus(driver)).name, '6/5', 'the edge holds it');
@@ -98,11 +86,11 @@ describe('the fingerboard', () => {
       assert.equal((await readHeader(driver)).single.text, 'A(2)');
 
       // Score, pressed by Space from the Tab order, then answered from the fingerboard.
-      await pressShiftTab(driver, 4);
+      await pressShiftTab(driver, TAB_ORDER.indexOf('1/0') - TAB_ORDER.indexOf('modeScore'));
       assert.equal((await readFocus(driver)).name, 'modeScore');
       await press(driver, Key.SPACE);
       const question = await openQuestion(driver, 0);
-      await press(driver, ...Array(4).fill(Key.TAB));
+      await press(driver, ...Array(TAB_ORDER.indexOf('1/0') - TAB_ORDER.indexOf('modeScore')).fill(Key.TAB));
       assert.equal((await readFocus(driver)).name, '6/5', 'the fingerboard is entered on the last chosen position');
       const target = positionFor(question, 'correct', WHOLE_GUITAR);
       await press(driver, ...arrowsBetween({ string: 6, fret: 5 }, target), Key.ENTER);
@@ -119,7 +107,7 @@ describe('the controls', () => {
       await waitForPage(driver);
       await watchPage(driver);
       await setPlayArea(driver, { minString: 4, maxString: 2, minFret: 9, maxFret: 3 });
-      await press(driver, ...Array(7).fill(Key.TAB));
+      await press(driver, ...Array(TAB_ORDER.indexOf('stringResetImage') + 1).fill(Key.TAB));
       assert.equal((await readFocus(driver)).name, 'stringResetImage');
       await press(driver, Key.ENTER);
       await press(driver, Key.TAB, Key.TAB, Key.TAB);
@@ -156,7 +144,7 @@ describe('the drill by keyboard', () => {
       assert.deepEqual([game.answer, game.cells[0].className], ['D', 'score-cell wrong']);
 
       // Round the Tab order to the fingerboard: Enter there ends the name.
-      await press(driver, ...Array(8).fill(Key.TAB));
+      await press(driver, ...Array(9).fill(Key.TAB));
       assert.equal((await readFocus(driver)).name, '1/0');
       await press(driver, 'c', Key.ENTER);
       game = await readGame(driver);

@@ -1,7 +1,7 @@
 // The language chosen, in the real window: launched with --lang en, the page knows it from
 // its first frame and the help window and the help panel show the English guide; the menu
 // "Langue / Language" switches every window to French and back at once, while a score game
-// goes on unchanged underneath.
+// goes on unchanged underneath, its status line in the language shown.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
@@ -10,6 +10,7 @@ import { By } from 'selenium-webdriver';
 import {
   HELP_TITLE,
   MAIN_TITLE,
+  chooseLanguage,
   pressKey,
   screenSize,
   waitFor,
@@ -18,7 +19,6 @@ import {
   withApp,
 } from './harness.js';
 import { TIMEOUT } from './pageHelpers.js';
-import { runProgram } from './programs.js';
 import { captureRegion, differingPixelShare, moveWindow, windowViewOrigin } from './screenCapture.js';
 import { clickPosition, openQuestion, positionFor, readGame, waitForPage, watchPage } from './scoreGameDriver.js';
 
@@ -29,17 +29,6 @@ const HELP_VIEW_HEIGHT = 700;
 // Two renderings of one document match to the pixel; another language's words are far over.
 const MAX_DIFFERING_SHARE = 0.0005;
 const MIN_CHANGED_SHARE = 0.01;
-
-// Chooses `language` in the menu "Langue / Language" from the keyboard, as a user may: F10
-// opens the menu bar on its first menu, Right the language menu, Down selects its first
-// item (Français), a second Down the next (English).
-async function chooseLanguage(display, window, language) {
-  await pressKey(display, window, 'F10');
-  const downs = language === 'fr' ? ['Down'] : ['Down', 'Down'];
-  await runProgram('xdotool', ['key', '--delay', '150', 'Right', ...downs, 'Return'], {
-    env: { ...process.env, DISPLAY: display },
-  });
-}
 
 // What the page knows of its language: what the shell set before the page's script ran, the
 // root element's lang, and the guide in the help panel's frame once loaded.
@@ -77,6 +66,15 @@ async function captureGuide(display, window) {
 const waitForScreen = (capture, reference, matches, what) =>
   waitFor(async () => matches(differingPixelShare(await capture(), reference)), what, 30000);
 
+// The game as read, its status line apart: the one part of it written in words.
+async function readGameApart(driver) {
+  const game = await readGame(driver);
+  const { status } = game;
+  delete game.status;
+  delete game.statusHtml;
+  return { game, status };
+}
+
 test('launched in English, switched to French and back, every window follows and the game goes on', TIMEOUT, async () => {
   await withApp(
     async (driver, app) => {
@@ -99,7 +97,8 @@ test('launched in English, switched to French and back, every window follows and
       await waitFor(async () => (await readGame(driver)).cells[0].className.includes('wrong'), 'the wrong answer scored');
       await driver.findElement(By.id('helpButton')).click();
       await waitForLanguage(driver, { lang: 'en', guide: GUIDES.en });
-      const game = await readGame(driver);
+      const { game, status } = await readGameApart(driver);
+      assert.match(status, /^Not \S+\.\.\. keep trying!$/);
       const englishBar = await captureMenuBar(app.display, main);
       const englishGuide = await captureGuide(app.display, help);
 
@@ -108,15 +107,17 @@ test('launched in English, switched to French and back, every window follows and
       await waitForLanguage(driver, { lang: 'fr', guide: GUIDES.fr });
       await waitForScreen(() => captureMenuBar(app.display, main), englishBar, (share) => share > MIN_CHANGED_SHARE, 'the menu bar in French');
       await waitForScreen(() => captureGuide(app.display, help), englishGuide, (share) => share > MIN_CHANGED_SHARE, 'the French guide in the help window');
-      // The same page, not reloaded (its watch lives on), with the same game in it.
-      assert.deepEqual(await readGame(driver), game);
+      // The same page, not reloaded (its watch lives on), with the same game in it, told in French.
+      const inFrench = await readGameApart(driver);
+      assert.deepEqual(inFrench.game, game);
+      assert.match(inFrench.status, /^Ce n'est pas \S+ \.\.\. insistez !$/);
 
       await chooseLanguage(app.display, main, 'en');
       await waitForWindows(app.display, ENGLISH_HELP_TITLE);
       await waitForLanguage(driver, { lang: 'en', guide: GUIDES.en });
       await waitForScreen(() => captureMenuBar(app.display, main), englishBar, (share) => share <= MAX_DIFFERING_SHARE, 'the menu bar in English again');
       await waitForScreen(() => captureGuide(app.display, help), englishGuide, (share) => share <= MAX_DIFFERING_SHARE, 'the English guide again');
-      assert.deepEqual(await readGame(driver), game);
+      assert.deepEqual(await readGameApart(driver), { game, status });
       assert.deepEqual(await waitForWindows(app.display, MAIN_TITLE), [main]);
     },
     { args: ['--lang', 'en'] },

@@ -7,11 +7,12 @@ import { mkdir } from 'node:fs/promises';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-import { MAIN_TITLE, findWindows, sleep, typeText, waitFor, waitForWindows } from './harness.js';
+import { MAIN_TITLE, findWindows, pressKey, sleep, typeText, waitFor, waitForWindows } from './harness.js';
 import { clickControl } from './pageHelpers.js';
 import { runProgram as run } from './programs.js';
 import { clickPosition, pitchOfDisplayedName, positionFor } from './scoreGameDriver.js';
 
+const EXPORT_DIALOG_TITLE = 'Enregistrer la séance';
 const SCREENSHOT_DIR = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../build/e2e-screenshots');
 const NBSP = '\u00a0';
 
@@ -75,24 +76,29 @@ export async function captureWindow(display, name) {
   return file;
 }
 
-export const OPEN_TITLE = 'Ouvrir une séance';
-export const SAVE_TITLE = 'Enregistrer la séance';
+// Types `filePath` in the export's save dialog and presses Return, as a user would.
+export async function saveAs(display, filePath) {
+  const [dialog] = await waitForWindows(display, EXPORT_DIALOG_TITLE);
+  await pressKey(display, dialog, 'ctrl+a');
+  await typeText(display, filePath);
+  await pressKey(display, dialog, 'Return');
+}
+
+const OPEN_DIALOG_TITLE = 'Ouvrir une séance';
 // GTK's open dialog takes a path typed in its location entry only once a timer of its own
 // has run after the last key; nothing on screen tells when, so this pauses as a typist would.
 const LOCATION_SETTLE_MS = 500;
 
-const xdotool = (display, ...args) => run('xdotool', args, { env: { ...process.env, DISPLAY: display } });
-
-// Types `filePath` in the dialog titled `title` (in the location entry of the open dialog,
-// over the suggested name in the save dialog) and presses Return, as a user would.
-export async function chooseFile(display, title, filePath) {
-  const [dialog] = await waitForWindows(display, title);
-  await xdotool(display, 'windowfocus', '--sync', dialog);
-  await xdotool(display, 'key', '--clearmodifiers', title === OPEN_TITLE ? 'ctrl+l' : 'ctrl+a');
+// Types `filePath` in the location entry of the open dialog and presses Return.
+export async function openFile(display, filePath) {
+  const [dialog] = await waitForWindows(display, OPEN_DIALOG_TITLE);
+  await pressKey(display, dialog, 'ctrl+l');
   await typeText(display, filePath);
-  if (title === OPEN_TITLE) await sleep(LOCATION_SETTLE_MS);
-  await xdotool(display, 'key', '--clearmodifiers', 'Return');
+  await sleep(LOCATION_SETTLE_MS);
+  await pressKey(display, dialog, 'Return');
 }
+
+const xdotool = (display, ...args) => run('xdotool', args, { env: { ...process.env, DISPLAY: display } });
 
 async function appWindowCount(display) {
   const { stdout } = await xdotool(display, 'search', '--onlyvisible', '--classname', '^toquelin$').catch((error) =>

@@ -15,15 +15,14 @@ import { waitFor, withApp as withAppAlone } from './harness.js';
 import { TIMEOUT, clickControl } from './pageHelpers.js';
 import { waitForPage } from './scoreGameDriver.js';
 import {
-  OPEN_TITLE,
-  SAVE_TITLE,
   answerTurn,
   captureWindow,
-  chooseFile,
   confirmReplace,
   fileMessage,
+  openFile,
   questionOfTurn,
   readCells,
+  saveAs,
   secondsOf,
 } from './learnerDriver.js';
 
@@ -95,7 +94,7 @@ describe("the learner's file", () => {
         });
         await clickControl(driver, 'bilanButton');
         await clickControl(driver, 'bilanExport');
-        await chooseFile(app.display, SAVE_TITLE, file);
+        await saveAs(app.display, file);
         assert.equal(await fileMessage(driver, 'Fichier'), `Fichier enregistré : ${file}`);
         firstFile = await rowsOf(file);
         assert.equal(firstFile.rows.length, TURNS);
@@ -107,7 +106,7 @@ describe("the learner's file", () => {
         await waitForPage(driver);
         await clickControl(driver, 'bilanButton');
         await clickControl(driver, 'bilanOpen');
-        await chooseFile(app.display, OPEN_TITLE, file);
+        await openFile(app.display, file);
         assert.equal(await fileMessage(driver, 'Séance'), `Séance ouverte : ${file} (${TURNS} réponses)`);
         await clickControl(driver, 'bilanClose');
 
@@ -138,7 +137,7 @@ describe("the learner's file", () => {
         await captureWindow(app.display, 'learner-history');
 
         await clickControl(driver, 'bilanExport');
-        await chooseFile(app.display, SAVE_TITLE, file);
+        await saveAs(app.display, file);
         await confirmReplace(app.display);
         assert.equal(await fileMessage(driver, 'Fichier'), `Fichier enregistré : ${file}`);
       });

@@ -10,6 +10,7 @@ import { audioServerForFile, withAudioServer } from './audioServer.js';
 import { sleep, waitFor, withApp } from './harness.js';
 import { TIMEOUT, clickControl } from './pageHelpers.js';
 import { openQuestion } from './scoreGameDriver.js';
+import { microphoneOn, untilCaptureDelivers, waitForEmptyMeter } from './microphoneDriver.js';
 
 const NO_DEVICE_MESSAGE = "Impossible d'accéder au microphone. Aucun microphone n'a été trouvé.";
 const NO_SERVER_MESSAGE = "Impossible d'accéder au microphone. Aucun serveur de son (PulseAudio ou PipeWire) ne répond.";
@@ -67,38 +68,6 @@ function moveSlider(driver, id, value) {
     id,
     value,
   );
-}
-
-// Waits for a tick that heard nothing: the meter empties.
-function waitForEmptyMeter(driver, what) {
-  return waitFor(async () => (await readPage(driver)).meterWidth === 0, what);
-}
-
-// How long the platform may take, once the capture stream exists, before what the
-// microphone hears reaches the page: up to 1.5 s was seen under load.
-const CAPTURE_START_MS = 5000;
-
-// Above every note of both instruments: the detector hears it and the meter moves, but it
-// answers nothing. A note that could answer would, if the capture broke it with a gap
-// under load, answer again after the tests have moved on.
-const B5 = 987.77;
-
-// Waits until what the microphone hears reaches the page: a steady B5 moves the meter,
-// which empties once it ends. Switching to free exploration then clears the display.
-async function untilCaptureDelivers(driver, server = microphone) {
-  const playing = server.play(await server.steadyTone(B5, { seconds: 0.6, amplitude: 0.14 }));
-  await waitFor(async () => (await readPage(driver)).meterWidth > 0, 'the capture delivering', CAPTURE_START_MS);
-  await playing;
-  await waitForEmptyMeter(driver, 'the end of the first sound');
-  await clickControl(driver, 'modeLibre');
-}
-
-// Switches the microphone on and waits until the program records from it and the
-// page hears what it records.
-async function microphoneOn(driver, server = microphone) {
-  await clickControl(driver, 'modeMicro');
-  await server.waitForCapture('the capture stream');
-  await untilCaptureDelivers(driver, server);
 }
 
 // Every width the meter takes and every name the header shows from now on, in order,
@@ -183,7 +152,7 @@ describe('free exploration through the microphone', () => {
       // Frets 1 to 18: the open strings are out of play, so E2 has no position
       // and A2 only string 6 fret 5.
       await moveSlider(driver, 'maxFret', 1);
-      await microphoneOn(driver);
+      await microphoneOn(driver, microphone);
 
       const duringE2 = await playWhileWatching(driver, await microphone.pluckedNote(E2));
       assert.ok(duringE2.some((page) => page.meterWidth > 0), 'E2 was heard');
@@ -201,7 +170,7 @@ describe('free exploration through the microphone', () => {
 
   test('a held note answers once; after a silence it answers again', TIMEOUT, async () => {
     await withMicrophoneApp(async (driver) => {
-      await microphoneOn(driver);
+      await microphoneOn(driver, microphone);
       const tone = await microphone.steadyTone(A2, { seconds: 3, amplitude: 0.2 });
       // A second answer is the page's fault unless a silent tick came first: under heavy
       // load WebKit's capture can leave a gap in the sound, which the page rightly hears
@@ -239,7 +208,7 @@ describe('level meter and sensitivity', () => {
 
   test('the bar follows the level: green at 0.06, full amber at 0.15, full red at 0.25, empty after', TIMEOUT, async () => {
     await withMicrophoneApp(async (driver) => {
-      await microphoneOn(driver);
+      await microphoneOn(driver, microphone);
       const cases = [
         { level: 0.06, width: 60, colour: '#4CAF50' },
         { level: 0.15, width: 100, colour: '#FFC107' },
@@ -270,7 +239,7 @@ describe('level meter and sensitivity', () => {
 
   test('the slider sets the gate and the colours: 0.06 is red at 100 and not heard at 1', TIMEOUT, async () => {
     await withMicrophoneApp(async (driver) => {
-      await microphoneOn(driver);
+      await microphoneOn(driver, microphone);
       const tone = await microphone.steadyTone(A2, { seconds: 1, amplitude: amplitudeForLevel(0.06) });
 
       await moveSlider(driver, 'rmsThresholdSlider', 100);
@@ -294,7 +263,7 @@ describe('the score game through the microphone', () => {
     await withMicrophoneApp(async (driver) => {
       // Strings 1 and 2: E4 lies at string 2 fret 5 and string 1 fret 0.
       await moveSlider(driver, 'minString', 2);
-      await microphoneOn(driver);
+      await microphoneOn(driver, microphone);
       await clickControl(driver, 'modeScore');
       // The meter keeps whatever free exploration left on it, and must not move from there.
       const meterAtStart = (await readPage(driver)).meterWidth;
@@ -340,7 +309,7 @@ describe('opening and releasing the microphone', () => {
 
   test('the switch opens the capture and releases it, also when switched off before the platform answers', TIMEOUT, async () => {
     await withMicrophoneApp(async (driver) => {
-      await microphoneOn(driver);
+      await microphoneOn(driver, microphone);
       await clickControl(driver, 'modeMicro');
       await waitFor(async () => (await streamCount()) === 0, 'the capture released');
 
@@ -363,7 +332,7 @@ describe('opening and releasing the microphone', () => {
         button.click();
       });
       await waitFor(async () => (await streamCount()) === 1, 'the capture of the last start');
-      await untilCaptureDelivers(driver);
+      await untilCaptureDelivers(driver, microphone);
       assert.equal(await streamCount(), 1);
       await playAndWaitFor(
         await microphone.pluckedNote(A2),
@@ -383,7 +352,7 @@ describe('opening and releasing the microphone', () => {
       } finally {
         await restoreMicrophone();
       }
-      await microphoneOn(driver);
+      await microphoneOn(driver, microphone);
       const page = await readPage(driver);
       assert.equal(page.switchIcon, 'media/micro-on.png');
       assert.deepEqual(page.panels, ['containerA2:flex', 'gameStatus:none', 'microSettings:block']);

@@ -29,6 +29,10 @@ export function pitchOfDisplayedName(text) {
 
 const letters = (pitchName) => pitchName.replace(/[0-9]/g, '');
 
+// A pitch name ("C#3") to its MIDI number (49), and back.
+export const midiOf = (pitchName) => SHARP_NAMES.indexOf(letters(pitchName)) + 12 * (Number(pitchName.slice(-1)) + 1);
+export const pitchOfMidi = (midi) => SHARP_NAMES[midi % 12] + String(Math.floor(midi / 12) - 1);
+
 export function answerKind(questionPitch, answerPitch) {
   if (answerPitch === questionPitch) return 'correct';
   return letters(answerPitch) === letters(questionPitch) ? 'partial' : 'wrong';
@@ -45,15 +49,19 @@ export const positionsOf = (instrument) => POSITIONS[instrument];
 export const insideArea = (area, { string, fret }) =>
   string >= area.maxString && string <= area.minString && fret >= area.maxFret && fret <= area.minFret;
 
-// A guitar position inside `area` that answers `questionPitch` with `kind`;
-// wrong answers are taken on natural notes so their names need no spelling.
-export function positionFor(questionPitch, kind, area = WHOLE_GUITAR) {
-  const position = POSITIONS.guitare.find(
+// The guitar positions inside `area` that answer `questionPitch` with `kind`, in
+// table order (the order the microphone takes them in); wrong answers are taken
+// on natural notes so their names need no spelling.
+export const positionsFor = (questionPitch, kind, area = WHOLE_GUITAR) =>
+  POSITIONS.guitare.filter(
     (p) =>
       insideArea(area, p) &&
       answerKind(questionPitch, p.pitch) === kind &&
       (kind !== 'wrong' || !p.pitch.includes('#')),
   );
+
+export function positionFor(questionPitch, kind, area = WHOLE_GUITAR) {
+  const [position] = positionsFor(questionPitch, kind, area);
   if (!position) throw new Error(`no ${kind} answer to ${questionPitch} in the play area`);
   return position;
 }

@@ -1,12 +1,9 @@
 // The session's answers as the export's rows (contract.js ExportRow): notes
 // by their English name in the spelling shown, a named answer without octave,
-// times in whole milliseconds within the day the shell accepts, and the
-// instrument's open strings as the file writes its tuning.
-import { noteTableFor } from '../../music/noteRows.js';
+// times in whole milliseconds within the day the shell accepts, and the neck
+// each answer was given on.
 
 const LONGEST_MS = 86_400_000;
-// The page plays its instruments in standard tuning, without capo.
-const CAPO = 0;
 
 const englishName = (row, sharpSpelling) => (sharpSpelling === true ? row.sharpName : row.flatName);
 const rowName = (row, sharpSpelling) => `${englishName(row, sharpSpelling)}${row.octave}`;
@@ -19,14 +16,6 @@ function answeredName(answered, sharpSpelling) {
 
 const wholeMilliseconds = (ms) => Math.min(LONGEST_MS, Math.max(0, Math.round(ms)));
 
-// "E2 A2 D3 G3 B3 E4": the open strings from the last one to string 1, as
-// the note table lists them.
-const tuningOf = (instrument) =>
-  noteTableFor(instrument)
-    .filter((row) => row.fret === 0)
-    .map((row) => row.pitchName)
-    .join(' ');
-
 /** @returns {import('../contract.js').ExportRow[]} */
 export function exportRows(answers) {
   return answers.map((answer) => ({
@@ -34,8 +23,8 @@ export function exportRows(answers) {
     time: answer.time,
     drill: answer.drill,
     instrument: answer.instrument,
-    tuning: tuningOf(answer.instrument),
-    capo: CAPO,
+    tuning: answer.tuning,
+    capo: answer.capo,
     string: answer.string,
     fret: answer.fret,
     asked: rowName(answer.question, answer.sharpSpelling),

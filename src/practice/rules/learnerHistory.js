@@ -4,6 +4,7 @@
 // exactly. Which answers are one neck's, in which order, and which day of
 // which file makes a session.
 import { pitchClassOf, spelling } from '../../music/spelledNames.js';
+import { onNeck } from './sessionPicture.js';
 
 const FIELDS = Object.freeze([
   'date',
@@ -52,9 +53,8 @@ export function joinOpened(history, sessionRows, opened) {
   return { history: fresh.length > 0 ? [...history, fresh] : history, repeated: opened.length - fresh.length };
 }
 
-// The answers given on `neck`'s instrument in its tuning.
-export const onNeck = (rows, { instrument, tuning }) =>
-  rows.filter((row) => row.instrument === instrument && row.tuning === tuning);
+// The answers given on `neck`'s instrument in its tuning, whatever the capo.
+export const rowsOnNeck = (rows, neck) => rows.filter((row) => onNeck(row, neck));
 
 const momentOf = (row) => `${row.date} ${row.time}`;
 

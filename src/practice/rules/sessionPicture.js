@@ -2,14 +2,18 @@
 // session went, by its latest answer, and the session's answer times.
 import { answerOutcome, answerTimes } from './answerTimes.js';
 
+// An answer given on the instrument and tuning of `neck`: its positions are
+// the neck's, whatever the capo.
+export const onNeck = (answer, { instrument, tuning }) => answer.instrument === instrument && answer.tuning === tuning;
+
 /**
- * Each position of `instrument` answered this session, by its latest answer:
- * { string, fret, outcome, count, latest }.
+ * Each position of `neck` answered this session, by its latest answer:
+ * { string, fret, outcome, count, latest }; none under its capo.
  */
-export function positionOutcomes(answers, instrument) {
+export function positionOutcomes(answers, neck) {
   const byPosition = new Map();
   for (const answer of answers) {
-    if (answer.instrument !== instrument) continue;
+    if (!onNeck(answer, neck) || answer.fret < neck.capo) continue;
     const { string, fret } = answer;
     const key = `${string}/${fret}`;
     const count = (byPosition.get(key)?.count ?? 0) + 1;
@@ -29,4 +33,14 @@ export function sessionSummary(answers) {
     meanMs: times ? times.meanMs : null,
     rightFirstShare: answers.length > 0 ? rightFirst / answers.length : null,
   };
+}
+
+// The session's answers given on other necks than `neck` (another instrument
+// or tuning): how many, and the neck they share, or null when they were given
+// on several.
+export function answersElsewhere(answers, neck) {
+  const elsewhere = answers.filter((answer) => !onNeck(answer, neck));
+  const [first] = elsewhere;
+  const shared = first && elsewhere.every((answer) => onNeck(answer, first));
+  return { count: elsewhere.length, neck: shared ? { instrument: first.instrument, tuning: first.tuning } : null };
 }

@@ -4,6 +4,7 @@
 // answer of a question drawn there, up to a cap, so one bad position does not
 // crowd out the rest of the play area.
 import { answerOutcome } from './answerTimes.js';
+import { onNeck } from './sessionPicture.js';
 
 const MISS_WEIGHT = 3;
 const SLOW_WEIGHT = 1;
@@ -11,12 +12,12 @@ export const MAX_REVIEW_WEIGHT = 10;
 
 const positionKey = (string, fret) => `${string}/${fret}`;
 
-// The weight of each position of `instrument`, from the session's answers:
+// The weight of each position of `neck`, from the session's answers on it:
 // a function of a note row.
-export function reviewWeights(answers, instrument) {
+export function reviewWeights(answers, neck) {
   const extra = new Map();
   for (const answer of answers) {
-    if (answer.instrument !== instrument) continue;
+    if (!onNeck(answer, neck)) continue;
     const outcome = answerOutcome(answer);
     if (outcome === 'fast') continue;
     const key = positionKey(answer.question.string, answer.question.fret);

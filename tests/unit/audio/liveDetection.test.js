@@ -1,7 +1,7 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { createLiveDetection } from '../../../src/audio/liveDetection.js';
-import { NO_PITCH } from '../../../src/pitch/detectorSettings.js';
+import { FREQUENCY_LIMITS, NO_PITCH } from '../../../src/pitch/detectorSettings.js';
 
 const RATE = 48000;
 const GATE_AT_50 = 0.0505;
@@ -30,7 +30,7 @@ const nearLevel = (rms, amplitude) => Math.abs(rms / (amplitude / Math.SQRT2) - 
 const steady = (frequency, amplitude = 0.5, fftSize = 2048) =>
   fakeAnalyser((_, length) => sine(frequency, amplitude, length), fftSize);
 
-const GUITAR = { instrument: 'guitare', rmsThreshold: GATE_AT_50 };
+const GUITAR = { frequencyLimits: FREQUENCY_LIMITS.guitare, windowLength: 2048, rmsThreshold: GATE_AT_50 };
 const nearFrequency = (heard, frequency) => Math.abs(heard - frequency) < 0.05;
 
 describe('what each tick reads', () => {
@@ -66,13 +66,13 @@ describe('what each tick reads', () => {
     assert.equal(detection.listen(analyser, RATE, { ...GUITAR, rmsThreshold: GATE_AT_1 }).frequency, NO_PITCH);
   });
 
-  it('applies the bass limits to the window the capture started with', () => {
+  it('applies the limits it is given at each tick to the window the analyser has', () => {
     // A1 (55 Hz) lies beyond the guitar's longest lag but within the bass's,
     // and a 2048-sample window still holds it.
     const detection = createLiveDetection();
     const analyser = steady(55, 0.5, 2048);
     assert.ok(!nearFrequency(detection.listen(analyser, RATE, GUITAR).frequency, 55), 'the guitar limits cannot hear A1');
-    const bass = detection.listen(analyser, RATE, { ...GUITAR, instrument: 'basse' });
+    const bass = detection.listen(analyser, RATE, { ...GUITAR, frequencyLimits: FREQUENCY_LIMITS.basse });
     assert.ok(nearFrequency(bass.frequency, 55), `frequency ${bass.frequency}`);
   });
 });

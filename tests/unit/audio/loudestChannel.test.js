@@ -2,7 +2,8 @@ import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { createLoudestChannel } from '../../../src/audio/loudestChannel.js';
 import { createPitchDetector, rootMeanSquare } from '../../../src/pitch/yinDetector.js';
-import { frequencyLimits } from '../../../src/pitch/detectorSettings.js';
+import { standardNeck } from '../../../src/music/instruments.js';
+import { frequencyLimitsOf } from '../../../src/pitch/detectorSettings.js';
 
 const RATE = 44100;
 const WINDOW = 2048;
@@ -47,7 +48,7 @@ describe('reading the loudest channel of the capture', () => {
       const samples = read(createLoudestChannel([analyserHolding(left), analyserHolding(right)]));
       assert.ok(Math.abs(rootMeanSquare(mixed(left, right)) - mixLevel) < 0.001, 'the case shows the fault of a mix');
       assert.ok(Math.abs(rootMeanSquare(samples) - 0.06) < 0.0015, `level ${rootMeanSquare(samples)}`);
-      const frequency = createPitchDetector().detectPitch(samples, RATE, frequencyLimits('guitare'), 0.05);
+      const frequency = createPitchDetector().detectPitch(samples, RATE, frequencyLimitsOf(standardNeck('guitare')), 0.05);
       assert.ok(Math.abs(frequency - played) < 0.5, `pitch ${frequency}`);
     });
   }

@@ -53,6 +53,22 @@ describe('a steady note through the live ticks', () => {
   });
 });
 
+describe('a neck chosen while the microphone listens', () => {
+  it("gives the running capture the new neck's window and limits: B0 heard on the five-string bass", async () => {
+    const B0 = 30.868;
+    const { session, platform, microphone } = await listening(B0);
+    const { analysers } = platform.contexts[0];
+    const heardAt = () => session.state.currentNote && `${session.state.currentNote.string}/${session.state.currentNote.fret}`;
+    for (let tick = 0; tick < 4; tick++) platform.runTimers();
+    assert.equal(heardAt(), null, 'below the guitar');
+    const { commands } = session.send({ type: 'chooseInstrument', instrument: 'basse5' });
+    for (const command of commands) microphone[command.type](command);
+    assert.deepEqual(analysers.map((analyser) => analyser.fftSize), [4096, 4096]);
+    for (let tick = 0; tick < 4; tick++) platform.runTimers();
+    assert.equal(heardAt(), '5/0');
+  });
+});
+
 describe('a start that fails', () => {
   // French numbers group their thousands with a narrow no-break space.
   const TOO_LOW = [

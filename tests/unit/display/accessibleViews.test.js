@@ -4,11 +4,13 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { createFakeDocument } from './fakeDocument.js';
-import { findNoteRow, noteTableFor } from '../../../src/music/noteRows.js';
+import { findNoteRow } from '../../../src/music/noteRows.js';
+import { FRETBOARD_NOTES } from '../../../src/music/noteTables.js';
 import { wholeNeck } from '../../../src/practice/rules/presets.js';
 import { noteKeys } from '../../../src/practice/rules/noteKeys.js';
 import { viewSlices } from '../../../src/practice/slices.js';
 import { createSession } from '../practice/session.js';
+import { FR } from '../../../src/texts/fr.js';
 
 const { createAnnouncer } = await import('../../../src/display/announcer.js');
 const { announcementText } = await import('../../../src/display/announcementTexts.js');
@@ -26,8 +28,8 @@ function viewOn(create, ...more) {
 describe('the live region', () => {
   const region = (document) => document.getElementById('announcer');
   const said = (document) => region(document).children.map((child) => child.textContent);
-  const E2 = findNoteRow(noteTableFor('guitare'), 6, 0);
-  const F2 = findNoteRow(noteTableFor('guitare'), 6, 1);
+  const E2 = findNoteRow(FRETBOARD_NOTES, 6, 0);
+  const F2 = findNoteRow(FRETBOARD_NOTES, 6, 1);
   const freeNote = (key, row) => ({ key, kind: 'freeNote', row, sharpSpelling: true });
 
   it('holds one element per message, a new one for each new key, and says nothing again for the same key', () => {
@@ -64,7 +66,7 @@ describe('the live region', () => {
     assert.equal(announced().announcement, null);
     session.send({ type: 'clickPosition', string: 6, fret: 2 });
     const first = announced().announcement;
-    assert.equal(announcementText(first, announced().notation), 'F dièse 2');
+    assert.equal(announcementText(FR, first, announced().notation), 'F dièse 2');
     session.send({ type: 'setNotation', notation: 'latin' });
     assert.equal(announced().announcement.key, first.key);
     session.send({ type: 'clickPosition', string: 6, fret: 2 });
@@ -77,7 +79,7 @@ describe('pressed states', () => {
 
   it('presses the chosen mode and notation and the switches that are on', () => {
     const { document, view } = viewOn(createControlPanel, ['libre', 'score', 'nommer']);
-    const slice = { gameMode: 'libre', soundMode: false, microMode: false, notation: 'anglo', panels: {} };
+    const slice = { gameMode: 'libre', soundMode: false, soundForced: false, microMode: false, notation: 'anglo', panels: {} };
     const ids = ['modeLibre', 'modeScore', 'modeNommer', 'modeSound', 'modeMicro', 'noteLatin', 'noteBoth', 'noteAnglo'];
     view.render(slice);
     assert.deepEqual(pressed(document, ids), ['true', 'false', 'false', 'false', 'false', 'false', 'false', 'true']);
@@ -85,13 +87,26 @@ describe('pressed states', () => {
     assert.deepEqual(pressed(document, ids), ['false', 'false', 'true', 'true', 'true', 'false', 'true', 'false']);
   });
 
+  it('says the tones switch is unavailable while a drill holds it on, its look that of on', () => {
+    const { document, view } = viewOn(createControlPanel, ['libre', 'ecoute']);
+    const sound = document.getElementById('modeSound');
+    const heard = () => [sound.getAttribute('aria-pressed'), sound.getAttribute('aria-disabled'), sound.style.opacity];
+    const slice = { gameMode: 'libre', soundMode: false, soundForced: false, microMode: false, notation: 'anglo', panels: {} };
+    view.render({ ...slice, soundMode: true });
+    assert.deepEqual(heard(), ['true', null, '1']);
+    view.render({ ...slice, gameMode: 'ecoute', soundMode: true, soundForced: true });
+    assert.deepEqual(heard(), ['true', 'true', '1']);
+    view.render(slice);
+    assert.deepEqual(heard(), ['false', null, '0.5']);
+  });
+
   it('presses the chosen instrument and view and the accidentals that are on, locked or not', () => {
     const { document, view } = viewOn(createSettingButtons);
     const ids = ['instGuitare', 'instBasse', 'viewTab', 'viewObjectif', 'includeSharp', 'includeFlat'];
     const accidentals = { includeSharp: true, includeFlat: false };
-    view.render({ instrument: 'basse', viewMode: 'tab', accidentals, locked: false });
+    view.render({ family: 'basse', viewMode: 'tab', accidentals, locked: false });
     assert.deepEqual(pressed(document, ids), ['false', 'true', 'true', 'false', 'true', 'false']);
-    view.render({ instrument: 'basse', viewMode: 'objectif', accidentals: { includeSharp: false, includeFlat: true }, locked: true });
+    view.render({ family: 'basse', viewMode: 'objectif', accidentals: { includeSharp: false, includeFlat: true }, locked: true });
     assert.deepEqual(pressed(document, ids), ['false', 'true', 'false', 'true', 'false', 'true']);
   });
 });

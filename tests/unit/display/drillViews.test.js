@@ -5,9 +5,10 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { createFakeDocument } from './fakeDocument.js';
-import { findNoteRow, noteTableFor } from '../../../src/music/noteRows.js';
+import { findNoteRow } from '../../../src/music/noteRows.js';
 import { noteKeys } from '../../../src/practice/rules/noteKeys.js';
 import { wholeNeck } from '../../../src/practice/rules/presets.js';
+import { FRETBOARD_NOTES } from '../../../src/music/noteTables.js';
 
 const { createHeader } = await import('../../../src/display/header.js');
 const { createStatusLine } = await import('../../../src/display/statusLine.js');
@@ -18,7 +19,7 @@ const { createOptionsPanel } = await import('../../../src/controls/optionsPanel.
 const { createPlayArea } = await import('../../../src/fingerboard/playArea.js');
 const { createKeyboard } = await import('../../../src/controls/keyboard.js');
 
-const A2 = findNoteRow(noteTableFor('guitare'), 6, 5);
+const A2 = findNoteRow(FRETBOARD_NOTES, 6, 5);
 const SPEAKER_ICON = '<span class="speaker-icon"></span>';
 const D_FLAT = { letter: 'D', accidental: 'b' };
 

@@ -4,7 +4,9 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { createFakeDocument } from './fakeDocument.js';
-import { findNoteRow, noteTableFor } from '../../../src/music/noteRows.js';
+import { findNoteRow } from '../../../src/music/noteRows.js';
+import { FRETBOARD_NOTES } from '../../../src/music/noteTables.js';
+import { FR } from '../../../src/texts/fr.js';
 
 const { createScoreTable } = await import('../../../src/display/scoreTable.js');
 const { createEndTimes } = await import('../../../src/display/endTimes.js');
@@ -12,9 +14,11 @@ const { createCountdownBar } = await import('../../../src/display/countdownBar.j
 const { createSeriesOptions } = await import('../../../src/controls/seriesOptions.js');
 const { createBilanPanel } = await import('../../../src/display/bilanPanel.js');
 const { positionAnswersTitle } = await import('../../../src/display/answerText.js');
+const { timePlotSvg } = await import('../../../src/display/timePlot.js');
 
 const NBSP = '\u00a0';
-const guitar = (string, fret) => findNoteRow(noteTableFor('guitare'), string, fret);
+const GUITAR_NECK = { instrument: 'guitare', tuning: 'E2 A2 D3 G3 B3 E4', capo: 0 };
+const guitar = (string, fret) => findNoteRow(FRETBOARD_NOTES, string, fret);
 const A2 = guitar(6, 5);
 const C_SHARP_3 = guitar(5, 4);
 
@@ -76,7 +80,6 @@ describe('the series options', () => {
     const countdown = document.getElementById('optionCountdown');
     const review = document.getElementById('optionTargetedReview');
     const spaced = document.getElementById('optionSpacedReview');
-    assert.equal(document.getElementById('optionSpacedReviewName').textContent, 'Révision espacée');
     view.render({ seriesLength: 10, countdownSeconds: 0, targetedReview: false, spacedReview: false, locked: false });
     assert.deepEqual([length.value, countdown.value, review.checked, spaced.checked], ['10', '0', false, false]);
     length.value = '0';
@@ -115,8 +118,8 @@ describe("the Bilan's panel", () => {
     open: true,
     enabled: true,
     summary: summary([]),
-    elsewhere: 0,
-    instrument: 'guitare',
+    elsewhere: { count: 0, neck: null },
+    neck: GUITAR_NECK,
     hasHistory: false,
     history: null,
     sessions: null,
@@ -162,7 +165,7 @@ describe("the Bilan's panel", () => {
       { milliseconds: 5000, outcome: 'missed' },
       { milliseconds: 900, outcome: 'fast' },
     ];
-    view.render(slice({ summary: summary(points), elsewhere: 2 }));
+    view.render(slice({ summary: summary(points), elsewhere: { count: 2, neck: { instrument: 'basse', tuning: 'E1 A1 D2 G2' } } }));
     assert.equal(
       document.getElementById('bilanFigures').textContent,
       `Réponses${NBSP}: 4Temps moyen${NBSP}: 2,6${NBSP}sJustes du premier coup${NBSP}: 75${NBSP}%`,
@@ -182,6 +185,73 @@ describe("the Bilan's panel", () => {
     const message = document.getElementById('bilanExportMessage');
     assert.deepEqual([message.textContent, message.className], [failed.message, 'bilan-export-message failed']);
     assert.equal(document.getElementById('bilanExport').disabled, false, 'may be tried again');
+  });
+
+  it('names the neck the other answers were given on, or says there were several, in each language', () => {
+    const { document, view } = bilanOn();
+    const guitar7 = { instrument: 'guitare7', tuning: 'B1 E2 A2 D3 G3 B3 E4', capo: 0 };
+    const DROP_D = { instrument: 'guitare', tuning: 'D2 A2 D3 G3 B3 E4' };
+    const cases = [
+      [GUITAR_NECK, DROP_D, 'le manche de la guitare en Drop D', 'the guitar in Drop D'],
+      [{ ...GUITAR_NECK, ...DROP_D }, GUITAR_NECK, 'le manche de la guitare en accord standard', 'the guitar in standard tuning'],
+      [guitar7, GUITAR_NECK, 'le manche de la guitare', 'the guitar'],
+      [GUITAR_NECK, guitar7, 'le manche de la guitare 7 cordes', 'the 7-string guitar'],
+      [GUITAR_NECK, { instrument: 'basse5', tuning: 'A0 E1 A1 D2 G2' }, 'le manche de la basse 5 cordes en Drop A', 'the 5-string bass in Drop A'],
+      [GUITAR_NECK, { instrument: 'ukulele', tuning: 'G4 C4 E4 B4' }, "le manche de l'ukulélé en accord personnalisé", 'the ukulele in a custom tuning'],
+      [GUITAR_NECK, null, "d'autres manches", 'other instruments or tunings'],
+    ];
+    for (const [neck, other, french, english] of cases) {
+      const shown = (language) => {
+        view.render(slice({ summary: summary([{ milliseconds: 900, outcome: 'fast' }]), neck, elsewhere: { count: 1, neck: other }, language }));
+        return document.getElementById('bilanElsewhere').textContent;
+      };
+      assert.equal(shown('fr'), `Et 1${NBSP}réponse sur ${french}.`);
+      assert.equal(shown('en'), `And 1 answer on ${english}.`);
+    }
+  });
+
+  it('draws the sign of each answer on its dot, scaled with the dot as dots crowd', () => {
+    for (const count of [10, 40, 80]) {
+      const outcomes = ['fast', 'slow', 'missed'];
+      const points = Array.from({ length: count }, (_, index) => ({ milliseconds: 500 + index * 100, outcome: outcomes[index % 3] }));
+      const plot = timePlotSvg(FR, points);
+      const dots = [...plot.matchAll(/<circle class="plot-dot plot-\w+" cx="([\d.]+)" cy="([\d.]+)" r="([\d.]+)"/g)];
+      const signs = plot.split('<circle ').slice(1).map((dot) => [...dot.matchAll(/transform="translate\(([\d.]+) ([\d.]+)\) scale\(([\d.]+)\)"/g)]);
+      assert.equal(dots.length, count);
+      dots.forEach(([, cx, cy, r], index) => {
+        assert.ok(signs[index].length > 0, `dot ${index} without its sign`);
+        for (const [, x, y, scale] of signs[index]) {
+          assert.deepEqual([x, y], [cx, cy], `dot ${index}`);
+          // Drawn for a dot of radius 7: the same share of every dot.
+          assert.ok(Math.abs(Number(scale) * 7 - Number(r)) < 0.5, `dot ${index}: scale ${scale} for radius ${r}`);
+        }
+      });
+    }
+  });
+
+  it("says each outcome of the export once, as a new element of its status", () => {
+    const { document, view } = bilanOn();
+    const status = document.getElementById('bilanExportMessage');
+    const said = () => status.children.map((child) => child.textContent);
+    const points = summary([{ milliseconds: 900, outcome: 'fast' }]);
+    const saved = { outcome: 'saved', message: 'Fichier enregistré : /tmp/a.csv' };
+    view.render(slice({ summary: points, exporting: true }));
+    const pending = status.children[0];
+    assert.deepEqual(said(), ['Enregistrement en cours…']);
+    view.render(slice({ summary: points, exportResult: saved }));
+    assert.deepEqual(said(), [saved.message]);
+    const outcome = status.children[0];
+    assert.notEqual(outcome, pending);
+    // The panel drawn again for another reason: the outcome is not said again.
+    view.render(slice({ summary: points, exportResult: saved, elsewhere: { count: 1, neck: null } }));
+    assert.equal(status.children[0], outcome);
+    // The same file saved again is a new outcome, with the same words.
+    view.render(slice({ summary: points, exporting: true }));
+    view.render(slice({ summary: points, exportResult: { ...saved } }));
+    assert.deepEqual(said(), [saved.message]);
+    assert.notEqual(status.children[0], outcome);
+    view.render(slice({ summary: points }));
+    assert.deepEqual(said(), []);
   });
 
   it('is opened by its button while enabled, closed by Fermer and by the veil', () => {
@@ -223,8 +293,8 @@ describe('the Bilan over a history', () => {
     open: true,
     enabled: true,
     summary: thisSession,
-    elsewhere: 3,
-    instrument: 'guitare',
+    elsewhere: { count: 3, neck: null },
+    neck: GUITAR_NECK,
     hasHistory: true,
     history,
     sessions,
@@ -252,10 +322,11 @@ describe('the Bilan over a history', () => {
       text(document, 'bilanSession'),
       `Cette séance${NBSP}: 1${NBSP}réponse, temps moyen 0,7${NBSP}s, 0${NBSP}% justes du premier coup.`,
     );
-    assert.equal(text(document, 'bilanElsewhere'), `Et 3${NBSP}réponses sur d'autres manches ou accordages.`);
+    assert.equal(text(document, 'bilanElsewhere'), `Et 3${NBSP}réponses sur d'autres manches.`);
     const plot = document.getElementById('bilanPlot').innerHTML;
     assert.deepEqual([...plot.matchAll(/plot-dot plot-(\w+)/g)].map((match) => match[1]), ['fast', 'slow', 'fast']);
     assert.equal((plot.match(/class="plot-current"/g) ?? []).length, 1, "this session's mark ringed");
+    assert.equal((plot.match(/class="plot-sign-stroke"/g) ?? []).length, 3, 'each mark with the sign of its speed');
     assert.deepEqual([...plot.matchAll(/plot-day"[^>]*>([^<]*)</g)].map((match) => match[1]), ['08/06', '09/06', '10/06']);
     assert.match(plot, new RegExp(`<title>2026-06-10 \\(cette séance\\)${NBSP}: 1${NBSP}réponse, temps médian 0,7${NBSP}s, 0${NBSP}% justes du premier coup</title>`));
     assert.deepEqual(['bilanEmpty', 'bilanLegend'].map((id) => document.getElementById(id).style.display), ['none', '']);
@@ -265,6 +336,26 @@ describe('the Bilan over a history', () => {
     view.render(slice({ sessions: many }));
     const days = [...document.getElementById('bilanPlot').innerHTML.matchAll(/plot-day"[^>]*>([^<]*)</g)];
     assert.deepEqual(days.map((match) => match[1]), ['10/05', '21/05']);
+  });
+
+  it('words the history in English on an English page', () => {
+    const { document, view } = bilanOn();
+    view.render(slice({ language: 'en' }));
+    assert.deepEqual(
+      ['bilanFigures', 'bilanSlowest', 'bilanSession', 'bilanElsewhere'].map((id) => text(document, id)),
+      [
+        `Sessions: 4Frets played: 4Right the first time: 57%Median time: 1.5${NBSP}s`,
+        `Slowest: A(2) on string 6 (2.6${NBSP}s) · C♯(3) on string 5 (2.5${NBSP}s)`,
+        `This session: 1 answer, average time 0.7${NBSP}s, 0% right the first time.`,
+        'And 3 answers on other instruments or tunings.',
+      ],
+    );
+    const plot = document.getElementById('bilanPlot').innerHTML;
+    assert.match(plot, /aria-label="Median answer time of each session"/);
+    assert.deepEqual([...plot.matchAll(/plot-day"[^>]*>([^<]*)</g)].map((match) => match[1]), ['8 Jun', '9 Jun', '10 Jun']);
+    assert.match(plot, new RegExp(`<title>2026-06-10 \\(this session\\): 1 answer, median time 0.7${NBSP}s, 0% right the first time</title>`));
+    view.render(slice({ language: 'en', summary: { points: [], count: 0, meanMs: null, rightFirstShare: null } }));
+    assert.equal(text(document, 'bilanSession'), 'This session: no answers yet.');
   });
 
   it('exports a history without an answer of this session, and hides its lines with no answer on this neck', () => {
@@ -284,22 +375,41 @@ describe('the Bilan over a history', () => {
   it('opens a file from its button, one dialog at a time, and says how the opening went', () => {
     const { document, intents, view } = bilanOn();
     const openButton = document.getElementById('bilanOpen');
-    assert.equal(openButton.textContent, 'Ouvrir une séance…');
     openButton.fire('click');
     assert.deepEqual(intents, [{ type: 'chooseSessionFile' }]);
     const cases = [
       [{ opening: true }, 'Ouverture en cours…', 'pending', true],
       [{ exporting: true }, 'Enregistrement en cours…', 'pending', true],
       [
-        { openResult: { outcome: 'opened', message: 'Séance ouverte : /h/progrès.csv (9 réponses)', repeated: 2 } },
+        { openResult: { outcome: 'opened', message: 'Séance ouverte : /h/progrès.csv (9 réponses)', repeated: 2, language: 'fr' } },
         "Séance ouverte : /h/progrès.csv (9 réponses), dont 2 déjà dans l'historique, comptées une fois.",
         'opened',
         false,
       ],
-      [{ openResult: { outcome: 'opened', message: 'Séance ouverte : /h/a.csv (1 réponse)', repeated: 0 } }, 'Séance ouverte : /h/a.csv (1 réponse)', 'opened', false],
-      [{ openResult: { outcome: 'cancelled', message: '', repeated: 0 } }, 'Ouverture annulée.', 'cancelled', false],
       [
-        { openResult: { outcome: 'failed', message: "Impossible d'ouvrir « a.csv » : ligne 3 : trop de champs.", repeated: 0 } },
+        { openResult: { outcome: 'opened', message: 'Séance ouverte : /h/a.csv (2 réponses)', repeated: 1, language: 'fr' } },
+        "Séance ouverte : /h/a.csv (2 réponses), dont 1 déjà dans l'historique, comptée une fois.",
+        'opened',
+        false,
+      ],
+      // The clause in the language the shell's sentence came in, whatever the page's now.
+      [
+        { openResult: { outcome: 'opened', message: 'Session opened: /h/a.csv (9 answers)', repeated: 2, language: 'en' } },
+        'Session opened: /h/a.csv (9 answers), 2 of them already in the history, counted once.',
+        'opened',
+        false,
+      ],
+      [
+        { language: 'en', openResult: { outcome: 'opened', message: 'Séance ouverte : /h/a.csv (9 réponses)', repeated: 2, language: 'fr' } },
+        "Séance ouverte : /h/a.csv (9 réponses), dont 2 déjà dans l'historique, comptées une fois.",
+        'opened',
+        false,
+      ],
+      [{ openResult: { outcome: 'opened', message: 'Séance ouverte : /h/a.csv (1 réponse)', repeated: 0, language: 'fr' } }, 'Séance ouverte : /h/a.csv (1 réponse)', 'opened', false],
+      [{ openResult: { outcome: 'cancelled', message: '', repeated: 0, language: 'fr' } }, 'Ouverture annulée.', 'cancelled', false],
+      [{ language: 'en', openResult: { outcome: 'cancelled', message: '', repeated: 0, language: 'en' } }, 'Opening cancelled.', 'cancelled', false],
+      [
+        { openResult: { outcome: 'failed', message: "Impossible d'ouvrir « a.csv » : ligne 3 : trop de champs.", repeated: 0, language: 'fr' } },
         "Impossible d'ouvrir « a.csv » : ligne 3 : trop de champs.",
         'failed',
         false,
@@ -326,6 +436,6 @@ describe("a position's title in the Bilan", () => {
         `D♭(3)${NBSP}: 1${NBSP}réponse${NBSP}; la dernière fausse, pour A(2)`,
       ],
     ];
-    for (const [answers, title] of cases) assert.equal(positionAnswersTitle(answers, 'anglo'), title);
+    for (const [answers, title] of cases) assert.equal(positionAnswersTitle(FR, answers, 'anglo'), title);
   });
 });

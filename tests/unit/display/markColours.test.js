@@ -1,7 +1,8 @@
-// The right, octave and wrong marks, on the neck, in the score table and in the
-// session's picture, as eyes without red or without green cone see them: their colours,
-// read from the style sheets, stay apart once simulated, and each mark carries a symbol
-// of its own besides.
+// The right, octave and wrong marks, on the neck, in the score table, in the
+// session's picture, on the staff and in the plot of answer times, as eyes without red
+// or without green cone see them: their colours, read from the style sheets and the
+// plot, stay apart once simulated, and each mark carries a symbol or shape of its own
+// besides.
 //
 // The simulation is the physiologically based model of G. M. Machado, M. M. Oliveira
 // and L. A. F. Fernandes, "A Physiologically-based Model for Simulation of Color Vision
@@ -11,6 +12,9 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
+import { filterChainColour } from './filterChain.js';
+import { OUTCOME_COLOURS, timePlotSvg } from '../../../src/display/timePlot.js';
+import { FR } from '../../../src/texts/fr.js';
 
 const SRC = new URL('../../../src/', import.meta.url);
 const css = (file) => readFileSync(new URL(file, SRC), 'utf8');
@@ -73,44 +77,93 @@ function declared(sheet, selector, property) {
 }
 
 const CREAM = [0xff, 0xfe, 0xeb];
+// The lower band's gradient behind the staff's heads, from the highest head to
+// the lowest (read from the window): the half-transparent octave answer shows it through.
+const UNDER_STAFF = [
+  [0xff, 0xe3, 0x95],
+  [0xff, 0xd9, 0x82],
+];
+const WHITE = [255, 255, 255];
+const background = (sheet, selector, under) => parseColour(declared(css(sheet), selector, 'background'), under);
+// The flat colour a filter chain paints, laid over `under`.
+function filtered(sheet, selector, under) {
+  const { rgb, alpha } = filterChainColour(declared(css(sheet), selector, 'filter'));
+  return rgb.map((channel, index) => channel * alpha + under[index] * (1 - alpha));
+}
+const symbolsOf = (sheet, selectors) => selectors.map((selector) => declared(css(sheet), `${selector}::after`, 'content'));
+
+// Each set: its three marks, their fills over each background they lie on,
+// and the symbol or shape each carries.
 const MARK_SETS = [
   {
     where: 'the neck',
-    sheet: 'fingerboard/fretboard.css',
     marks: ['active', 'partial', 'wrong'].map((mark) => `#fretboard .fret-button.${mark}`),
+    fill: (selector, under) => background('fingerboard/fretboard.css', selector, under),
+    symbols: (marks) => symbolsOf('fingerboard/fretboard.css', marks),
   },
   {
     where: 'the score table',
-    sheet: 'display/scorePanel.css',
     marks: ['correct', 'partial', 'wrong'].map((mark) => `.score-cell.${mark}`),
-    under: CREAM,
+    unders: [CREAM],
+    fill: (selector, under) => background('display/scorePanel.css', selector, under),
+    symbols: (marks) => symbolsOf('display/scorePanel.css', marks),
   },
   {
     where: "the session's picture",
-    sheet: 'fingerboard/fretboard.css',
     marks: ['bilan-fast', 'bilan-slow', 'bilan-missed'].map((mark) => `#fretboard .fret-button.${mark}`),
+    fill: (selector, under) => background('fingerboard/fretboard.css', selector, under),
+    symbols: (marks) => symbolsOf('fingerboard/fretboard.css', marks),
+  },
+  {
+    where: "the staff's answer",
+    marks: ['correct', 'partial', 'wrong'],
+    unders: UNDER_STAFF,
+    // The octave answer is the right answer's green at half opacity: without red
+    // cones the two come closer than any other pair here (ΔE about 6 over the
+    // band's darker end, 7 over its lighter). The sign beside each head, ✓ or 8,
+    // tells them apart.
+    closer: { vision: 'protanopia', marks: ['correct', 'partial'], least: 5.5 },
+    fill: (result, under) => filtered('display/staff.css', `.staff-note-${result}`, under),
+    symbols: (marks) => symbolsOf('display/staff.css', marks.map((result) => `.staff-answer-mark.${result}`)),
+  },
+  {
+    where: 'the plot of answer times',
+    marks: ['fast', 'slow', 'missed'],
+    fill: (outcome) => parseColour(OUTCOME_COLOURS[outcome]),
+    symbols: plotSigns,
   },
 ];
 
+// The sign drawn over each outcome's dot in the plot, its place left out.
+function plotSigns(outcomes) {
+  const svg = timePlotSvg(FR, outcomes.map((outcome, index) => ({ milliseconds: 1000 * (index + 1), outcome })));
+  const dots = svg.split('<circle ').slice(1);
+  return dots.map((dot) => [...dot.matchAll(/<path class="([^"]+)" transform="[^"]*" d="([^"]+)"\/>/g)].map((path) => `${path[1]} ${path[2]}`).join(' '));
+}
+
 describe('the marks seen without red or green cones', () => {
-  for (const { where, sheet, marks, under } of MARK_SETS) {
-    const fills = marks.map((selector) => parseColour(declared(css(sheet), selector, 'background'), under));
+  for (const { where, marks, unders = [WHITE], fill, symbols, closer } of MARK_SETS) {
+    const least = (vision, one, other) =>
+      closer?.vision === vision && closer.marks.includes(one) && closer.marks.includes(other) ? closer.least : LEAST_DISTANCE;
     for (const [vision, matrix] of Object.entries(SIMULATIONS)) {
       it(`keeps the three marks of ${where} apart with ${vision}`, () => {
-        const seen = fills.map((fill) => lab(simulated(fill, matrix)));
-        for (let one = 0; one < seen.length; one++) {
-          for (let other = one + 1; other < seen.length; other++) {
-            const apart = distance(seen[one], seen[other]);
-            assert.ok(apart >= LEAST_DISTANCE, `${marks[one]} and ${marks[other]}: ΔE ${apart.toFixed(1)}`);
+        for (const under of unders) {
+          const seen = marks.map((mark) => lab(simulated(fill(mark, under), matrix)));
+          for (let one = 0; one < seen.length; one++) {
+            for (let other = one + 1; other < seen.length; other++) {
+              const apart = distance(seen[one], seen[other]);
+              const wanted = least(vision, marks[one], marks[other]);
+              assert.ok(apart >= wanted, `${marks[one]} and ${marks[other]} over ${under}: ΔE ${apart.toFixed(1)}`);
+            }
           }
         }
       });
     }
 
     it(`gives each mark of ${where} a symbol of its own`, () => {
-      const symbols = marks.map((selector) => declared(css(sheet), `${selector}::after`, 'content'));
-      assert.equal(new Set(symbols).size, marks.length, symbols.join(' '));
-      for (const symbol of symbols) assert.match(symbol, /^"\S+"$/);
+      const signs = symbols(marks);
+      assert.equal(new Set(signs).size, marks.length, signs.join(' | '));
+      for (const sign of signs) assert.match(sign, /^"\S+"$|^plot-sign-\S+ \S/);
     });
   }
 });

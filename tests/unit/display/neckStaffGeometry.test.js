@@ -57,9 +57,14 @@ const CASES = [
     head: HEAD(300), alteration: null, ledgerLines: LEDGER('ligne_inf2', 240), octava: null,
   },
   {
-    name: 'six-string F#4 sharp-side under 8va',
+    name: 'six-string D4 an octave lower under 8va, on the ledger line the sign leaves free',
+    neck: SIX, string: 1, fret: 14, sharpSpelling: true,
+    head: HEAD(60), alteration: null, ledgerLines: LEDGER('ligne_sup1', 0), octava: EIGHT_VA,
+  },
+  {
+    name: 'six-string F#4 sharp-side: an octave lower would lie under the 8va, so two under 15ma',
     neck: SIX, string: 1, fret: 18, sharpSpelling: true,
-    head: HEAD(30), alteration: SHARP(15), ledgerLines: LEDGER('ligne_sup2', 0), octava: EIGHT_VA,
+    head: HEAD(135), alteration: SHARP(120), ledgerLines: null, octava: FIFTEEN_MA,
   },
   {
     name: 'six-string raised a tone, Ab4 at fret 18: two octaves lower under 15ma',
@@ -126,9 +131,11 @@ describe('every pitch any neck can sound', () => {
         }
         if (position.octava !== 0) {
           signs.add(position.octava);
-          // One octave nearer the written place would not fit.
+          // Clear of the sign above, and one octave nearer the written place
+          // would not fit, or would lie under the sign's lettering.
+          if (position.octava > 0) assert.ok(position.flatHeight >= 60, `${where}: under the sign`);
           const nearer = position.octava > 0 ? position.flatHeight - 105 : position.sharpHeight + 105;
-          assert.ok(nearer < 15 || nearer > 330, `${where}: a sign it does not need`);
+          assert.ok(nearer < 60 || nearer > 330, `${where}: a sign it does not need`);
         }
       }
     }

@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { staffPlacement } from '../../../src/display/staffGeometry.js';
+import { sharedOctava, staffPlacement } from '../../../src/display/staffGeometry.js';
 import { findNoteRow } from '../../../src/music/noteRows.js';
 import { FRETBOARD_BASSE_NOTES, FRETBOARD_NOTES } from '../../../src/music/noteTables.js';
 
@@ -102,4 +102,20 @@ test('every row puts its ledger lines under its head', () => {
       }
     }
   }
+});
+
+// An interval's two notes side by side: if one of them needs an octave sign,
+// both are drawn under it, so the pair shows the interval it is.
+test('a pair side by side shares the octave sign one of its notes needs', () => {
+  const E5 = findNoteRow(GUITAR, 1, 12);
+  const F5 = findNoteRow(GUITAR, 1, 13);
+  const G4 = findNoteRow(GUITAR, 1, 3);
+  assert.equal(sharedOctava([E5, F5], 'guitare'), 1, 'F5 needs 8va, so E5 is drawn under it too');
+  assert.equal(sharedOctava([G4, E5], 'guitare'), 0);
+  const alone = staffPlacement(E5, false, 'guitare');
+  const paired = staffPlacement(E5, false, 'guitare', sharedOctava([E5, F5], 'guitare'));
+  assert.equal(alone.octava, null);
+  assert.equal(paired.head.top, alone.head.top + 7 * 15, 'an octave lower');
+  assert.deepEqual(paired.octava, staffPlacement(F5, false, 'guitare').octava);
+  assert.equal(staffPlacement(F5, false, 'guitare', 1).head.top, staffPlacement(F5, false, 'guitare').head.top);
 });

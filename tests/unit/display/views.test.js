@@ -3,16 +3,18 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { createFakeDocument } from './fakeDocument.js';
-import { findNoteRow, noteTableFor } from '../../../src/music/noteRows.js';
+import { findNoteRow } from '../../../src/music/noteRows.js';
+import { FRETBOARD_NOTES } from '../../../src/music/noteTables.js';
 
 const { createHeader } = await import('../../../src/display/header.js');
 const { createStatusLine } = await import('../../../src/display/statusLine.js');
 const { createScoreTable } = await import('../../../src/display/scoreTable.js');
 const { createEndMessage } = await import('../../../src/display/endMessage.js');
+const { createStaff } = await import('../../../src/display/staff.js');
 
 const SPEAKER_ICON = '<span class="speaker-icon"></span>';
-const A2 = findNoteRow(noteTableFor('guitare'), 6, 5);
-const C_SHARP_3 = findNoteRow(noteTableFor('guitare'), 5, 4);
+const A2 = findNoteRow(FRETBOARD_NOTES, 6, 5);
+const C_SHARP_3 = findNoteRow(FRETBOARD_NOTES, 5, 4);
 
 function headerOn(document) {
   const intents = [];
@@ -111,4 +113,54 @@ describe('the end message', () => {
       assert.equal(message.style.display, 'block');
     });
   }
+});
+
+describe("the staff's answer", () => {
+  const guitar = (string, fret) => findNoteRow(FRETBOARD_NOTES, string, fret);
+  const F4 = guitar(1, 1);
+  const F_SHARP_4 = guitar(1, 2);
+  const F3 = guitar(4, 3);
+  const G4 = guitar(1, 3);
+  // The oval of a head's picture ends 44 px from its left; the sign's line is
+  // 22 px high, 18 px wide; the staff area 190 px wide.
+  const OVAL_RIGHT = 44;
+  const HEAD_CENTRE = 15;
+
+  function drawn(staff) {
+    const document = createFakeDocument();
+    createStaff(document).render({ staff, instrument: 'guitare' });
+    const px = (element, side) => Number.parseFloat(element.style[side]);
+    const head = document.getElementById('staffHeadAnswer');
+    const mark = document.getElementById('staffAnswerMark');
+    return { head, mark, px };
+  }
+
+  const CASES = [
+    ['a right answer, over the question', { row: F4, result: 'correct' }, 'correct'],
+    ['an answer an octave away', { row: F3, result: 'partial' }, 'partial'],
+    ['a wrong note at another height', { row: G4, result: 'wrong' }, 'wrong'],
+    // Under the question's sharp, the natural covers its head: only the sign tells.
+    ['a wrong note covering the question', { row: F4, result: 'wrong', sharpSpelling: true, question: F_SHARP_4 }, 'wrong'],
+  ];
+  for (const [label, { row, result, sharpSpelling = false, question = F4 }, sign] of CASES) {
+    it(`signs ${label} beside its head, centred on it`, () => {
+      const { head, mark, px } = drawn({ question: { row: question, sharpSpelling }, answer: { row, sharpSpelling, result } });
+      assert.deepEqual([head.className, mark.className, mark.style.display], [`staff-note-${result}`, `staff-answer-mark ${sign}`, 'block']);
+      assert.ok(px(mark, 'left') >= px(head, 'left') + OVAL_RIGHT, 'clear of the oval');
+      assert.ok(px(mark, 'left') + 18 <= 190, 'inside the staff area');
+      assert.equal(px(mark, 'top') + 11, px(head, 'top') + HEAD_CENTRE);
+    });
+  }
+
+  it("moves the sign with an interval's answer, and hides it with the answer", () => {
+    const question = { row: F4, sharpSpelling: false };
+    const interval = drawn({ question, answer: { row: G4, sharpSpelling: false, result: 'wrong' }, sideBySide: true });
+    assert.ok(interval.px(interval.mark, 'left') >= interval.px(interval.head, 'left') + OVAL_RIGHT);
+    const document = createFakeDocument();
+    const staff = createStaff(document);
+    staff.render({ staff: { question, answer: { row: G4, sharpSpelling: false, result: 'wrong' } }, instrument: 'guitare' });
+    staff.render({ staff: { question, answer: null }, instrument: 'guitare' });
+    const mark = document.getElementById('staffAnswerMark');
+    assert.deepEqual([mark.style.display, mark.className], ['none', '']);
+  });
 });

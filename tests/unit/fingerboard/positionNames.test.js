@@ -3,21 +3,24 @@
 // how it is marked.
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { findNoteRow, noteTableFor } from '../../../src/music/noteRows.js';
+import { findNoteRow } from '../../../src/music/noteRows.js';
+import { FRETBOARD_NOTES } from '../../../src/music/noteTables.js';
 import { positionName } from '../../../src/fingerboard/positionNames.js';
+import { FR } from '../../../src/texts/fr.js';
 
-const guitar = noteTableFor('guitare');
+const guitar = FRETBOARD_NOTES;
 const G_2 = findNoteRow(guitar, 6, 3);
 const OPEN_E_2 = findNoteRow(guitar, 6, 0);
 const C_SHARP_4 = findNoteRow(guitar, 2, 2);
 
 const named = (row, mark, extra = {}) =>
-  positionName({ row, mark, notation: 'latin', sharpSpelling: true, series: false, ...extra });
+  positionName(FR, { string: row.string, fret: row.fret, row, mark, notation: 'latin', sharpSpelling: true, series: false, ...extra });
 
 describe('a position named for a screen reader', () => {
   const cases = [
     ['unmarked: its place only', named(G_2, undefined), 'corde 6, case 3'],
     ['the open string', named(OPEN_E_2, undefined), 'corde 6, à vide'],
+    ['under the capo, with no note', named(G_2, undefined, { row: undefined }), 'corde 6, case 3, sous le capodastre'],
     ['a note clicked in free exploration', named(G_2, { mark: 'active' }), 'corde 6, case 3 : sol 2, unisson'],
     ['its other octaves', named(G_2, { mark: 'partial' }), 'corde 6, case 3 : sol 2, octave'],
     ['a right answer in a series', named(G_2, { mark: 'active' }, { series: true }), 'corde 6, case 3 : sol 2, juste'],

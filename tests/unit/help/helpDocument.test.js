@@ -14,7 +14,7 @@ const STORE_IMAGES = new Set([
   'help-btn', 'lat', 'lat-angl', 'angl', 'nat-btn', 'sharp-btn', 'flat-btn',
   'mode-guit', 'mode-bass', 'vue-tab', 'vue-manche', 'logo-cordes', 'logo-cases',
   'neck-tab', 'neck', 'neck-basse-tab', 'neck-basse', 'portee-g-360', 'portee-f-360',
-  'head', 'alt_flat', 'alt_sharp', 'octave',
+  'head', 'alt_flat', 'alt_sharp', 'octave', 'capo',
   'ligne_inf1', 'ligne_inf2', 'ligne_inf3', 'ligne_sup1', 'ligne_sup2', 'ligne_sup3',
   'icon512', 'preselect', 'explain-octave', 'icon512-compo', 'sound-on', 'sound-off',
 ].map((name) => `media/${name}.png`));
@@ -52,9 +52,12 @@ const OUTLINE = [
   },
   {
     heading: 'Instruments et Vues',
-    subHeadings: ['Manche Guitare', 'Manche Basse', 'Vue tablature', 'Vue objective'],
+    subHeadings: [
+      'Manche Guitare', 'Manche Basse', 'Le bouton Instrument', 'Accord personnalisé', 'Capodastre', 'Vue tablature',
+      'Vue objective',
+    ],
     images: [
-      ['media/mode-guit.png', 140, 80], ['media/mode-bass.png', 140, 80],
+      ['media/mode-guit.png', 140, 80], ['media/mode-bass.png', 140, 80], ['media/capo.png', 20, 120],
       ['media/vue-tab.png', 80, 80], ['media/vue-manche.png', 80, 80],
     ],
   },

@@ -5,8 +5,10 @@ import {
   instrumentOf,
   isValidNeck,
   openStringsOf,
+  retunedString,
   standardNeck,
   tuningPresetOf,
+  tuningSharpSpelling,
   tuningText,
 } from '../../../src/music/instruments.js';
 import { FRETBOARD_BASSE_NOTES, FRETBOARD_NOTES, noteTableOf, stringCountOf } from '../../../src/music/noteTables.js';
@@ -43,7 +45,7 @@ describe('the catalogue', () => {
     }
   });
 
-  test('the presets asked for are there, each with a French label and a tuning of its string count', () => {
+  test('the presets asked for are there, each with a tuning of its string count', () => {
     const required = {
       guitare: ['standard', 'dropD', 'dStandard', 'ebStandard', 'dropC', 'dadgad', 'openG', 'openD', 'openE'],
       guitare7: ['standard', 'dropA', 'ebStandard'],
@@ -56,14 +58,11 @@ describe('the catalogue', () => {
       const { tunings, stringCount } = instrumentOf(id);
       assert.deepEqual(tunings.map((preset) => preset.id), required[id], id);
       for (const preset of tunings) {
-        assert.ok(preset.label.length > 0, `${id} ${preset.id}`);
         assert.ok(isValidNeck(neck(id, preset.tuning)), `${id} ${preset.id}: ${preset.tuning}`);
         assert.equal(openStringsOf(preset.tuning).length, stringCount);
         assert.equal(tuningPresetOf(id, preset.tuning), preset);
       }
     }
-    assert.equal(instrumentOf('guitare').tunings.find((preset) => preset.id === 'ebStandard').label,
-      'Mi♭ standard (un demi-ton plus bas)');
     assert.equal(tuningPresetOf('guitare', 'F2 A2 D3 G3 B3 E4'), undefined, 'a custom tuning is no preset');
     assert.equal(tuningPresetOf('basse', 'E2 A2 D3 G3 B3 E4'), undefined, "another instrument's tuning");
   });
@@ -291,5 +290,39 @@ describe('one neck, one table', () => {
         assert.equal(noteTableOf(inUse), kept, `after ukulele string 4 at ${midi}, capo ${capo}`);
       }
     }
+  });
+});
+
+describe('a custom tuning, one string at a time', () => {
+  test('moves one open string a semitone, and stops at the ends of its range', () => {
+    const cases = [
+      ['guitare', 'E2 A2 D3 G3 B3 E4', 6, -1, 'D#2 A2 D3 G3 B3 E4'],
+      ['guitare', 'E2 A2 D3 G3 B3 E4', 1, 1, 'E2 A2 D3 G3 B3 F4'],
+      ['guitare', 'A#1 A2 D3 G3 B3 E4', 6, -1, null],
+      ['guitare', 'E2 A2 D3 G3 B3 F#4', 1, 1, null],
+      ['basse5', 'B0 E1 A1 D2 G2', 5, -1, 'A#0 E1 A1 D2 G2'],
+      // The re-entrant string 4 goes down to F3, past the low-G tuning.
+      ['ukulele', 'G3 C4 E4 A4', 4, -1, 'F#3 C4 E4 A4'],
+      ['ukulele', 'F3 C4 E4 A4', 4, -1, null],
+      ['guitare', 'E2 A2 D3 G3 B3 E4', 7, 1, null],
+      ['guitare', 'E2 A2 D3 G3 B3 E4', 0, 1, null],
+      ['violon', 'G3 D4 A4 E5', 1, 1, null],
+    ];
+    for (const [instrument, tuning, string, step, expected] of cases) {
+      assert.equal(retunedString(instrument, tuning, string, step), expected, `${instrument} ${tuning}: string ${string} ${step}`);
+    }
+  });
+
+  test('names the open strings with flats when the lowest is a black key, otherwise with sharps', () => {
+    const cases = [
+      ['D#2 G#2 C#3 F#3 A#3 D#4', false],
+      ['A#0 D#1 G#1 C#2 F#2 B2', false],
+      ['D2 A2 D3 F#3 A3 D4', true],
+      ['E2 B2 E3 G#3 B3 E4', true],
+      // The ukulele's lowest string is its third, C4, not its fourth.
+      ['G#4 C#4 F4 A#4', false],
+      ['G4 C4 E4 A4', true],
+    ];
+    for (const [tuning, sharp] of cases) assert.equal(tuningSharpSpelling(tuning), sharp, tuning);
   });
 });

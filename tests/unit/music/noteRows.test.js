@@ -1,8 +1,9 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { FRETBOARD_NOTES, FRETBOARD_BASSE_NOTES } from '../../../src/music/noteTables.js';
+import { noteTable } from '../../../src/practice/neck.js';
+import { initialState } from '../../../src/practice/state.js';
 import {
-  noteTableFor,
   findNoteRow,
   isSamePitch,
   isSameNoteNameOtherOctave,
@@ -11,13 +12,13 @@ import {
 
 const pitchAt = (table, string, fret) => findNoteRow(table, string, fret)?.pitchName;
 
-test('the instrument picks its table and every grid position has a row', () => {
+test('the default necks in use get the specified tables and every grid position has a row', () => {
   const cases = [
-    { instrument: 'guitare', table: FRETBOARD_NOTES, strings: 6 },
-    { instrument: 'basse', table: FRETBOARD_BASSE_NOTES, strings: 4 },
+    { instrument: 'guitare', tuning: 'E2 A2 D3 G3 B3 E4', table: FRETBOARD_NOTES, strings: 6 },
+    { instrument: 'basse', tuning: 'E1 A1 D2 G2', table: FRETBOARD_BASSE_NOTES, strings: 4 },
   ];
-  for (const { instrument, table, strings } of cases) {
-    assert.equal(noteTableFor(instrument), table);
+  for (const { instrument, tuning, table, strings } of cases) {
+    assert.equal(noteTable({ ...initialState(1), instrument, tuning }), table);
     for (let string = 1; string <= strings; string++) {
       for (let fret = 0; fret <= 18; fret++) assert.ok(findNoteRow(table, string, fret), `${instrument} ${string}/${fret}`);
     }

@@ -2,7 +2,6 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   FREQUENCY_LIMITS,
-  analysisWindowLength,
   frequencyLimitsOf,
   periodBounds,
   windowLengthAtRate,
@@ -47,8 +46,8 @@ test('the default necks keep exactly the limits and windows of today', () => {
   assert.deepEqual(frequencyLimitsOf(standardNeck('guitare')), FREQUENCY_LIMITS.guitare);
   assert.deepEqual(frequencyLimitsOf(standardNeck('basse')), FREQUENCY_LIMITS.basse);
   assert.deepEqual(FREQUENCY_LIMITS, { guitare: { lowest: 80, highest: 1000 }, basse: { lowest: 40, highest: 350 } });
-  assert.equal(analysisWindowLength('guitare'), 2048);
-  assert.equal(analysisWindowLength('basse'), 4096);
+  assert.equal(windowLengthOf(standardNeck('guitare')), 2048);
+  assert.equal(windowLengthOf(standardNeck('basse')), 4096);
 });
 
 test('every limit leaves the same margin below the lowest pitch, and the window two of its periods', () => {

@@ -5,13 +5,14 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { isInPlayArea } from '../../../src/music/playArea.js';
-import { noteTableFor } from '../../../src/music/noteRows.js';
+import { FRETBOARD_NOTES } from '../../../src/music/noteTables.js';
 import { classifyAnswer } from '../../../src/practice/rules/gameRules.js';
 import { viewSlices } from '../../../src/practice/slices.js';
 import { announcementText } from '../../../src/display/announcementTexts.js';
 import { createSession } from './session.js';
+import { FR } from '../../../src/texts/fr.js';
 
-const GUITAR = noteTableFor('guitare');
+const GUITAR = FRETBOARD_NOTES;
 
 // The session, and `said()`: every message the live region has said so far,
 // one per new key, read after each intent sent and each wait (where at most
@@ -22,7 +23,7 @@ function listening(seed) {
   let lastKey = null;
   const listen = () => {
     const { announcement, notation } = viewSlices(session.held).announcer;
-    if (announcement && announcement.key !== lastKey) messages.push(announcementText(announcement, notation));
+    if (announcement && announcement.key !== lastKey) messages.push(announcementText(FR, announcement, notation));
     lastKey = announcement ? announcement.key : null;
   };
   const { send, advance } = session;

@@ -44,6 +44,8 @@ describe('the score game, timed', () => {
       time: '14:00:01',
       drill: 'score',
       instrument: 'guitare',
+      tuning: 'E2 A2 D3 G3 B3 E4',
+      capo: 0,
       string: wrong.string,
       fret: wrong.fret,
       question,

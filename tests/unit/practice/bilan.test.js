@@ -4,8 +4,8 @@
 // every check the desktop shell makes (shell/session_message.cpp).
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { findNoteRow, noteTableFor } from '../../../src/music/noteRows.js';
-import { FRETBOARD_NOTES } from '../../../src/music/noteTables.js';
+import { findNoteRow } from '../../../src/music/noteRows.js';
+import { FRETBOARD_NOTES, noteTableOf } from '../../../src/music/noteTables.js';
 import { isInPlayArea } from '../../../src/music/playArea.js';
 import { classifyAnswer } from '../../../src/practice/rules/gameRules.js';
 import { viewSlices } from '../../../src/practice/slices.js';
@@ -64,7 +64,7 @@ function shellRefusal(row) {
   return ROW_FIELDS.find((field) => !checks[field]) ?? null;
 }
 
-const guitar = (string, fret) => findNoteRow(noteTableFor('guitare'), string, fret);
+const guitar = (string, fret) => findNoteRow(FRETBOARD_NOTES, string, fret);
 
 const LETTER_SEMITONES = { C: 0, D: 2, E: 4, F: 5, G: 7, A: 9, B: 11 };
 // "Db3" to its MIDI number.
@@ -231,7 +231,8 @@ describe('the picture', () => {
     session.send({ type: 'setInstrument', instrument: 'basse' });
     session.send({ type: 'openBilan' });
     const { fretboard, bilan } = viewSlices(session.state);
-    assert.deepEqual([fretboard.marks, bilan.elsewhere, bilan.summary.count], [[], 1, 1]);
+    const guitar = { instrument: 'guitare', tuning: 'E2 A2 D3 G3 B3 E4' };
+    assert.deepEqual([fretboard.marks, bilan.elsewhere, bilan.summary.count], [[], { count: 1, neck: guitar }, 1]);
   });
 
   it('feeds on both drills, and a timeout is a miss without a time of its own in the mean', () => {
@@ -258,7 +259,7 @@ describe('the export', () => {
     const session = createSession({ firstDay: '2026-06-01', startOfDay: 24 * 3600 - 3 });
     const answerRight = (afterMs) => {
       session.advance(afterMs);
-      const row = noteTableFor(session.state.instrument).find(
+      const row = noteTableOf({ instrument: session.state.instrument, tuning: session.state.tuning, capo: session.state.capo }).find(
         (each) => isInPlayArea(session.state.playArea, each.string, each.fret) && classifyAnswer(session.state.currentNote, each) === 'correct',
       );
       session.send({ type: 'clickPosition', string: row.string, fret: row.fret });

@@ -5,11 +5,11 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { midiToFrequency } from '../../../src/music/noteNames.js';
-import { noteTableFor } from '../../../src/music/noteRows.js';
 import { viewSlices } from '../../../src/practice/slices.js';
 import { createSession, describeCommand } from './session.js';
+import { FRETBOARD_NOTES } from '../../../src/music/noteTables.js';
 
-const GUITAR = noteTableFor('guitare');
+const GUITAR = FRETBOARD_NOTES;
 
 function drill({ seed = 7, soundMode = false } = {}) {
   const session = createSession({ seed });
@@ -63,8 +63,10 @@ describe('the question', () => {
     const before = session.held;
     session.send({ type: 'toggleSound' });
     assert.equal(session.held, before, 'forced on');
+    assert.equal(viewSlices(session.held).controlPanel.soundForced, true, 'the switch held');
     session.send({ type: 'setMode', mode: 'libre' });
-    assert.equal(viewSlices(session.held).controlPanel.soundMode, false, 'the switch as it was');
+    const { soundMode, soundForced } = viewSlices(session.held).controlPanel;
+    assert.deepEqual([soundMode, soundForced], [false, false], 'the switch as it was, free again');
   });
 
   it('with tones already on, needs no output made at the press', () => {

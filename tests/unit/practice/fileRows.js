@@ -3,13 +3,14 @@
 // note asked is the one at `string`/`fret`, named with a sharp; a right or
 // partial answer names the position, a wrong one the note a tone above, a
 // countdown that ran out nothing. `extra` sets any field as it stands.
-import { findNoteRow, noteTableFor } from '../../../src/music/noteRows.js';
+import { findNoteRow } from '../../../src/music/noteRows.js';
+import { FRETBOARD_NOTES } from '../../../src/music/noteTables.js';
 
 const POINTS = { correct: 1, partial: 0.5, wrong: 0, timeout: 0 };
 const nameOf = (row) => `${row.sharpName}${row.octave}`;
 
 export function fileRow({ date, time = '10:00:00', drill = 'nommer', string, fret, result = 'correct', milliseconds = 1200, ...extra }) {
-  const table = noteTableFor('guitare');
+  const table = FRETBOARD_NOTES;
   const note = findNoteRow(table, string, fret);
   const answered = {
     correct: drill === 'nommer' ? note.sharpName : nameOf(note),

@@ -4,15 +4,16 @@
 // allow, and a whole series to its end and its record.
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { findNoteRow, noteTableFor } from '../../../src/music/noteRows.js';
+import { findNoteRow } from '../../../src/music/noteRows.js';
 import { isInPlayArea } from '../../../src/music/playArea.js';
 import { nextIntervalQuestion, soughtMidi, soughtSpelling } from '../../../src/practice/rules/intervals.js';
 import { seededRandom } from '../../../src/practice/rules/random.js';
 import { exportRows } from '../../../src/practice/rules/exportRows.js';
 import { viewSlices } from '../../../src/practice/slices.js';
 import { createSession, describeCommand } from './session.js';
+import { FRETBOARD_NOTES } from '../../../src/music/noteTables.js';
 
-const GUITAR = noteTableFor('guitare');
+const GUITAR = FRETBOARD_NOTES;
 const guitar = (string, fret) => findNoteRow(GUITAR, string, fret);
 const BOTH_ON = { includeSharp: true, includeFlat: true };
 
@@ -204,7 +205,7 @@ describe('a whole series', () => {
       session.advance(2000);
     }
     const end = viewSlices(session.held).endMessage;
-    assert.deepEqual(end, { shown: true, total: 7, turns: 10, gameMode: 'intervalles' });
+    assert.deepEqual(end, { shown: true, total: 7, turns: 10, gameMode: 'intervalles', language: 'fr' });
     const rows = exportRows(session.state.sessionAnswers);
     assert.deepEqual([...new Set(rows.map((row) => row.drill))], ['intervalles']);
     assert.deepEqual(rows.map((row) => row.result), firsts);

@@ -8,6 +8,7 @@ import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { positionAnswersTitle } from '../../../src/display/answerText.js';
 import { FRETBOARD_NOTES } from '../../../src/music/noteTables.js';
+import { FR } from '../../../src/texts/fr.js';
 import { isInPlayArea } from '../../../src/music/playArea.js';
 import { answerOutcome } from '../../../src/practice/rules/answerTimes.js';
 import { classifyAnswer } from '../../../src/practice/rules/gameRules.js';
@@ -57,7 +58,7 @@ describe('opening a session file', () => {
     session.send({ type: 'chooseSessionFile' });
     session.send({ type: 'chooseSessionFile' });
     session.send({ type: 'exportAnswers' });
-    assert.equal(commandsOf(session, 'openSessionFile').length, 1);
+    assert.deepEqual(commandsOf(session, 'openSessionFile'), [{ type: 'openSessionFile', language: 'fr' }]);
     assert.deepEqual(commandsOf(session, 'exportSession'), [], 'no export while the dialog is open');
     assert.equal(viewSlices(session.state).bilan.opening, true);
 
@@ -66,10 +67,20 @@ describe('opening a session file', () => {
     assert.deepEqual(session.state.history, [rows]);
     assert.deepEqual(session.state.sessionAnswers, [], "this session's own answers stay apart");
     const { bilan } = viewSlices(session.state);
-    assert.deepEqual([bilan.opening, bilan.openResult], [false, { outcome: 'opened', message: 'Séance ouverte : /home/a/progrès.csv', repeated: 0 }]);
+    assert.deepEqual([bilan.opening, bilan.openResult], [false, { outcome: 'opened', message: 'Séance ouverte : /home/a/progrès.csv', repeated: 0, language: 'fr' }]);
     session.send({ type: 'closeBilan' });
     session.send({ type: 'openBilan' });
     assert.equal(viewSlices(session.state).bilan.openResult, null, "a new opening of the Bilan, without the last file's message");
+  });
+
+  it("is asked in the page's language, and its outcome keeps the language the shell answered in", () => {
+    const session = withBilan();
+    session.send({ type: 'setLanguage', language: 'en' });
+    session.send({ type: 'chooseSessionFile' });
+    assert.deepEqual(commandsOf(session, 'openSessionFile'), [{ type: 'openSessionFile', language: 'en' }]);
+    session.send(opened([fileRow({ date: day(9), string: 6, fret: 3 })], 'Session opened: /home/a/progress.csv (1 answer)'));
+    session.send({ type: 'setLanguage', language: 'fr' });
+    assert.equal(viewSlices(session.state).bilan.openResult.language, 'en');
   });
 
   it('changes nothing of the session when the file is refused, the dialog cancelled or the answer unknown', () => {
@@ -87,7 +98,7 @@ describe('opening a session file', () => {
       session.send({ type: 'sessionFileOpened', ...answer });
       const after = session.held;
       assert.deepEqual({ ...after, opening: true, openResult: before.openResult }, before, answer.outcome);
-      assert.deepEqual(after.openResult, { outcome: answer.outcome, message: answer.message, repeated: 0 });
+      assert.deepEqual(after.openResult, { outcome: answer.outcome, message: answer.message, repeated: 0, language: 'fr' });
       session.send({ type: 'chooseSessionFile' });
       session.send({ type: 'sessionFileOpened', outcome: 'bogus', rows: [], message: 'x' });
       assert.equal(session.held.opening, true, 'an answer of no known outcome is not one');
@@ -187,7 +198,7 @@ describe('the Bilan over the history', () => {
     const picture = fretboard.marks.map(({ string, fret, mark, answers }) => [
       `${string}/${fret}`,
       mark,
-      positionAnswersTitle(answers, 'anglo'),
+      positionAnswersTitle(FR, answers, 'anglo'),
     ]);
     assert.deepEqual(picture.sort(), [
       ['6/0', 'bilan-fast', `E(2)${NBSP}: 2${NBSP}réponses${NBSP}; la dernière juste en 2,0${NBSP}s`],
@@ -220,7 +231,7 @@ describe('the Bilan over the history', () => {
         [day(10), true, 1, 700, 'fast'],
       ],
     );
-    assert.equal(bilan.elsewhere, 3);
+    assert.deepEqual(bilan.elsewhere, { count: 3, neck: null }, 'on a seven-string guitar and in Drop D');
     assert.deepEqual([bilan.summary.count, bilan.summary.rightFirstShare], [1, 0], "this session's own figures");
   });
 
@@ -251,7 +262,7 @@ describe('the Bilan over the history', () => {
     for (const answer of sessionAnswers) {
       const [row] = exportRows([answer]);
       for (const notation of ['anglo', 'latin', 'both']) {
-        const title = (latest) => positionAnswersTitle({ count: 1, latest, outcome: answerOutcome(answer) }, notation);
+        const title = (latest) => positionAnswersTitle(FR, { count: 1, latest, outcome: answerOutcome(answer) }, notation);
         assert.equal(title(answerOfRow(row)), title(answer), `${row.drill} ${row.asked} ${row.answered} ${row.result}`);
       }
     }

@@ -3,10 +3,11 @@
 // scoring, and Escape or a mode press ending it.
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { findNoteRow, noteTableFor } from '../../../src/music/noteRows.js';
+import { findNoteRow } from '../../../src/music/noteRows.js';
 import { nextAskedPosition } from '../../../src/practice/rules/nameDrill.js';
 import { viewSlices } from '../../../src/practice/slices.js';
 import { createSession, describeCommand } from './session.js';
+import { FRETBOARD_NOTES } from '../../../src/music/noteTables.js';
 
 const BOTH_ON = { includeSharp: true, includeFlat: true };
 
@@ -34,7 +35,7 @@ const type = (session, text) => {
 };
 const sounds = (session) => session.log.filter((c) => c.type === 'playGameSound').map(describeCommand);
 const position = (row) => `${row.string}/${row.fret}`;
-const guitar = (string, fret) => findNoteRow(noteTableFor('guitare'), string, fret);
+const guitar = (string, fret) => findNoteRow(FRETBOARD_NOTES, string, fret);
 
 describe('the question', () => {
   it('marks one position of the play area and hides its name and staff until it is found', () => {
@@ -270,7 +271,7 @@ describe('a whole series', () => {
       session.advance(2000);
     }
     assert.deepEqual(session.state.scoreData.map((entry) => entry.points), firsts.map((first) => (first === 'correct' ? 1 : 0)));
-    assert.deepEqual(viewSlices(session.state).endMessage, { shown: true, total: 7, turns: 10, gameMode: 'nommer' });
+    assert.deepEqual(viewSlices(session.state).endMessage, { shown: true, total: 7, turns: 10, gameMode: 'nommer', language: 'fr' });
     assert.equal(sounds(session).at(-1), 'sound coda.mp3 after 0');
     assert.equal(session.waitingCount(), 0);
   });
@@ -287,7 +288,7 @@ describe('the end of a series', () => {
     type(session, 'D');
     const question = session.state.currentNote;
     session.send({ type: 'escape' });
-    assert.deepEqual(viewSlices(session.state).endMessage, { shown: true, total: 3, turns: 4, gameMode: 'nommer' });
+    assert.deepEqual(viewSlices(session.state).endMessage, { shown: true, total: 3, turns: 4, gameMode: 'nommer', language: 'fr' });
     assert.deepEqual([session.state.questionOpen, session.state.typedAnswer, session.waitingCount()], [false, '', 0]);
     assert.equal(session.state.header.question.masked, false);
     assert.deepEqual(session.state.staff.question.row, question);

@@ -9,10 +9,17 @@ import {
   presetAccidentalSwitches,
   clampedHighBound,
 } from '../../../src/practice/rules/presets.js';
+import { presetLabel } from '../../../src/fingerboard/presetNames.js';
+import { FR } from '../../../src/texts/fr.js';
 
 const TABLES = [
   { instrument: 'guitare', presets: PRESETS, strings: 6, ids: [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13] },
   { instrument: 'basse', presets: PRESETS_BASSE, strings: 4, ids: [1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13] },
+  // The other necks' lists, checked against their own strings.
+  { instrument: 'guitare7', presets: presetsFor('guitare7'), strings: 7, ids: [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13] },
+  { instrument: 'basse5', presets: presetsFor('basse5'), strings: 5, ids: [1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13] },
+  { instrument: 'basse6', presets: presetsFor('basse6'), strings: 6, ids: [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13] },
+  { instrument: 'ukulele', presets: presetsFor('ukulele'), strings: 4, ids: [1, 2, 3, 4, 5, 6, 9, 10, 11, 12] },
 ];
 
 const range = (low, high) => Array.from({ length: high - low + 1 }, (_, i) => low + i);
@@ -27,8 +34,9 @@ test('each instrument has its list, identifiers in order', () => {
 test('every preset is a naturals-only area inside its neck, matching its label', () => {
   for (const { instrument, presets, strings } of TABLES) {
     for (const preset of presets) {
-      const where = `${instrument} ${preset.label}`;
-      assert.deepEqual(Object.keys(preset), ['id', 'label', 'accidentals', 'strings', 'frets'], where);
+      const label = presetLabel(FR, preset);
+      const where = `${instrument} ${label}`;
+      assert.deepEqual(Object.keys(preset), ['id', 'name', 'accidentals', 'strings', 'frets'], where);
       assert.equal(preset.accidentals, 'n', where);
       const low = preset.strings.low;
       const high = preset.strings.high;
@@ -37,10 +45,10 @@ test('every preset is a naturals-only area inside its neck, matching its label',
       assert.ok(preset.frets.low <= preset.frets.high, where);
       assert.ok(preset.frets.high <= 18, where);
       // "sur (6) et (5)" names its strings; "en II" spans the whole neck.
-      const named = [...preset.label.matchAll(/\((\d)\)/g)].map((m) => Number(m[1]));
+      const named = [...label.matchAll(/\((\d)\)/g)].map((m) => Number(m[1]));
       const expectedStrings = named.length ? named.sort() : range(1, strings);
       assert.deepEqual(range(low, high), expectedStrings, where);
-      assert.match(preset.label, /^Notes naturelles (sur \(\d\)(, \(\d\))*( et \(\d\))?|en [IVX-]+)$/, where);
+      assert.match(label, /^Notes naturelles (sur \(\d\)(, \(\d\))*( et \(\d\))?|en [IVX-]+)$/, where);
     }
   }
 });
@@ -55,7 +63,7 @@ test('applying a preset sets the sliders high value on min, and switches acciden
   ];
   for (const { presets, id, label, area } of cases) {
     const preset = findPreset(presets, id);
-    assert.equal(preset.label, label);
+    assert.equal(presetLabel(FR, preset), label);
     assert.deepEqual(presetPlayArea(preset), area, label);
     assert.deepEqual(presetAccidentalSwitches(preset), { includeSharp: false, includeFlat: false });
   }

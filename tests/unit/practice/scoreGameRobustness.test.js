@@ -3,13 +3,14 @@
 // answers recorded, the end message exactly at the end.
 import { it } from 'node:test';
 import assert from 'node:assert/strict';
-import { findNoteRow, noteTableFor } from '../../../src/music/noteRows.js';
+import { findNoteRow } from '../../../src/music/noteRows.js';
 import { HIGHEST_FRET } from '../../../src/music/noteTables.js';
 import { isInPlayArea } from '../../../src/music/playArea.js';
 import { TURNS_PER_GAME, classifyAnswer } from '../../../src/practice/rules/gameRules.js';
 import { seededRandom } from '../../../src/practice/rules/random.js';
 import { viewSlices } from '../../../src/practice/slices.js';
 import { createSession } from './session.js';
+import { noteTable, stringCount as strings } from '../../../src/practice/neck.js';
 
 const SEEDS = [1, 2, 3, 4, 5];
 const EVENTS_PER_SEED = 2500;
@@ -57,8 +58,8 @@ function runEvents(seed, count) {
   let expectedFirsts = [];
   const recent = [];
 
-  const table = () => noteTableFor(current().instrument);
-  const stringCount = () => (current().instrument === 'basse' ? 4 : 6);
+  const table = () => noteTable(session.held);
+  const stringCount = () => strings(session.held);
 
   // Whether a position chosen now is a question's first answer inside the
   // play area, which alone counts.

@@ -19,6 +19,7 @@ import {
 } from '../../../src/practice/shown.js';
 import { initialState } from '../../../src/practice/state.js';
 import { update } from '../../../src/practice/update.js';
+import { alertText } from '../../../src/runtime/alerts.js';
 
 // The state and, beside it, what is shown of it.
 export function withShown(state) {
@@ -116,6 +117,6 @@ export function createSession({ seed = 7, firstDay = '2026-06-01', startOfDay = 
 export function describeCommand(command) {
   if (command.type === 'playTone') return `${command.tone} tone ${command.midi}`;
   if (command.type === 'playGameSound') return `sound ${command.sound} after ${command.delayMs}`;
-  if (command.type === 'alert') return `alert ${command.message}`;
+  if (command.type === 'alert') return `alert ${alertText(command)}`;
   return command.type;
 }

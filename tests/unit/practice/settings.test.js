@@ -44,7 +44,8 @@ describe('the play area', () => {
     session.send({ type: 'movePlayArea', range: 'strings', high: 3, low: 2 });
     const { commands } = session.send({ type: 'setInstrument', instrument: 'basse' });
     assert.deepEqual(session.state.playArea, { strings: { low: 1, high: 4 }, frets: { low: 4, high: 9 } });
-    assert.deepEqual(commands, [{ type: 'tuneDetector', instrument: 'basse', rmsThreshold: 0.0505 }]);
+    const bassDetector = { frequencyLimits: { lowest: 40, highest: 350 }, windowLength: 4096, rmsThreshold: 0.0505 };
+    assert.deepEqual(commands, [{ type: 'tuneDetector', ...bassDetector }]);
     session.send({ type: 'resetRange', range: 'frets' });
     assert.deepEqual(session.state.playArea, { strings: { low: 1, high: 4 }, frets: { low: 0, high: 18 } });
   });

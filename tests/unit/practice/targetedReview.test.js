@@ -3,15 +3,17 @@
 // both drills, where the play area and the no-repeat rule still hold.
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { findNoteRow, noteTableFor } from '../../../src/music/noteRows.js';
+import { findNoteRow } from '../../../src/music/noteRows.js';
 import { isInPlayArea } from '../../../src/music/playArea.js';
 import { drawQuestion } from '../../../src/practice/rules/gameRules.js';
 import { seededRandom } from '../../../src/practice/rules/random.js';
 import { MAX_REVIEW_WEIGHT, pickWeighted, reviewWeights } from '../../../src/practice/rules/targetedReview.js';
 import { createSession } from './session.js';
+import { FRETBOARD_NOTES } from '../../../src/music/noteTables.js';
 
-const guitar = (string, fret) => findNoteRow(noteTableFor('guitare'), string, fret);
-const answered = (row, result, milliseconds, instrument = 'guitare') => ({ question: row, result, milliseconds, instrument });
+const guitar = (string, fret) => findNoteRow(FRETBOARD_NOTES, string, fret);
+const GUITAR = { instrument: 'guitare', tuning: 'E2 A2 D3 G3 B3 E4', capo: 0 };
+const answered = (row, result, milliseconds, { instrument, tuning } = GUITAR) => ({ question: row, result, milliseconds, instrument, tuning });
 
 describe('the weights', () => {
   it('add 3 per miss and 1 per slow right answer to 1, up to the cap; fast answers and other necks count nothing', () => {
@@ -28,9 +30,11 @@ describe('the weights', () => {
         answered(A2, 'wrong', 800),
         answered(A2, 'correct', 4000),
         answered(E4, 'correct', 2999),
-        answered(C3, 'wrong', 1000, 'basse'),
+        answered(C3, 'wrong', 1000, { instrument: 'basse', tuning: 'E1 A1 D2 G2' }),
+        // The same guitar in drop D is another neck: its E4 is not this one's.
+        answered(E4, 'wrong', 1000, { ...GUITAR, tuning: 'D2 A2 D3 G3 B3 E4' }),
       ],
-      'guitare',
+      GUITAR,
     );
     assert.deepEqual([G2, A2, E4, C3, guitar(2, 1)].map(weightOf), [1 + 3 + 1, MAX_REVIEW_WEIGHT, 1, 1, 1]);
   });

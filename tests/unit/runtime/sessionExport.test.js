@@ -1,9 +1,21 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { EXPORT_NO_ANSWER, EXPORT_UNAVAILABLE, createSessionExport } from '../../../src/runtime/sessionExport.js';
+import { createSessionExport } from '../../../src/runtime/sessionExport.js';
 import { EXPORT_ROW, fakeWebkit, settle } from './fakeShell.js';
 
 const ROWS = [EXPORT_ROW];
+
+// What the page says when no shell takes the answers, in each language.
+const FAILURES = {
+  fr: {
+    unavailable: "Impossible d'enregistrer le fichier : l'export demande WebKitGTK 2.40 ou plus récent.",
+    noAnswer: "Impossible d'enregistrer le fichier : le programme n'a pas répondu.",
+  },
+  en: {
+    unavailable: 'Could not save the file: exporting needs WebKitGTK 2.40 or newer.',
+    noAnswer: 'Could not save the file: the program did not answer.',
+  },
+};
 
 function exportWith(webkit) {
   const intents = [];
@@ -26,7 +38,7 @@ describe('session export', () => {
     for (const answer of answers) {
       const { webkit, posted } = fakeWebkit('sessionExport', async () => answer);
       const { exportSession, intents, errors } = exportWith(webkit);
-      exportSession({ type: 'exportSession', rows: ROWS });
+      exportSession({ type: 'exportSession', rows: ROWS, language: 'fr' });
       assert.deepEqual(intents, [], 'reported before the shell answered');
       await settle();
       assert.deepEqual(posted, [JSON.stringify({ kind: 'sessionCsv', language: 'fr', rows: ROWS })]);
@@ -35,11 +47,11 @@ describe('session export', () => {
     }
   });
 
-  it('writes the file in the language the command asks for, French when it names none', async () => {
-    const { webkit, posted } = fakeWebkit('sessionExport', async () => ({ outcome: 'cancelled', message: 'Enregistrement annulé.' }));
+  it('has the file written in the language the command comes with', async () => {
+    const { webkit, posted } = fakeWebkit('sessionExport', async () => ({ outcome: 'cancelled', message: 'Export cancelled.' }));
     const { exportSession } = exportWith(webkit);
     exportSession({ type: 'exportSession', rows: ROWS, language: 'en' });
-    exportSession({ type: 'exportSession', rows: ROWS });
+    exportSession({ type: 'exportSession', rows: ROWS, language: 'fr' });
     await settle();
     assert.deepEqual(
       posted.map((text) => JSON.parse(text).language),
@@ -47,11 +59,13 @@ describe('session export', () => {
     );
   });
 
-  it('reports the export unavailable where the page has no handler (older WebKit, a browser)', () => {
-    for (const webkit of [undefined, {}, { messageHandlers: {} }]) {
-      const { exportSession, intents } = exportWith(webkit);
-      exportSession({ type: 'exportSession', rows: ROWS });
-      assert.deepEqual(intents, [{ type: 'exportFinished', outcome: 'failed', message: EXPORT_UNAVAILABLE }]);
+  it('reports the export unavailable, in the command’s language, where the page has no handler (older WebKit, a browser)', () => {
+    for (const [language, { unavailable }] of Object.entries(FAILURES)) {
+      for (const webkit of [undefined, {}, { messageHandlers: {} }]) {
+        const { exportSession, intents } = exportWith(webkit);
+        exportSession({ type: 'exportSession', rows: ROWS, language });
+        assert.deepEqual(intents, [{ type: 'exportFinished', outcome: 'failed', message: unavailable }]);
+      }
     }
   });
 
@@ -65,13 +79,15 @@ describe('session export', () => {
       'unknown outcome': async () => ({ outcome: 'done', message: 'ok' }),
       'message not text': async () => ({ outcome: 'saved', message: 42 }),
     };
-    for (const [name, answer] of Object.entries(faults)) {
-      const { webkit } = fakeWebkit('sessionExport', answer);
-      const { exportSession, intents, errors } = exportWith(webkit);
-      exportSession({ type: 'exportSession', rows: ROWS });
-      await settle();
-      assert.deepEqual(intents, [{ type: 'exportFinished', outcome: 'failed', message: EXPORT_NO_ANSWER }], name);
-      assert.equal(errors.length, 1, name);
+    for (const [language, { noAnswer }] of Object.entries(FAILURES)) {
+      for (const [name, answer] of Object.entries(faults)) {
+        const { webkit } = fakeWebkit('sessionExport', answer);
+        const { exportSession, intents, errors } = exportWith(webkit);
+        exportSession({ type: 'exportSession', rows: ROWS, language });
+        await settle();
+        assert.deepEqual(intents, [{ type: 'exportFinished', outcome: 'failed', message: noAnswer }], name);
+        assert.equal(errors.length, 1, name);
+      }
     }
   });
 
@@ -80,10 +96,10 @@ describe('session export', () => {
     for (let depth = 0; depth < 100_000; depth++) nested = [nested];
     const { webkit, posted } = fakeWebkit('sessionExport', async () => ({ outcome: 'saved', message: 'x' }));
     const { exportSession, intents, errors } = exportWith(webkit);
-    exportSession({ type: 'exportSession', rows: [nested] });
+    exportSession({ type: 'exportSession', rows: [nested], language: 'fr' });
     await settle();
     assert.deepEqual(posted, []);
-    assert.deepEqual(intents, [{ type: 'exportFinished', outcome: 'failed', message: EXPORT_NO_ANSWER }]);
+    assert.deepEqual(intents, [{ type: 'exportFinished', outcome: 'failed', message: FAILURES.fr.noAnswer }]);
     assert.equal(errors.length, 1);
   });
 });

@@ -1,9 +1,21 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { OPEN_NO_ANSWER, OPEN_UNAVAILABLE, createSessionFile } from '../../../src/runtime/sessionFile.js';
+import { createSessionFile } from '../../../src/runtime/sessionFile.js';
 import { EXPORT_ROW, fakeWebkit, settle } from './fakeShell.js';
 
 const ROW = EXPORT_ROW;
+
+// What the page says when no shell answers the opening, in each language.
+const FAILURES = {
+  fr: {
+    unavailable: "Impossible d'ouvrir une séance : l'ouverture demande WebKitGTK 2.40 ou plus récent.",
+    noAnswer: "Impossible d'ouvrir une séance : le programme n'a pas répondu.",
+  },
+  en: {
+    unavailable: 'Could not open a session: opening one needs WebKitGTK 2.40 or newer.',
+    noAnswer: 'Could not open a session: the program did not answer.',
+  },
+};
 
 function openWith(webkit) {
   const intents = [];
@@ -40,7 +52,7 @@ describe('opening a session file', () => {
     for (const { answer, intent } of cases) {
       const { webkit, posted } = fakeWebkit('sessionFile', async () => JSON.stringify(answer));
       const { openSessionFile, intents, errors } = openWith(webkit);
-      openSessionFile({ type: 'openSessionFile' });
+      openSessionFile({ type: 'openSessionFile', language: 'fr' });
       assert.deepEqual(intents, [], 'reported before the shell answered');
       await settle();
       assert.deepEqual(posted, ['{"kind":"openSessionFile"}']);
@@ -49,12 +61,14 @@ describe('opening a session file', () => {
     }
   });
 
-  it('reports the opening unavailable where the page has no handler (older WebKit, a browser)', () => {
+  it('reports the opening unavailable, in the command’s language, where the page has no handler (older WebKit, a browser)', () => {
     const export_only = { messageHandlers: { sessionExport: { postMessage: async () => ({}) } } };
-    for (const webkit of [undefined, {}, { messageHandlers: {} }, export_only]) {
-      const { openSessionFile, intents } = openWith(webkit);
-      openSessionFile({ type: 'openSessionFile' });
-      assert.deepEqual(intents, [{ type: 'sessionFileOpened', outcome: 'failed', rows: [], message: OPEN_UNAVAILABLE }]);
+    for (const [language, { unavailable }] of Object.entries(FAILURES)) {
+      for (const webkit of [undefined, {}, { messageHandlers: {} }, export_only]) {
+        const { openSessionFile, intents } = openWith(webkit);
+        openSessionFile({ type: 'openSessionFile', language });
+        assert.deepEqual(intents, [{ type: 'sessionFileOpened', outcome: 'failed', rows: [], message: unavailable }]);
+      }
     }
   });
 
@@ -75,13 +89,15 @@ describe('opening a session file', () => {
       'failed without a message': async () => JSON.stringify({ outcome: 'failed' }),
       'message not text': async () => JSON.stringify({ outcome: 'opened', rows: [], message: 42 }),
     };
-    for (const [name, answer] of Object.entries(faults)) {
-      const { webkit } = fakeWebkit('sessionFile', answer);
-      const { openSessionFile, intents, errors } = openWith(webkit);
-      openSessionFile({ type: 'openSessionFile' });
-      await settle();
-      assert.deepEqual(intents, [{ type: 'sessionFileOpened', outcome: 'failed', rows: [], message: OPEN_NO_ANSWER }], name);
-      assert.equal(errors.length, 1, name);
+    for (const [language, { noAnswer }] of Object.entries(FAILURES)) {
+      for (const [name, answer] of Object.entries(faults)) {
+        const { webkit } = fakeWebkit('sessionFile', answer);
+        const { openSessionFile, intents, errors } = openWith(webkit);
+        openSessionFile({ type: 'openSessionFile', language });
+        await settle();
+        assert.deepEqual(intents, [{ type: 'sessionFileOpened', outcome: 'failed', rows: [], message: noAnswer }], name);
+        assert.equal(errors.length, 1, name);
+      }
     }
   });
 });

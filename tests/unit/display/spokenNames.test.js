@@ -2,10 +2,13 @@
 // number, the spelling and notation the screen shows.
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { findNoteRow, noteTableFor } from '../../../src/music/noteRows.js';
-import { spokenNoteName, spokenSpelledName } from '../../../src/music/spokenNames.js';
+import { findNoteRow } from '../../../src/music/noteRows.js';
+import { FRETBOARD_NOTES } from '../../../src/music/noteTables.js';
+import { spokenNoteName, spokenSpelledName } from '../../../src/display/spokenNames.js';
+import { EN } from '../../../src/texts/en.js';
+import { FR } from '../../../src/texts/fr.js';
 
-const guitar = noteTableFor('guitare');
+const guitar = FRETBOARD_NOTES;
 const F_SHARP_2 = findNoteRow(guitar, 6, 2);
 const B_FLAT_2 = findNoteRow(guitar, 5, 1);
 const E_2 = findNoteRow(guitar, 6, 0);
@@ -22,7 +25,7 @@ describe('a note row spoken', () => {
   ];
   for (const [row, notation, sharpSpelling, spoken] of cases) {
     it(`${row.pitchName} in ${notation ?? 'the default notation'}, ${sharpSpelling ? 'sharp' : 'flat'} side: "${spoken}"`, () => {
-      const name = spokenNoteName(row, notation, sharpSpelling);
+      const name = spokenNoteName(FR, row, notation, sharpSpelling);
       assert.equal(name, spoken);
       assert.doesNotMatch(name, /[♯♭()]/);
     });
@@ -36,6 +39,15 @@ describe('a name without octave spoken', () => {
     [{ letter: 'C', accidental: '#' }, 'both', 'C dièse, do dièse'],
   ];
   for (const [spelled, notation, spoken] of cases) {
-    it(`"${spoken}"`, () => assert.equal(spokenSpelledName(spelled, notation), spoken));
+    it(`"${spoken}"`, () => assert.equal(spokenSpelledName(FR, spelled, notation), spoken));
   }
+});
+
+describe('spoken in English', () => {
+  const cases = [
+    [spokenNoteName(EN, F_SHARP_2, 'anglo', true), 'F sharp 2'],
+    [spokenNoteName(EN, B_FLAT_2, 'both', false), 'B flat, si flat 2'],
+    [spokenSpelledName(EN, { letter: 'E', accidental: 'b' }, 'anglo'), 'E flat'],
+  ];
+  for (const [name, spoken] of cases) it(`"${spoken}"`, () => assert.equal(name, spoken));
 });
