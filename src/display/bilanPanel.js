@@ -144,12 +144,10 @@ export function createBilanPanel(dispatch, document) {
   }
 
   function render(slice) {
-    const { open, enabled, summary, hasHistory, history } = slice;
+    const { open, enabled, history } = slice;
+    // Open at any time but while a question waits, if only to read that no
+    // answer came yet or to open a session file at the start of a practice.
     button.disabled = !enabled;
-    // The pointer opens it at any time, if only to read that no answer came
-    // yet or to open a session file; the Tab key reaches it once there is an
-    // answer to show.
-    button.tabIndex = summary.count > 0 || hasHistory ? 0 : -1;
     button.classList.toggle('active', open);
     button.setAttribute('aria-expanded', String(open));
     showOpen(open);

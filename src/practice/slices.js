@@ -136,7 +136,6 @@ function bilan(state) {
   return {
     open: state.bilanOpen,
     enabled: !questionOpen(state),
-    hasHistory: state.history.length > 0,
     summary: bilanSummary(state.sessionAnswers),
     elsewhere: history ? history.elsewhere : bilanElsewhere(state.sessionAnswers, neckOf(state)),
     neck: neckOf(state),

@@ -120,7 +120,6 @@ describe("the Bilan's panel", () => {
     summary: summary([]),
     elsewhere: { count: 0, neck: null },
     neck: GUITAR_NECK,
-    hasHistory: false,
     history: null,
     sessions: null,
     notation: 'anglo',
@@ -148,14 +147,6 @@ describe("the Bilan's panel", () => {
     assert.equal(document.getElementById('bilanExport').disabled, false);
   });
 
-  it('joins the Tab order once the session has an answer', () => {
-    const { document, view } = bilanOn();
-    const button = document.getElementById('bilanButton');
-    view.render(slice({ open: false }));
-    assert.equal(button.tabIndex, -1);
-    view.render(slice({ open: false, summary: summary([{ milliseconds: 900, outcome: 'fast' }]) }));
-    assert.equal(button.tabIndex, 0);
-  });
 
   it('gives the figures, plots every answer over the goals, and shows how the export went', () => {
     const { document, intents, view } = bilanOn();
@@ -295,7 +286,6 @@ describe('the Bilan over a history', () => {
     summary: thisSession,
     elsewhere: { count: 3, neck: null },
     neck: GUITAR_NECK,
-    hasHistory: true,
     history,
     sessions,
     notation: 'anglo',
@@ -368,8 +358,6 @@ describe('the Bilan over a history', () => {
       ['block', 'none', 'none', 'block'],
     );
     assert.equal(text(document, 'bilanSession'), `Cette séance${NBSP}: aucune réponse pour l'instant.`);
-    view.render(slice({ open: false, summary: none, history: null, sessions: null }));
-    assert.equal(document.getElementById('bilanButton').tabIndex, 0, 'in the Tab order with a history to show');
   });
 
   it('opens a file from its button, one dialog at a time, and says how the opening went', () => {
