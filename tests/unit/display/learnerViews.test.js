@@ -334,7 +334,7 @@ describe('the Bilan over a history', () => {
     assert.deepEqual(
       ['bilanFigures', 'bilanSlowest', 'bilanSession', 'bilanElsewhere'].map((id) => text(document, id)),
       [
-        `Sessions: 4Frets played: 4Right the first time: 57%Median time: 1.5${NBSP}s`,
+        `Sessions: 4Frets seen: 4Right the first time: 57%Median time: 1.5${NBSP}s`,
         `Slowest: A(2) on string 6 (2.6${NBSP}s) · C♯(3) on string 5 (2.5${NBSP}s)`,
         `This session: 1 answer, average time 0.7${NBSP}s, 0% right the first time.`,
         'And 3 answers on other instruments or tunings.',
