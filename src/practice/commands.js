@@ -25,6 +25,9 @@ export const alert = (language, message, values = {}) => ({ type: 'alert', messa
 // A tone of a pitch that no position stands for, by its MIDI number.
 export const playPitch = (tone, midi) => ({ type: 'playTone', tone, midi });
 
-// The session's answers, handed to the desktop shell to save as CSV, its
+// The learner's answers, handed to the desktop shell to save as CSV, its
 // header and result words in `language`.
 export const exportSession = (rows, language) => ({ type: 'exportSession', rows, language });
+// The desktop shell asked to let the user choose a session file and read it;
+// its words (and the page's own, should it not answer) in `language`.
+export const openSessionFile = (language) => ({ type: 'openSessionFile', language });

@@ -138,6 +138,13 @@
  */
 
 /**
+ * How a series' draw leans: the weight of each position, and, when it has
+ * one, its rank: the draw keeps the positions of the lowest rank among those
+ * it may ask, then draws one in proportion to its weight.
+ * @typedef {((row: NoteRow) => number) & { rankOf?: (row: NoteRow) => number }} DrawWeights
+ */
+
+/**
  * A series' turn as its score cell shows it: its first answer's result and
  * points, and the note sought, named in `sharpSpelling`.
  * @typedef {{ result: AnswerResult | 'timeout', noteData: NoteRow, points: number, sharpSpelling: boolean | null }} ScoreEntry
@@ -153,7 +160,7 @@
  * @property {'positions' | 'names'} takes               what answers it takes
  * @property {Status['message']} prompt                  the status line while a question waits
  * @property {Record<string, number>} points             by result
- * @property {(state: State, random: () => number, weightOf: ((row: NoteRow) => number) | null) => Asked | null} draw
+ * @property {(state: State, random: () => number, weightOf: DrawWeights | null) => Asked | null} draw
  * @property {(asked: Asked, given: Given) => AnswerResult} judge
  * @property {(asked: Asked) => NoteRow} sought          the note to find, marked once found
  * @property {(asked: Asked) => boolean | null} answerSpelling  the spelling answers and the note sought are named in
@@ -196,6 +203,7 @@
  * @property {number} seriesLength         option: turns in a series, 10 or 20; 0 for a series without end
  * @property {number} countdownSeconds     option: seconds per question, 0 for no countdown
  * @property {boolean} targetedReview      option: draws lean toward positions missed or slow this session
+ * @property {boolean} spacedReview        option: draws first the positions due in their boxes, then those never seen
  * @property {readonly number[]} intervalsInPlay option: the interval drill's intervals, in semitones (1 to 12)
  * @property {'up' | 'down' | 'both'} intervalDirection  option: the interval drill's intervals above, below or both
  * @property {boolean} helpOpen
@@ -213,6 +221,11 @@
  *   after a notation change in a series, its first `count` turns are named in this spelling
  * @property {number} randomSeed           the draws of a series continue from it
  * @property {SessionAnswer[]} sessionAnswers every turn's first answer this session, in order
+ * @property {readonly (readonly ExportRow[])[]} history  the rows of each session file opened, in the
+ *   order opened, each without the rows the history and this session held already
+ * @property {boolean} opening             the opening of a session file waits for the shell's answer
+ * @property {{ outcome: 'opened' | 'cancelled' | 'failed', message: string, repeated: number, language: 'fr' | 'en' } | null} openResult
+ *   `repeated`: the rows of the file opened that were held already
  * @property {boolean} exporting           the export waits for the shell's answer
  * @property {{ outcome: 'saved' | 'cancelled' | 'failed', message: string } | null} exportResult
  * @property {object} detection            the microphone's counting (pitch/detectionTick.js)
@@ -251,12 +264,14 @@
  *   | { type: 'replayNote', row: NoteRow } | { type: 'replayQuestion' }
  *   | { type: 'openHelp' } | { type: 'closeHelp' } | { type: 'escape' }
  *   | { type: 'toggleOptionsPanel' } | { type: 'closeOptions' }
- *   | { type: 'setOption', option: 'staffAlone' | 'leftHanded' | 'targetedReview', on: boolean }
+ *   | { type: 'setOption', option: 'staffAlone' | 'leftHanded' | 'targetedReview' | 'spacedReview', on: boolean }
  *   | { type: 'setOption', option: 'seriesLength' | 'countdownSeconds', value: number }
  *   | { type: 'setOption', option: 'intervalDirection', value: 'up' | 'down' | 'both' }
  *   | { type: 'toggleInterval', semitones: number }
  *   | { type: 'openBilan' } | { type: 'closeBilan' } | { type: 'exportAnswers' }
  *   | { type: 'exportFinished', outcome: 'saved' | 'cancelled' | 'failed', message: string }
+ *   | { type: 'chooseSessionFile' }
+ *   | { type: 'sessionFileOpened', outcome: 'opened' | 'cancelled' | 'failed', rows: ExportRow[], message: string }
  *   | { type: 'setLanguage', language: string }} Intent
  */
 
@@ -270,7 +285,7 @@
  * @property {InstrumentId} instrument
  * @property {string} tuning        the open strings from the last one to string 1: "E2 A2 D3 G3 B3 E4"
  * @property {number} capo          0 for none, or its fret, 1 to 7
- * @property {number} string        1 to 6; 1 to 4 on the bass
+ * @property {number} string        1 to the instrument's count of strings
  * @property {number} fret          0 to 18
  * @property {string} asked         English letter, optional "#" or "b", optional octave digit: "F#3"
  * @property {string} answered      the same, or "" when no answer came

@@ -1,14 +1,14 @@
 // The options panel and its options, off or at their present value at
 // launch: "Portée seule" (the score game's question on the staff alone),
 // "Vue gaucher" (the neck mirrored left to right), the series' length, a
-// countdown per question and targeted review. Like the other settings, the
-// options stay as they are while a series runs.
+// countdown per question, targeted review and spaced review. Like the other
+// settings, the options stay as they are while a series runs.
 import { done } from './outcome.js';
 import { DIRECTIONS, INTERVAL_SEMITONES } from './rules/intervals.js';
 import { COUNTDOWN_SECONDS, SERIES_LENGTHS } from './rules/seriesOptions.js';
 import { inSeriesMode } from './drills/registry.js';
 
-const SWITCHES = Object.freeze(['staffAlone', 'leftHanded', 'targetedReview']);
+const SWITCHES = Object.freeze(['staffAlone', 'leftHanded', 'targetedReview', 'spacedReview']);
 const CHOICES = Object.freeze({
   seriesLength: SERIES_LENGTHS,
   countdownSeconds: COUNTDOWN_SECONDS,

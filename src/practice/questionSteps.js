@@ -9,19 +9,19 @@ import { drillOf, tonesOn } from './drills/registry.js';
 import { done } from './outcome.js';
 import { seededRandom } from './rules/random.js';
 import { isLastTurn } from './rules/seriesOptions.js';
+import { drawWeights } from './reviewDraw.js';
 import { endSeries } from './series.js';
-import { drawWeights } from './sessionRecord.js';
 import { questionOpen } from './shown.js';
 import { newTurn, sounded } from './turn.js';
 
 // Nothing shown any more: the last question or note goes from the page.
 export const clearHighlights = (state) => ({ ...state, turn: null, explored: null });
 
-function ask(state, { at }) {
+function ask(state, { at, date }) {
   if (questionOpen(state)) return done(state);
   const drill = /** @type {import('./contract.js').SeriesDrill} */ (drillOf(state));
   const random = seededRandom(state.randomSeed);
-  const asked = drill.draw(state, random, drawWeights(state));
+  const asked = drill.draw(state, random, drawWeights(state, date));
   const drawn = { ...clearHighlights(state), randomSeed: random.seed() };
   // Stalled: nothing is shown and answers stay ignored until a mode press.
   if (!asked) return done(drawn, alert(state.language, 'noCandidate'));

@@ -1,9 +1,7 @@
 // The session's record: every turn's first answer, in every drill, with the
 // time it took. It lives in memory for the session only, for the Bilan, the
-// end message's times and the export; targeted review draws from it too. A
+// end message's times and the export; the reviews draw from it too. A
 // series' score is the record's answers since the series began.
-import { neckOf } from './neck.js';
-import { reviewWeights } from './rules/targetedReview.js';
 import { hasFirstAnswer } from './turn.js';
 
 const elapsedMs = (from, to) => Math.max(0, Math.round(to - from));
@@ -44,7 +42,3 @@ export function recordTurnAnswer(state, drill, { result, points, answered }, { a
 
 // The series' turns as the session recorded them.
 export const seriesAnswers = (state) => state.sessionAnswers.slice(state.seriesStart);
-
-// With targeted review on, the weight of each position in the next draw;
-// otherwise null, for the uniform draw.
-export const drawWeights = (state) => (state.targetedReview ? reviewWeights(state.sessionAnswers, neckOf(state)) : null);

@@ -6,9 +6,12 @@ import { announcement } from './announcements.js';
 import { DRILLS, drillOf, inSeriesMode, tonesOn } from './drills/registry.js';
 import { keptWhileSame } from './keptWhileSame.js';
 import { instrumentOf, retunedString, tuningPresetOf, tuningSharpSpelling } from '../music/instruments.js';
+import { sessionRows } from './learnerFile.js';
 import { familyOf, neckOf, noteTable, openStrings, stringCount } from './neck.js';
 import { presetsFor } from './rules/presets.js';
 import { answerTimes } from './rules/answerTimes.js';
+import { answerOfRow, historyFigures, sessionMarks } from './rules/historyPicture.js';
+import { chronological, rowsOnNeck, sessionsOf } from './rules/learnerHistory.js';
 import { totalPoints } from './rules/gameRules.js';
 import { noteKeys } from './rules/noteKeys.js';
 import { inputInUse } from './rules/microphoneInputs.js';
@@ -32,16 +35,39 @@ import {
 // message's: computed again only when an answer is recorded.
 const seriesTimes = keptWhileSame((sessionAnswers, seriesStart) => seriesAnswers({ sessionAnswers, seriesStart }));
 const seriesTimeSummary = keptWhileSame((answers) => answerTimes(answers));
-const bilanMarks = keptWhileSame((sessionAnswers, neck) =>
-  positionOutcomes(sessionAnswers, neck).map(({ string, fret, outcome, count, latest }) => ({
+const pictureMarks = (outcomes, answerOf) =>
+  outcomes.map(({ string, fret, outcome, count, latest }) => ({
     string,
     fret,
     mark: `bilan-${outcome}`,
-    answers: { count, latest, outcome },
-  })),
+    answers: { count, latest: answerOf(latest), outcome },
+  }));
+const bilanMarks = keptWhileSame((sessionAnswers, neck) =>
+  pictureMarks(positionOutcomes(sessionAnswers, neck), (answer) => answer),
 );
 const bilanSummary = keptWhileSame((sessionAnswers) => sessionSummary(sessionAnswers));
 const bilanElsewhere = keptWhileSame((sessionAnswers, neck) => answersElsewhere(sessionAnswers, neck));
+
+// Once a session file is opened, the picture goes over the whole history on
+// the neck in use (its instrument in its tuning, whatever the capo): the
+// files' answers and this session's. Null before.
+const historyPicture = keptWhileSame((history, sessionAnswers, neck) => {
+  if (history.length === 0) return null;
+  const own = sessionRows(sessionAnswers);
+  const all = [...history.flat(), ...own];
+  const here = chronological(rowsOnNeck(all, neck));
+  const sessions = sessionsOf(
+    history.map((rows) => rowsOnNeck(rows, neck)),
+    rowsOnNeck(own, neck),
+  );
+  return {
+    marks: pictureMarks(positionOutcomes(here, neck), answerOfRow),
+    figures: historyFigures(here),
+    sessions: sessionMarks(sessions),
+    elsewhere: answersElsewhere(all, neck),
+  };
+});
+const historyOf = (state) => historyPicture(state.history, state.sessionAnswers, neckOf(state));
 
 // The turn whose question waits for its first answer, or -1.
 function openTurn(state) {
@@ -103,18 +129,31 @@ function scoreTable(state) {
 }
 
 // The session's picture: the button, the panel over the page and, while it is
-// open, the positions answered on the neck.
+// open, the positions answered on the neck; with a file opened, the history's
+// figures and sessions (`history`, else null), computed only while the
+// picture is open: a long history would otherwise be gone over at every answer.
 function bilan(state) {
+  const history = state.bilanOpen ? historyOf(state) : null;
   return {
     open: state.bilanOpen,
     enabled: !questionOpen(state),
     summary: bilanSummary(state.sessionAnswers),
-    elsewhere: bilanElsewhere(state.sessionAnswers, neckOf(state)),
+    elsewhere: history ? history.elsewhere : bilanElsewhere(state.sessionAnswers, neckOf(state)),
     neck: neckOf(state),
+    history: history && history.figures,
+    sessions: history && history.sessions,
+    notation: state.notation,
     exporting: state.exporting,
     exportResult: state.exportResult,
+    opening: state.opening,
+    openResult: state.openResult,
     language: state.language,
   };
+}
+
+function bilanMarksOf(state) {
+  const history = historyOf(state);
+  return history ? history.marks : bilanMarks(state.sessionAnswers, neckOf(state));
 }
 
 // The options panel and its groups of options, all locked while a series runs.
@@ -130,6 +169,7 @@ function optionSlices(state, locked) {
       seriesLength: state.seriesLength,
       countdownSeconds: state.countdownSeconds,
       targetedReview: state.targetedReview,
+      spacedReview: state.spacedReview,
       locked,
     },
     intervalOptions: {
@@ -205,7 +245,7 @@ export function viewSlices(state) {
       capo: state.capo,
       viewMode: state.viewMode,
       leftHanded: state.leftHanded,
-      marks: state.bilanOpen ? bilanMarks(state.sessionAnswers, neckOf(state)) : shownMarks(state),
+      marks: state.bilanOpen ? bilanMarksOf(state) : shownMarks(state),
       notation: state.notation,
       playArea: state.playArea,
       boardFocus: state.boardFocus,

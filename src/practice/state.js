@@ -40,6 +40,7 @@ export function initialState(randomSeed) {
     seriesLength: TURNS_PER_GAME,
     countdownSeconds: COUNTDOWN_OFF,
     targetedReview: false,
+    spacedReview: false,
     intervalsInPlay: INTERVAL_SEMITONES,
     intervalDirection: 'up',
     helpOpen: false,
@@ -60,6 +61,9 @@ export function initialState(randomSeed) {
     sessionAnswers: [],
     exporting: false,
     exportResult: null,
+    history: [],
+    opening: false,
+    openResult: null,
 
     detection: INITIAL_DETECTION,
     meter: EMPTY_METER,

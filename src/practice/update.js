@@ -4,6 +4,7 @@
 // changes nothing: no page, no timers, no audio.
 import { closeBilan, exportAnswers, exportFinished, openBilan } from './bilan.js';
 import { escape } from './escape.js';
+import { chooseSessionFile, sessionFileOpened } from './learnerFile.js';
 import { setLanguage } from './language.js';
 import {
   closeHelp,
@@ -87,6 +88,8 @@ export const HANDLERS = Object.freeze({
   closeBilan,
   exportAnswers,
   exportFinished,
+  chooseSessionFile,
+  sessionFileOpened,
   escape,
   setLanguage,
 });

@@ -46,6 +46,8 @@ const TUNINGS = Object.freeze({
   dropA: 'Drop A',
   lowG: 'Low G',
 });
+// "2025-03-07" under the sessions' plot: "7 Mar".
+const MONTHS = Object.freeze(['Jan', 'Feb', 'Mar', 'Apr', 'May', 'Jun', 'Jul', 'Aug', 'Sep', 'Oct', 'Nov', 'Dec']);
 const capitalised = (text) => text[0].toUpperCase() + text.slice(1);
 
 const CANNOT_OPEN = 'Could not open the microphone.';
@@ -153,6 +155,8 @@ export const EN = Object.freeze({
   countdownHint: 'When time runs out, the answer is shown and the question scores 0.',
   targetedReview: 'Targeted Review',
   targetedReviewHint: 'Frets you missed or were slow on this session come back more often.',
+  spacedReview: 'Spaced Review',
+  spacedReviewHint: 'With a session opened, the frets that are due come back first, then those never seen.',
   intervalsAsked: 'Intervals Asked',
   intervalDirection: 'Direction',
   intervalsUp: 'up',
@@ -230,6 +234,24 @@ export const EN = Object.freeze({
   exportNoAnswer: 'Could not save the file: the program did not answer.',
   openUnavailable: 'Could not open a session: opening one needs WebKitGTK 2.40 or newer.',
   openNoAnswer: 'Could not open a session: the program did not answer.',
+
+  openSessionFile: 'Open a session…',
+  opening: 'Opening…',
+  openCancelled: 'Opening cancelled.',
+  alreadyHeld: (count) => `, ${count} of them already in the history, counted once.`,
+  sessions: 'Sessions',
+  positionsSeen: 'Frets seen',
+  medianTime: 'Median time',
+  slowestPositions: 'Slowest',
+  slowPosition: (name, string, time) => `${name} on string ${string} (${time})`,
+  thisSession: 'This session',
+  noAnswerYet: 'no answers yet.',
+  sessionFigures: (count, mean, share) => `${count}, average time ${mean}, ${share} right the first time.`,
+  sessionsPlotName: 'Median answer time of each session',
+  sessionsPlotAxis: 'one mark per session, at the median of its times',
+  sessionMark: (date, current, count, median, share) =>
+    `${date}${current ? ' (this session)' : ''}: ${count}, median time ${median}, ${share} right the first time`,
+  shortDay: (date) => `${Number(date.slice(8, 10))} ${MONTHS[Number(date.slice(5, 7)) - 1]}`,
 
   microphoneSettings: 'Microphone Settings',
   sensitivity: 'Sensitivity:',

@@ -165,6 +165,8 @@ export const FR = Object.freeze({
   countdownHint: "Le temps écoulé, la réponse s'affiche et la question compte 0.",
   targetedReview: 'Révision ciblée',
   targetedReviewHint: 'Les cases manquées ou lentes de la séance reviennent plus souvent.',
+  spacedReview: 'Révision espacée',
+  spacedReviewHint: "Avec une séance ouverte, les cases dues reviennent d'abord, puis celles jamais vues.",
   intervalsAsked: 'Intervalles demandés',
   intervalDirection: 'Sens',
   intervalsUp: 'au-dessus',
@@ -250,6 +252,27 @@ export const FR = Object.freeze({
   exportNoAnswer: "Impossible d'enregistrer le fichier : le programme n'a pas répondu.",
   openUnavailable: "Impossible d'ouvrir une séance : l'ouverture demande WebKitGTK 2.40 ou plus récent.",
   openNoAnswer: "Impossible d'ouvrir une séance : le programme n'a pas répondu.",
+
+  // The learner's file: its opening, and the Bilan over its history.
+  openSessionFile: 'Ouvrir une séance…',
+  opening: 'Ouverture en cours…',
+  openCancelled: 'Ouverture annulée.',
+  // After the shell's "Séance ouverte : … (12 réponses)".
+  alreadyHeld: (count) => `, dont ${count} déjà dans l'historique, compté${count > 1 ? 'es' : 'e'} une fois.`,
+  sessions: 'Séances',
+  positionsSeen: 'Positions vues',
+  medianTime: 'Temps médian',
+  slowestPositions: 'Les plus lentes',
+  slowPosition: (name, string, time) => `${name} sur la corde ${string} (${time})`,
+  thisSession: 'Cette séance',
+  noAnswerYet: "aucune réponse pour l'instant.",
+  sessionFigures: (count, mean, share) => `${count}, temps moyen ${mean}, ${share} justes du premier coup.`,
+  sessionsPlotName: 'Temps de réponse médian de chaque séance',
+  sessionsPlotAxis: 'une marque par séance, la médiane de ses temps',
+  // A session's mark under the pointer; its day under the plot, "07/03" for "2025-03-07".
+  sessionMark: (date, current, count, median, share) =>
+    `${date}${current ? ' (cette séance)' : ''}${NBSP}: ${count}, temps médian ${median}, ${share} justes du premier coup`,
+  shortDay: (date) => `${date.slice(8, 10)}/${date.slice(5, 7)}`,
 
   // The microphone's panel.
   microphoneSettings: 'Réglage micro',

@@ -3,8 +3,8 @@
 // state, the fingerboard a grid of named positions whose marks and notes are said, the
 // live region that says each message once, the shell's windows, menu, guide and crash
 // message. A score series and a "Nommer la note" series played by the keyboard alone,
-// heard message by message; the export's outcome said; the tones switch held by the ear
-// drill. One launch; the program runs without NO_AT_BRIDGE.
+// heard message by message; the Bilan reached by Tab at launch, and the outcomes of an
+// export and of an opening said; the tones switch held by the ear drill. One launch; the program runs without NO_AT_BRIDGE.
 import assert from 'node:assert/strict';
 import { mkdtemp, rm } from 'node:fs/promises';
 import os from 'node:os';
@@ -12,7 +12,7 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import { HELP_TITLE, MAIN_TITLE, launchApp, pressKey, typeText, waitFor, waitForWindows, webProcessesOf } from './harness.js';
-import { saveAs } from './learnerDriver.js';
+import { openFile, saveAs } from './learnerDriver.js';
 import { TIMEOUT } from './pageHelpers.js';
 import { allObjects, objectWithId, startScreenReader } from './screenReader.js';
 import { arrowsTo, listenTo, nearestAnswer, pitchAt, pitchOfSpokenName, placeOfName, spokenNatural } from './spokenSeries.js';
@@ -149,6 +149,27 @@ describe('the page read by a screen reader', () => {
     }
   });
 
+  test('reaches the Bilan by Tab at launch, and in it the opening of a session file by its name', TIMEOUT, async () => {
+    // The name of the object the focus goes to next, once it is `name`.
+    const focusedOn = (name) =>
+      waitFor(async () => (await reader.events()).some((event) => event.type.endsWith('focused') && event.name === name), `the focus on ${name}`);
+    assert.ok(await reader.focus(MAIN_TITLE, { id: 'optionsButton' }));
+    await focusedOn('Options');
+    await pressKey(app.display, mainWindow, 'Tab');
+    await focusedOn('Bilan');
+    await pressKey(app.display, mainWindow, 'Return');
+    await focusedOn('Fermer');
+    // Back past the export, unavailable without an answer.
+    await pressKey(app.display, mainWindow, 'shift+Tab');
+    await focusedOn('Ouvrir une séance…');
+    const bilan = await mainPage((page) => objectWithId(page, 'bilanOpen')?.states.includes('focused'), 'the open button focused');
+    const open = objectWithId(bilan, 'bilanOpen');
+    assert.deepEqual([open.role, open.name, isEnabled(open)], ['push button', 'Ouvrir une séance…', true]);
+    assert.equal(isEnabled(objectWithId(bilan, 'bilanExport')), false);
+    await pressKey(app.display, mainWindow, 'Escape');
+    await mainPage((page) => objectWithId(page, 'bilanExport') === null, 'the Bilan closed');
+  });
+
   test('shows the fingerboard as one grid of strings by frets, each position named by its place', TIMEOUT, async () => {
     const page = await mainPage();
     const grid = objectWithId(page, 'fretboard');
@@ -258,8 +279,9 @@ describe('the page read by a screen reader', () => {
     await press('bilanButton');
     const bilan = await mainPage((page) => objectWithId(page, 'bilanExport') !== null, 'the Bilan');
     assert.deepEqual(
-      ['bilanExport', 'bilanClose'].map((id) => [objectWithId(bilan, id).role, objectWithId(bilan, id).name]),
+      ['bilanOpen', 'bilanExport', 'bilanClose'].map((id) => [objectWithId(bilan, id).role, objectWithId(bilan, id).name]),
       [
+        ['push button', 'Ouvrir une séance…'],
         ['push button', 'Exporter…'],
         ['push button', 'Fermer'],
       ],
@@ -443,7 +465,7 @@ describe('a screen reader user practising by the keyboard alone', () => {
     assert.deepEqual(spoken.since(from).map(([, text]) => text), expected);
   });
 
-  test("hears the export's outcome in the Bilan, each once", TIMEOUT, async () => {
+  test("hears the export's outcome in the Bilan, then the opening's of the file saved, each once", TIMEOUT, async () => {
     const folder = await mkdtemp(path.join(os.tmpdir(), 'toquelin-a11y-'));
     const target = path.join(folder, 'séance.csv');
     try {
@@ -454,12 +476,20 @@ describe('a screen reader user practising by the keyboard alone', () => {
       await saveAs(app.display, target);
       await spoken.next('the export under way');
       await spoken.next('the export saved', 20000);
+      // The file holds this session's answers alone: each of them held already.
+      await press('bilanOpen');
+      await openFile(app.display, target);
+      await spoken.next('the opening under way');
+      const [, opened] = await spoken.next('the file opened', 20000);
+      const count = /\((\d+) réponses\)/.exec(opened)?.[1];
       await press('bilanClose');
       await mainPage((page) => objectWithId(page, 'bilanExport') === null, 'the Bilan closed');
       await spoken.gather();
       assert.deepEqual(spoken.since(from), [
         ['bilanExportMessage', 'Enregistrement en cours…'],
         ['bilanExportMessage', `Fichier enregistré : ${target}`],
+        ['bilanExportMessage', 'Ouverture en cours…'],
+        ['bilanExportMessage', `Séance ouverte : ${target} (${count} réponses), dont ${count} déjà dans l'historique, comptées une fois.`],
       ]);
     } finally {
       await rm(folder, { recursive: true, force: true });

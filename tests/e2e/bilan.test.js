@@ -146,7 +146,7 @@ describe('the Bilan after a mixed session', () => {
         await waitForPage(driver);
         await watchPage(driver);
         const tabStop = () => driver.executeScript(() => document.getElementById('bilanButton').tabIndex);
-        assert.equal(await tabStop(), -1, 'out of the Tab order with nothing to show');
+        assert.equal(await tabStop(), 0, 'in the Tab order from the launch, to open a session file');
         const startedAt = timeNow();
         const startDate = dateNow();
         const scoreTurns = await playScoreTurns(driver);
@@ -156,7 +156,7 @@ describe('the Bilan after a mixed session', () => {
         const endedAt = timeNow();
         const endDate = dateNow();
 
-        assert.equal(await tabStop(), 0, 'in the Tab order once there are answers');
+        assert.equal(await tabStop(), 0, 'in the Tab order with answers');
         await clickControl(driver, 'bilanButton');
         const bilan = await waitFor(async () => {
           const now = await readBilan(driver);

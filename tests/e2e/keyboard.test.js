@@ -46,7 +46,7 @@ const TAB_ORDER = [
   'stringResetImage', 'minString', 'maxString', 'fretResetImage', 'minFret', 'maxFret', 'presetSelect',
   'noteLatin', 'noteBoth', 'noteAnglo', 'includeSharp', 'includeFlat',
   'instGuitare', 'instBasse', 'viewTab', 'viewObjectif',
-  'modeIntervalles', 'modeEcoute', 'modeNommer', 'optionsButton', 'a',
+  'modeIntervalles', 'modeEcoute', 'modeNommer', 'optionsButton', 'bilanButton', 'a',
 ];
 
 describe('Tab', () => {

@@ -1,13 +1,13 @@
 // Plays series for the end-to-end tests of the learner's picture: chooses the
 // series' options in the options panel, answers score questions whichever
 // cell holds them once a series runs past ten, reads the times the page
-// shows, saves the export through the native dialog, and captures the
-// window as the X server shows it.
+// shows, answers the desktop's open and save dialogs, and captures the window
+// as the X server shows it.
 import { mkdir } from 'node:fs/promises';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-import { MAIN_TITLE, findWindows, pressKey, typeText, waitFor, waitForWindows } from './harness.js';
+import { MAIN_TITLE, findWindows, pressKey, sleep, typeText, waitFor, waitForWindows } from './harness.js';
 import { clickControl } from './pageHelpers.js';
 import { runProgram as run } from './programs.js';
 import { clickPosition, pitchOfDisplayedName, positionFor } from './scoreGameDriver.js';
@@ -82,4 +82,45 @@ export async function saveAs(display, filePath) {
   await pressKey(display, dialog, 'ctrl+a');
   await typeText(display, filePath);
   await pressKey(display, dialog, 'Return');
+}
+
+const OPEN_DIALOG_TITLE = 'Ouvrir une séance';
+// GTK's open dialog takes a path typed in its location entry only once a timer of its own
+// has run after the last key; nothing on screen tells when, so this pauses as a typist would.
+const LOCATION_SETTLE_MS = 500;
+
+// Types `filePath` in the location entry of the open dialog and presses Return.
+export async function openFile(display, filePath) {
+  const [dialog] = await waitForWindows(display, OPEN_DIALOG_TITLE);
+  await pressKey(display, dialog, 'ctrl+l');
+  await typeText(display, filePath);
+  await sleep(LOCATION_SETTLE_MS);
+  await pressKey(display, dialog, 'Return');
+}
+
+const xdotool = (display, ...args) => run('xdotool', args, { env: { ...process.env, DISPLAY: display } });
+
+async function appWindowCount(display) {
+  const { stdout } = await xdotool(display, 'search', '--onlyvisible', '--classname', '^toquelin$').catch((error) =>
+    error.code === 1 ? { stdout: '' } : Promise.reject(error),
+  );
+  return stdout.split('\n').filter(Boolean).length;
+}
+
+// Confirms the replacement GTK asks about: a third window, over the save dialog.
+export async function confirmReplace(display) {
+  await waitFor(async () => (await appWindowCount(display)) === 3, 'the confirmation');
+  await xdotool(display, 'key', '--clearmodifiers', 'Return');
+}
+
+// The Bilan's line about the last opening or export, once it starts with `start`.
+export function fileMessage(driver, start) {
+  return waitFor(
+    async () => {
+      const message = await driver.executeScript(() => document.getElementById('bilanExportMessage').textContent);
+      return message.startsWith(start) ? message : null;
+    },
+    `a message starting "${start}"`,
+    20000,
+  );
 }

@@ -34,16 +34,25 @@ function pickRow(candidates, random) {
   return candidates[Math.floor(random() * candidates.length)];
 }
 
+// The rows of the lowest rank, when the weights rank them (spaced review).
+function firstRanked(rows, rankOf) {
+  if (!rankOf) return rows;
+  const ranks = rows.map(rankOf);
+  const first = Math.min(...ranks);
+  return rows.filter((_, index) => ranks[index] === first);
+}
+
 // Draws again while the row repeats the previous question (by default, its
 // pitch); a single candidate, or the last allowed draw, is accepted as it is.
-// With `weightOf` (targeted review), one draw among the rows that do not
-// repeat, each as likely as its weight: heavy rows would otherwise use up
-// the draws and repeat.
+// With `weightOf` (targeted or spaced review, contract.js DrawWeights), one
+// draw among the rows that do not repeat, those of the first rank, each as
+// likely as its weight: heavy rows would otherwise use up the draws and
+// repeat.
 export function drawQuestion(candidates, lastDrawnNote, random, isRepeat = isSamePitch, weightOf = null) {
   if (candidates.length === 0) return null;
   if (weightOf) {
     const fresh = lastDrawnNote ? candidates.filter((row) => !isRepeat(row, lastDrawnNote)) : candidates;
-    return pickWeighted(fresh.length > 0 ? fresh : candidates, weightOf, random);
+    return pickWeighted(firstRanked(fresh.length > 0 ? fresh : candidates, weightOf.rankOf), weightOf, random);
   }
   let row = pickRow(candidates, random);
   for (let draw = 1; draw < MAX_DRAWS; draw++) {

@@ -47,6 +47,22 @@ export function soughtSpelling(row, rowSpelling, interval) {
   return shift === 1 || shift === 2;
 }
 
+// The choices of the first rank, when the weights rank positions (spaced
+// review): what the drill asks to find is the note sought, so a position is
+// ranked as the first-ranked note it leads to, and the interval drawn from it
+// leads to a note of that rank.
+function firstRankedChoices(choices, rankOf) {
+  if (!rankOf) return choices;
+  const ranks = choices.map(({ sought }) => rankOf(sought));
+  return choices.filter((_, index) => ranks[index] === Math.min(...ranks));
+}
+
+function rankedBySought(weightOf, choicesOf) {
+  if (!weightOf?.rankOf) return weightOf;
+  const rankOf = (row) => weightOf.rankOf(firstRankedChoices(choicesOf(row), weightOf.rankOf)[0].sought);
+  return Object.assign((row) => weightOf(row), { rankOf });
+}
+
 /**
  * The next question, or null when none can be answered: a position of the
  * play area (never the one asked just before, unless it is the only one), an
@@ -56,10 +72,11 @@ export function soughtSpelling(row, rowSpelling, interval) {
 export function nextIntervalQuestion(table, playArea, switches, { semitones, direction }, lastAsked, random, weightOf = null) {
   const inPlay = table.filter((row) => allowed(row, playArea, switches));
   const intervals = semitones.flatMap((size) => DIRECTIONS[direction].map((way) => ({ semitones: size, direction: way })));
-  const references = inPlay.filter((row) => answerableIntervals(row, inPlay, intervals).length > 0);
-  const row = drawQuestion(references, lastAsked, random, samePosition, weightOf);
+  const choicesOf = (row) => answerableIntervals(row, inPlay, intervals);
+  const references = inPlay.filter((row) => choicesOf(row).length > 0);
+  const row = drawQuestion(references, lastAsked, random, samePosition, rankedBySought(weightOf, choicesOf));
   if (!row) return null;
-  const choices = answerableIntervals(row, inPlay, intervals);
+  const choices = firstRankedChoices(choicesOf(row), weightOf?.rankOf);
   const { interval, sought } = choices[Math.floor(random() * choices.length)];
   const sharpSpelling = questionSpelling(row, switches.includeSharp, switches.includeFlat, random);
   return { row, sharpSpelling, interval, sought, soughtSpelling: soughtSpelling(row, sharpSpelling, interval) };

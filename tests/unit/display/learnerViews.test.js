@@ -79,21 +79,26 @@ describe('the series options', () => {
     const length = document.getElementById('optionSeriesLength');
     const countdown = document.getElementById('optionCountdown');
     const review = document.getElementById('optionTargetedReview');
-    view.render({ seriesLength: 10, countdownSeconds: 0, targetedReview: false, locked: false });
-    assert.deepEqual([length.value, countdown.value, review.checked], ['10', '0', false]);
+    const spaced = document.getElementById('optionSpacedReview');
+    view.render({ seriesLength: 10, countdownSeconds: 0, targetedReview: false, spacedReview: false, locked: false });
+    assert.deepEqual([length.value, countdown.value, review.checked, spaced.checked], ['10', '0', false, false]);
     length.value = '0';
     length.fire('change');
     countdown.value = '5';
     countdown.fire('change');
     review.checked = true;
     review.fire('change');
+    spaced.checked = true;
+    spaced.fire('change');
     assert.deepEqual(intents, [
       { type: 'setOption', option: 'seriesLength', value: 0 },
       { type: 'setOption', option: 'countdownSeconds', value: 5 },
       { type: 'setOption', option: 'targetedReview', on: true },
+      { type: 'setOption', option: 'spacedReview', on: true },
     ]);
-    view.render({ seriesLength: 0, countdownSeconds: 5, targetedReview: true, locked: true });
-    assert.deepEqual([length.disabled, countdown.disabled, review.disabled], [true, true, true]);
+    view.render({ seriesLength: 0, countdownSeconds: 5, targetedReview: true, spacedReview: true, locked: true });
+    assert.deepEqual([length.disabled, countdown.disabled, review.disabled, spaced.disabled], [true, true, true, true]);
+    assert.equal(spaced.checked, true);
   });
 });
 
@@ -109,7 +114,21 @@ describe("the Bilan's panel", () => {
     meanMs: points.length ? points.reduce((sum, point) => sum + point.milliseconds, 0) / points.length : null,
     rightFirstShare: points.length ? points.filter((point) => point.outcome !== 'missed').length / points.length : null,
   });
-  const slice = (extra) => ({ open: true, enabled: true, summary: summary([]), elsewhere: { count: 0, neck: null }, neck: GUITAR_NECK, exporting: false, exportResult: null, ...extra });
+  const slice = (extra) => ({
+    open: true,
+    enabled: true,
+    summary: summary([]),
+    elsewhere: { count: 0, neck: null },
+    neck: GUITAR_NECK,
+    history: null,
+    sessions: null,
+    notation: 'anglo',
+    exporting: false,
+    exportResult: null,
+    opening: false,
+    openResult: null,
+    ...extra,
+  });
 
   it('says when no answer came yet, with the export disabled', () => {
     const { document, view } = bilanOn();
@@ -128,14 +147,6 @@ describe("the Bilan's panel", () => {
     assert.equal(document.getElementById('bilanExport').disabled, false);
   });
 
-  it('joins the Tab order once the session has an answer', () => {
-    const { document, view } = bilanOn();
-    const button = document.getElementById('bilanButton');
-    view.render(slice({ open: false }));
-    assert.equal(button.tabIndex, -1);
-    view.render(slice({ open: false, summary: summary([{ milliseconds: 900, outcome: 'fast' }]) }));
-    assert.equal(button.tabIndex, 0);
-  });
 
   it('gives the figures, plots every answer over the goals, and shows how the export went', () => {
     const { document, intents, view } = bilanOn();
@@ -241,6 +252,163 @@ describe("the Bilan's panel", () => {
     assert.equal(document.getElementById('bilanModal').style.display, 'none');
     for (const id of ['bilanButton', 'bilanClose', 'bilanVeil']) document.getElementById(id).fire('click');
     assert.deepEqual(intents.map((intent) => intent.type), ['openBilan', 'closeBilan', 'closeBilan']);
+  });
+});
+
+describe('the Bilan over a history', () => {
+  function bilanOn() {
+    const viewed = viewOn(createBilanPanel);
+    viewed.document.querySelector('.container-c').getBoundingClientRect = () => ({ top: 125, bottom: 320 });
+    return viewed;
+  }
+  const history = {
+    answers: 7,
+    positionsSeen: 4,
+    rightFirstShare: 4 / 7,
+    medianMs: 1500,
+    slowest: [
+      { row: A2, sharpSpelling: false, medianMs: 2600 },
+      { row: C_SHARP_3, sharpSpelling: true, medianMs: 2500 },
+    ],
+  };
+  const session = (date, medianMs, extra) => ({ date, current: false, count: 2, medianMs, speed: medianMs < 3000 ? 'fast' : 'slow', rightFirstShare: 0.5, ...extra });
+  const sessions = [
+    session('2026-06-08', 1250),
+    session('2026-06-09', 3400),
+    // Its countdowns all ran out: no time, no mark.
+    session('2026-06-09', null, { rightFirstShare: 0 }),
+    session('2026-06-10', 700, { current: true, count: 1, rightFirstShare: 0 }),
+  ];
+  const thisSession = { points: [{ milliseconds: 700, outcome: 'missed' }], count: 1, meanMs: 700, rightFirstShare: 0 };
+  const slice = (extra) => ({
+    open: true,
+    enabled: true,
+    summary: thisSession,
+    elsewhere: { count: 3, neck: null },
+    neck: GUITAR_NECK,
+    history,
+    sessions,
+    notation: 'anglo',
+    exporting: false,
+    exportResult: null,
+    opening: false,
+    openResult: null,
+    ...extra,
+  });
+  const text = (document, id) => document.getElementById(id).textContent;
+
+  it("gives the history's figures and slowest positions, a mark per session with a time, and this session's line", () => {
+    const { document, view } = bilanOn();
+    view.render(slice({}));
+    assert.equal(
+      text(document, 'bilanFigures'),
+      `Séances${NBSP}: 4Positions vues${NBSP}: 4Justes du premier coup${NBSP}: 57${NBSP}%Temps médian${NBSP}: 1,5${NBSP}s`,
+    );
+    assert.equal(
+      text(document, 'bilanSlowest'),
+      `Les plus lentes${NBSP}: A(2) sur la corde 6 (2,6${NBSP}s) · C♯(3) sur la corde 5 (2,5${NBSP}s)`,
+    );
+    assert.equal(
+      text(document, 'bilanSession'),
+      `Cette séance${NBSP}: 1${NBSP}réponse, temps moyen 0,7${NBSP}s, 0${NBSP}% justes du premier coup.`,
+    );
+    assert.equal(text(document, 'bilanElsewhere'), `Et 3${NBSP}réponses sur d'autres manches.`);
+    const plot = document.getElementById('bilanPlot').innerHTML;
+    assert.deepEqual([...plot.matchAll(/plot-dot plot-(\w+)/g)].map((match) => match[1]), ['fast', 'slow', 'fast']);
+    assert.equal((plot.match(/class="plot-current"/g) ?? []).length, 1, "this session's mark ringed");
+    assert.equal((plot.match(/class="plot-sign-stroke"/g) ?? []).length, 3, 'each mark with the sign of its speed');
+    assert.deepEqual([...plot.matchAll(/plot-day"[^>]*>([^<]*)</g)].map((match) => match[1]), ['08/06', '09/06', '10/06']);
+    assert.match(plot, new RegExp(`<title>2026-06-10 \\(cette séance\\)${NBSP}: 1${NBSP}réponse, temps médian 0,7${NBSP}s, 0${NBSP}% justes du premier coup</title>`));
+    assert.deepEqual(['bilanEmpty', 'bilanLegend'].map((id) => document.getElementById(id).style.display), ['none', '']);
+
+    // Many sessions: the first day and the last alone are written.
+    const many = Array.from({ length: 12 }, (_, index) => session(`2026-05-${String(index + 10)}`, 1000 + index * 100));
+    view.render(slice({ sessions: many }));
+    const days = [...document.getElementById('bilanPlot').innerHTML.matchAll(/plot-day"[^>]*>([^<]*)</g)];
+    assert.deepEqual(days.map((match) => match[1]), ['10/05', '21/05']);
+  });
+
+  it('words the history in English on an English page', () => {
+    const { document, view } = bilanOn();
+    view.render(slice({ language: 'en' }));
+    assert.deepEqual(
+      ['bilanFigures', 'bilanSlowest', 'bilanSession', 'bilanElsewhere'].map((id) => text(document, id)),
+      [
+        `Sessions: 4Frets seen: 4Right the first time: 57%Median time: 1.5${NBSP}s`,
+        `Slowest: A(2) on string 6 (2.6${NBSP}s) · C♯(3) on string 5 (2.5${NBSP}s)`,
+        `This session: 1 answer, average time 0.7${NBSP}s, 0% right the first time.`,
+        'And 3 answers on other instruments or tunings.',
+      ],
+    );
+    const plot = document.getElementById('bilanPlot').innerHTML;
+    assert.match(plot, /aria-label="Median answer time of each session"/);
+    assert.deepEqual([...plot.matchAll(/plot-day"[^>]*>([^<]*)</g)].map((match) => match[1]), ['8 Jun', '9 Jun', '10 Jun']);
+    assert.match(plot, new RegExp(`<title>2026-06-10 \\(this session\\): 1 answer, median time 0.7${NBSP}s, 0% right the first time</title>`));
+    view.render(slice({ language: 'en', summary: { points: [], count: 0, meanMs: null, rightFirstShare: null } }));
+    assert.equal(text(document, 'bilanSession'), 'This session: no answers yet.');
+  });
+
+  it('exports a history without an answer of this session, and hides its lines with no answer on this neck', () => {
+    const { document, view } = bilanOn();
+    const none = { points: [], count: 0, meanMs: null, rightFirstShare: null };
+    view.render(slice({ summary: none, history: { ...history, answers: 0, positionsSeen: 0, slowest: [] } }));
+    assert.equal(document.getElementById('bilanExport').disabled, false);
+    assert.deepEqual(
+      ['bilanEmpty', 'bilanLegend', 'bilanSlowest', 'bilanSession'].map((id) => document.getElementById(id).style.display),
+      ['block', 'none', 'none', 'block'],
+    );
+    assert.equal(text(document, 'bilanSession'), `Cette séance${NBSP}: aucune réponse pour l'instant.`);
+  });
+
+  it('opens a file from its button, one dialog at a time, and says how the opening went', () => {
+    const { document, intents, view } = bilanOn();
+    const openButton = document.getElementById('bilanOpen');
+    openButton.fire('click');
+    assert.deepEqual(intents, [{ type: 'chooseSessionFile' }]);
+    const cases = [
+      [{ opening: true }, 'Ouverture en cours…', 'pending', true],
+      [{ exporting: true }, 'Enregistrement en cours…', 'pending', true],
+      [
+        { openResult: { outcome: 'opened', message: 'Séance ouverte : /h/progrès.csv (9 réponses)', repeated: 2, language: 'fr' } },
+        "Séance ouverte : /h/progrès.csv (9 réponses), dont 2 déjà dans l'historique, comptées une fois.",
+        'opened',
+        false,
+      ],
+      [
+        { openResult: { outcome: 'opened', message: 'Séance ouverte : /h/a.csv (2 réponses)', repeated: 1, language: 'fr' } },
+        "Séance ouverte : /h/a.csv (2 réponses), dont 1 déjà dans l'historique, comptée une fois.",
+        'opened',
+        false,
+      ],
+      // The clause in the language the shell's sentence came in, whatever the page's now.
+      [
+        { openResult: { outcome: 'opened', message: 'Session opened: /h/a.csv (9 answers)', repeated: 2, language: 'en' } },
+        'Session opened: /h/a.csv (9 answers), 2 of them already in the history, counted once.',
+        'opened',
+        false,
+      ],
+      [
+        { language: 'en', openResult: { outcome: 'opened', message: 'Séance ouverte : /h/a.csv (9 réponses)', repeated: 2, language: 'fr' } },
+        "Séance ouverte : /h/a.csv (9 réponses), dont 2 déjà dans l'historique, comptées une fois.",
+        'opened',
+        false,
+      ],
+      [{ openResult: { outcome: 'opened', message: 'Séance ouverte : /h/a.csv (1 réponse)', repeated: 0, language: 'fr' } }, 'Séance ouverte : /h/a.csv (1 réponse)', 'opened', false],
+      [{ openResult: { outcome: 'cancelled', message: '', repeated: 0, language: 'fr' } }, 'Ouverture annulée.', 'cancelled', false],
+      [{ language: 'en', openResult: { outcome: 'cancelled', message: '', repeated: 0, language: 'en' } }, 'Opening cancelled.', 'cancelled', false],
+      [
+        { openResult: { outcome: 'failed', message: "Impossible d'ouvrir « a.csv » : ligne 3 : trop de champs.", repeated: 0, language: 'fr' } },
+        "Impossible d'ouvrir « a.csv » : ligne 3 : trop de champs.",
+        'failed',
+        false,
+      ],
+    ];
+    for (const [extra, message, look, busy] of cases) {
+      view.render(slice(extra));
+      const line = document.getElementById('bilanExportMessage');
+      assert.deepEqual([line.textContent, line.className], [message, `bilan-export-message ${look}`]);
+      assert.deepEqual([openButton.disabled, document.getElementById('bilanExport').disabled], [busy, busy], message);
+    }
   });
 });
 

@@ -78,13 +78,13 @@ const OUTLINE = [
     heading: 'Options',
     subHeadings: [
       'Le bouton Options', 'Portée seule', 'Vue gaucher', 'Longueur de la série', 'Compte à rebours', 'Révision ciblée',
-      'Intervalles demandés',
+      'Révision espacée', 'Intervalles demandés',
     ],
     images: [['media/options-btn.png', 60, 60]],
   },
   {
     heading: 'Bilan de la séance',
-    subHeadings: ['Les temps de réponse', 'Le bouton Bilan', 'Exporter'],
+    subHeadings: ['Les temps de réponse', 'Le bouton Bilan', 'Exporter', 'Votre fichier de progrès'],
     images: [],
   },
   {
@@ -327,6 +327,10 @@ test('states the ranges, penalties and sensitivity the program actually has', ()
     [/3\u00a0s, le temps visé pour trouver une note, et 2\u00a0s pour une note que vous connaissez/, 'the goals on the plot'],
     [/Le fichier est écrit en entier ou pas du tout/, 'the export is whole or nothing'],
     [/Sans export demandé, Toquelin n'écrit rien/, 'nothing written without an export'],
+    [/Vous choisissez où il vit, et rien n'est écrit sans la fenêtre d'enregistrement/, "the learner's file where the user chooses"],
+    [/Ouvrez-le au début d'une séance .* et exportez-le à la fin/, 'open it at the start, export at the end'],
+    [/Une case revient après 0, 1, 3, 7 et 14 jours selon sa boîte/, 'the boxes\' intervals'],
+    [/d'abord parmi les cases dues, puis parmi celles jamais vues, puis parmi les autres/, 'the spaced draw\'s order'],
     [/de la seconde mineure à l'octave, et leur sens \(au-dessus, en dessous ou les deux\)/, 'the intervals and directions offered'],
     [/au départ, tous, au-dessus/, 'the intervals in play at launch'],
     [/la tierce majeure au-dessus de mi est sol♯, pas la♭/, 'the note sought spelled by its interval'],

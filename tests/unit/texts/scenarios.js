@@ -1,12 +1,15 @@
 // States of a session that, between them, bring every text of the page on screen: the
 // launch, free exploration, each drill's question and answers, a countdown run out, the end
 // of a series, the options, the instrument panel, the capo, the Bilan with answers on other
-// necks and its export, the help and the microphone panel with its inputs.
+// necks and its export, a session file opened and the Bilan over its history, spaced
+// review, the help and the microphone panel with its inputs.
 // Each is reached through the update from the launch with a seeded source and a fake clock.
 import { DRILLS } from '../../../src/practice/drills/registry.js';
 import { noteTable } from '../../../src/practice/neck.js';
 import { isInPlayArea } from '../../../src/music/playArea.js';
+import { exportRows } from '../../../src/practice/rules/exportRows.js';
 import { createSessionExport } from '../../../src/runtime/sessionExport.js';
+import { fileRow } from '../practice/fileRows.js';
 import { createSession } from '../practice/session.js';
 
 // A position of the play area that the open question of a drill taking positions judges
@@ -55,6 +58,26 @@ function oneAnswer(session) {
   session.advance(2000);
   session.send({ type: 'setMode', mode: 'libre' });
 }
+
+// A session file chosen in the open dialog, answered as the shell answers, in the page's
+// language.
+function openFile(session, rows) {
+  session.send({ type: 'chooseSessionFile' });
+  const file = '/home/lea/toquelin.csv';
+  const message =
+    session.held.language === 'fr' ? `Séance ouverte : ${file} (${rows.length} réponses)` : `Session opened: ${file} (${rows.length} answers)`;
+  session.send({ type: 'sessionFileOpened', outcome: 'opened', rows, message });
+}
+
+// Two earlier days on the guitar, one slow answer and one missed among them, and one on
+// the bass.
+const EARLIER_ROWS = Object.freeze([
+  fileRow({ date: '2026-05-28', string: 6, fret: 3 }),
+  fileRow({ date: '2026-05-28', time: '10:00:06', string: 5, fret: 2, milliseconds: 4100 }),
+  fileRow({ date: '2026-05-30', string: 4, fret: 2, result: 'wrong', milliseconds: 2300 }),
+  fileRow({ date: '2026-05-30', time: '10:00:09', string: 6, fret: 3, milliseconds: 900 }),
+]);
+const BASS_ROW = fileRow({ date: '2026-05-30', string: 4, fret: 0, instrument: 'basse', tuning: 'E1 A1 D2 G2' });
 
 const SEVEN_STRING_DROP_A = 'A1 E2 A2 D3 G3 B3 E4';
 const DROP_D = 'D2 A2 D3 G3 B3 E4';
@@ -185,6 +208,29 @@ export const SCENARIOS = Object.freeze({
     oneAnswer(session);
     session.send({ type: 'chooseInstrument', instrument: 'guitare' });
     session.send({ type: 'openBilan' });
+  },
+  'bilan: a history opened, with rows held already and some on the bass': (session) => {
+    oneAnswer(session);
+    session.send({ type: 'openBilan' });
+    openFile(session, [...EARLIER_ROWS, ...exportRows(session.held.sessionAnswers), BASS_ROW]);
+  },
+  'bilan: a history on the bass alone, this session without answers, the next opening cancelled': (session) => {
+    session.send({ type: 'openBilan' });
+    openFile(session, [BASS_ROW]);
+    session.send({ type: 'chooseSessionFile' });
+    session.send({ type: 'sessionFileOpened', outcome: 'cancelled', rows: [], message: '' });
+  },
+  'bilan: a session file being opened': (session) => {
+    session.send({ type: 'openBilan' });
+    session.send({ type: 'chooseSessionFile' });
+  },
+  'spaced review on: a series asked from a history, the options locked': (session) => {
+    session.send({ type: 'setOption', option: 'spacedReview', on: true });
+    session.send({ type: 'openBilan' });
+    openFile(session, EARLIER_ROWS);
+    session.send({ type: 'closeBilan' });
+    startSeries(session, 'nommer');
+    session.send({ type: 'toggleOptionsPanel' });
   },
   'help open': (session) => session.send({ type: 'openHelp' }),
   'microphone on, the bass in the facing view': (session) => {
