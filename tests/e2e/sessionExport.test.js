@@ -110,9 +110,10 @@ async function chooseFile(display, filePath) {
 }
 
 // Every file under the throw-away home's lasting folders (the runtime folder holds only the
-// session's sockets), apart from the two the harness puts there itself and two lists that
-// every desktop program shares: the graphics driver's shader cache and the recent files
-// GTK's file dialogs note (turning that off in GTK empties the list of every program).
+// session's sockets), apart from the two the harness puts there itself and what every
+// desktop program shares: the graphics driver's shader cache, GStreamer's registry of its
+// plugins, and the recent files GTK's file dialogs note (turning that off in GTK empties the
+// list of every program).
 async function filesWritten(dirs) {
   const harnessOwn = [
     path.join('XDG_DATA_HOME', 'applications', 'toquelin-test-opener.desktop'),
@@ -125,6 +126,7 @@ async function filesWritten(dirs) {
       const relative = path.join(name, path.relative(dir, path.join(entry.parentPath ?? entry.path, entry.name)));
       const shared =
         relative.startsWith(path.join('XDG_CACHE_HOME', 'mesa_shader_cache')) ||
+        relative.startsWith(path.join('XDG_CACHE_HOME', 'gstreamer-1.0')) ||
         relative === path.join('XDG_DATA_HOME', 'recently-used.xbel');
       if (!entry.isDirectory() && !harnessOwn.includes(relative) && !shared) written.push(relative);
     }
