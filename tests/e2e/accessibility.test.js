@@ -222,15 +222,20 @@ describe('the page read by a screen reader', () => {
     await pressKey(app.display, mainWindow, 'Tab');
     await pressKey(app.display, mainWindow, 'Tab');
     await pressKey(app.display, mainWindow, 'Right');
+    // The reader names a focused object when it handles the event: waiting for the focus
+    // before the click keeps the position's name from taking the note it is about to show.
+    const focused = [];
+    const heard = (wanted) => async () => {
+      focused.push(...(await reader.events()));
+      return focused.some(wanted);
+    };
+    await waitFor(heard((event) => event.type.endsWith('focused') && event.name === place(1, 1)), 'the focus moved');
     await pressKey(app.display, mainWindow, 'Return');
     const marked = await mainPage(
       (page) => gridButtons(page).some((button) => button.name.includes(':')),
       'the note marked',
     );
-    const focused = await waitFor(async () => {
-      const events = await reader.events();
-      return events.some((event) => event.text === 'F 4') && events;
-    }, 'the note said');
+    await waitFor(heard((event) => event.text === 'F 4'), 'the note said');
     // The roving focus is what a screen reader follows: the grid's one stop, then the
     // arrow's neighbour, each named.
     const focusedNames = focused.filter((event) => event.type.endsWith('focused')).map((event) => event.name);
