@@ -127,6 +127,9 @@ before(async () => {
 
 after(async () => {
   reader?.stop();
+  // The tests share one launch: one that ended early fails every test after it, so say how.
+  const ended = app?.child.exitCode ?? app?.child.signalCode ?? null;
+  if (ended !== null) process.stderr.write(`The program ended during the tests (${ended}):\n${app.stderr()}\n`);
   await app?.stop();
 });
 
