@@ -1,4 +1,4 @@
-// The floor that the specified detection itself sets under the time from a pluck to its
+// The floor that the standard detection itself sets under the time from a pluck to its
 // name: the offline `detect` tool (tools/detect.mjs, `npm run detect`) replays the detection
 // ticks over the very file played into the microphone, with no capture in between.
 //

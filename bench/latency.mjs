@@ -158,7 +158,7 @@ async function main() {
     const floors = new Map();
     if (PARTS.includes('microphone')) {
       for (const pluck of plucks) {
-        floors.set(`${pluck.file} specified`, await detectionFloor(pluck, SAMPLE_RATE, work));
+        floors.set(`${pluck.file} standard`, await detectionFloor(pluck, SAMPLE_RATE, work));
         floors.set(`${pluck.file} quick`, await detectionFloor(pluck, SAMPLE_RATE, work, true));
       }
     }

@@ -132,11 +132,11 @@ async function clickForTones(driver) {
   await click(driver, 'modeSound');
 }
 
-// Each pluck is played at the specified pace, then again with "Détection rapide" where the
+// Each pluck is played at the standard pace, then again with "Détection rapide" where the
 // program has it.
 async function playPlucks(driver, audio, instrument, result) {
   const hasQuick = await driver.executeScript(() => document.getElementById('quickDetection') !== null);
-  for (const pace of hasQuick ? ['specified', 'quick'] : ['specified']) {
+  for (const pace of hasQuick ? ['standard', 'quick'] : ['standard']) {
     if (pace === 'quick') await click(driver, 'quickDetection');
     for (const pluck of config.plucks.filter((p) => p.instrument === instrument)) {
       const playedAt = wallClockMs();

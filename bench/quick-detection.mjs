@@ -1,6 +1,6 @@
 // How "Détection rapide" was chosen: paces of the detection (a tick's period, the ticks in
-// a row that make a name steady) replayed offline over plucked notes, against the pace the
-// detection is specified with. For each pace: how many plucks are named right, in the
+// a row that make a name steady) replayed offline over plucked notes, against the standard pace
+// of the detection. For each pace: how many plucks are named right, in the
 // wrong octave, as a neighbour (one or two semitones off), as something else, or not at
 // all; how many are answered a second time while they ring; and the time from the pluck's
 // first sample to its name.
@@ -30,7 +30,7 @@ const asked = process.argv[3]?.split(',').map((pace) => {
   const [interval, stableTicks, windowLength] = pace.split('x').map(Number);
   return { interval, stableTicks, ...(windowLength ? { windowLength } : {}) };
 });
-// The specified pace, then quicker ones with each instrument's window (60 ms × 3 is
+// The standard pace, then quicker ones with each instrument's window (60 ms × 3 is
 // "Détection rapide" on the basses whose lowest string is under D1), then with the guitar's
 // window (40 ms × 2 is "Détection rapide" on every other neck).
 const GUITAR_WINDOW = 2048;

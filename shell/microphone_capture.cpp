@@ -118,15 +118,15 @@ struct MicrophoneCapture::Recorder {
 };
 
 void MicrophoneCapture::Recorder::record(const pa_source_info& source) {
-  const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, source.sample_spec.rate,
-                            static_cast<uint8_t>(CAPTURE_CHANNELS)};
+  const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, source.sample_spec.rate,
+                              static_cast<uint8_t>(CAPTURE_CHANNELS)};
   pa_channel_map map;
   pa_channel_map_init_stereo(&map);
   const Owned<pa_proplist> properties(pa_proplist_new());
   const char* name = _(STREAM_NAME);
   pa_proplist_sets(properties.get(), PA_PROP_MEDIA_NAME, name);
   pa_proplist_sets(properties.get(), PA_PROP_MEDIA_ROLE, "production");
-  stream.reset(pa_stream_new_with_proplist(context, name, &spec, &map, properties.get()));
+  stream.reset(pa_stream_new_with_proplist(context, name, &format, &map, properties.get()));
   if (!stream) {
     session.onOpenFailed(CaptureFailure::Unavailable);
     return;
@@ -139,7 +139,7 @@ void MicrophoneCapture::Recorder::record(const pa_source_info& source) {
       [](pa_stream*, size_t, void* self) { static_cast<Recorder*>(self)->onReadable(); }, this);
   pa_buffer_attr buffer{};
   buffer.maxlength = static_cast<uint32_t>(-1);
-  buffer.fragsize = static_cast<uint32_t>(pa_usec_to_bytes(FRAGMENT_USEC, &spec));
+  buffer.fragsize = static_cast<uint32_t>(pa_usec_to_bytes(FRAGMENT_USEC, &format));
   // The default input is followed as the server's default moves; one asked for by name is
   // kept.
   const char* device = requestedInput.empty() ? nullptr : source.name;

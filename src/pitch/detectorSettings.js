@@ -23,7 +23,7 @@ export const STABILITY_THRESHOLD = 4;
 // takes it (see quickTakesShortestWindow), the lower basses keeping their own
 // window at a pace of their own. Chosen on plucked notes of every instrument,
 // alone and one after the other, so that it names no more of them in the
-// wrong octave or as a neighbour than the specified pace (bench/
+// wrong octave or as a neighbour than the standard pace (bench/
 // quick-detection.mjs, docs/performance.md). With a bass's own window no pace
 // of two ticks in a row did: they then span less than the window, whose end
 // still holds the note before; three ticks of 60 ms do.
@@ -113,7 +113,7 @@ export function windowLengthOf(neck, quick = false) {
 
 // The quick detection's shortest window must hold this many periods of the
 // neck's lowest open string. On plucks of D1 (36.71 Hz, 1.57 periods at
-// 48 kHz, the four-string bass in drop D) it names as the specified detection
+// 48 kHz, the four-string bass in drop D) it names as the standard detection
 // does; from C#1 down (1.48 periods; B0, the five- and six-string basses',
 // 1.29) it names some of the lowest notes a semitone off.
 const QUICK_PERIODS_PER_WINDOW = 1.5;
