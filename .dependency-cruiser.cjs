@@ -5,7 +5,7 @@ const UPDATE = '^src/practice/(?!rules/)';
 const VIEWS = '^src/(fingerboard|display|controls)/';
 const EFFECTS = '^src/(audio|runtime)/';
 const TEXTS = '^src/texts/';
-const ENTRY = '^src/main\\.js$';
+const ENTRY = '^src/(main|views)\\.js$';
 
 module.exports = {
   forbidden: [

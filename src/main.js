@@ -8,30 +8,6 @@ import './styles/motion.css';
 import { createGameSounds } from './audio/gameSounds.js';
 import { createMicrophone } from './audio/microphone.js';
 import { createTones } from './audio/tones.js';
-import { createControlPanel } from './controls/controlPanel.js';
-import { createIntervalOptions } from './controls/intervalOptions.js';
-import { createKeyboard } from './controls/keyboard.js';
-import { createNeckPanel } from './controls/neckPanel.js';
-import { createNoteKeys } from './controls/noteKeys.js';
-import { createOptionsPanel } from './controls/optionsPanel.js';
-import { createSeriesOptions } from './controls/seriesOptions.js';
-import { createSettingButtons } from './controls/settingButtons.js';
-import { createAnnouncer } from './display/announcer.js';
-import { createBilanPanel } from './display/bilanPanel.js';
-import { createCountdownBar } from './display/countdownBar.js';
-import { createEndMessage } from './display/endMessage.js';
-import { createEndTimes } from './display/endTimes.js';
-import { createHeader } from './display/header.js';
-import { createHelpPanel } from './display/helpPanel.js';
-import { createMicroSettings } from './display/microSettings.js';
-import { createPageLanguage } from './display/pageLanguage.js';
-import { createScoreTable } from './display/scoreTable.js';
-import { createStaff } from './display/staff.js';
-import { createStatusLine } from './display/statusLine.js';
-import { createFretboard } from './fingerboard/fretboard.js';
-import { createPlayArea } from './fingerboard/playArea.js';
-import { createPresetList } from './fingerboard/presetList.js';
-import { DRILLS } from './practice/drills/registry.js';
 import { randomSeed } from './practice/rules/random.js';
 import { viewSlices } from './practice/slices.js';
 import { initialState } from './practice/state.js';
@@ -43,38 +19,13 @@ import { createSessionExport } from './runtime/sessionExport.js';
 import { LANGUAGE_EVENT, followShellLanguage } from './runtime/shellLanguage.js';
 import { createSessionFile } from './runtime/sessionFile.js';
 import { createTimers } from './runtime/timers.js';
+import { createViews } from './views.js';
 
 // Views and effects report to the loop, which is made after them.
 let loop = null;
 const dispatch = (intent) => loop.dispatch(intent);
 
-// Keyed as viewSlices names the parts of the state.
-const views = {
-  fretboard: createFretboard(dispatch, document),
-  playArea: createPlayArea(dispatch, document),
-  presetList: createPresetList(dispatch, document),
-  settingButtons: createSettingButtons(dispatch, document),
-  controlPanel: createControlPanel(dispatch, document, Object.keys(DRILLS)),
-  options: createOptionsPanel(dispatch, document),
-  seriesOptions: createSeriesOptions(dispatch, document),
-  intervalOptions: createIntervalOptions(dispatch, document),
-  neckPanel: createNeckPanel(dispatch, document),
-  noteKeys: createNoteKeys(dispatch, document),
-  keyboard: createKeyboard(dispatch, document),
-  header: createHeader(dispatch, document),
-  countdown: createCountdownBar(document),
-  staff: createStaff(document),
-  statusLine: createStatusLine(document),
-  scoreTable: createScoreTable(document),
-  endMessage: createEndMessage(document),
-  // Placed under the end message, once that one is drawn.
-  endTimes: createEndTimes(document),
-  microSettings: createMicroSettings(dispatch, document),
-  helpPanel: createHelpPanel(dispatch, document),
-  bilan: createBilanPanel(dispatch, document),
-  announcer: createAnnouncer(document),
-  pageLanguage: createPageLanguage(document),
-};
+const views = createViews(dispatch, document);
 
 function render(state) {
   const slices = viewSlices(state);

@@ -4,64 +4,10 @@
 import { readFileSync } from 'node:fs';
 import { Window } from 'happy-dom';
 import '../display/fakeDocument.js';
-import { DRILLS } from '../../../src/practice/drills/registry.js';
 import { viewSlices } from '../../../src/practice/slices.js';
 
 const PAGE = readFileSync(new URL('../../../src/index.html', import.meta.url), 'utf8');
-
-const { createControlPanel } = await import('../../../src/controls/controlPanel.js');
-const { createIntervalOptions } = await import('../../../src/controls/intervalOptions.js');
-const { createKeyboard } = await import('../../../src/controls/keyboard.js');
-const { createNeckPanel } = await import('../../../src/controls/neckPanel.js');
-const { createNoteKeys } = await import('../../../src/controls/noteKeys.js');
-const { createOptionsPanel } = await import('../../../src/controls/optionsPanel.js');
-const { createSeriesOptions } = await import('../../../src/controls/seriesOptions.js');
-const { createSettingButtons } = await import('../../../src/controls/settingButtons.js');
-const { createAnnouncer } = await import('../../../src/display/announcer.js');
-const { createBilanPanel } = await import('../../../src/display/bilanPanel.js');
-const { createCountdownBar } = await import('../../../src/display/countdownBar.js');
-const { createEndMessage } = await import('../../../src/display/endMessage.js');
-const { createEndTimes } = await import('../../../src/display/endTimes.js');
-const { createHeader } = await import('../../../src/display/header.js');
-const { createHelpPanel } = await import('../../../src/display/helpPanel.js');
-const { createMicroSettings } = await import('../../../src/display/microSettings.js');
-const { createPageLanguage } = await import('../../../src/display/pageLanguage.js');
-const { createScoreTable } = await import('../../../src/display/scoreTable.js');
-const { createStaff } = await import('../../../src/display/staff.js');
-const { createStatusLine } = await import('../../../src/display/statusLine.js');
-const { createFretboard } = await import('../../../src/fingerboard/fretboard.js');
-const { createPlayArea } = await import('../../../src/fingerboard/playArea.js');
-const { createPresetList } = await import('../../../src/fingerboard/presetList.js');
-
-// The views of the page, keyed as the slices name them (as src/main.js makes them).
-function createViews(document) {
-  const dispatch = () => {};
-  return {
-    fretboard: createFretboard(dispatch, document),
-    playArea: createPlayArea(dispatch, document),
-    presetList: createPresetList(dispatch, document),
-    settingButtons: createSettingButtons(dispatch, document),
-    controlPanel: createControlPanel(dispatch, document, Object.keys(DRILLS)),
-    options: createOptionsPanel(dispatch, document),
-    seriesOptions: createSeriesOptions(dispatch, document),
-    intervalOptions: createIntervalOptions(dispatch, document),
-    neckPanel: createNeckPanel(dispatch, document),
-    noteKeys: createNoteKeys(dispatch, document),
-    keyboard: createKeyboard(dispatch, document),
-    header: createHeader(dispatch, document),
-    countdown: createCountdownBar(document),
-    staff: createStaff(document),
-    statusLine: createStatusLine(document),
-    scoreTable: createScoreTable(document),
-    endMessage: createEndMessage(document),
-    endTimes: createEndTimes(document),
-    microSettings: createMicroSettings(dispatch, document),
-    helpPanel: createHelpPanel(dispatch, document),
-    bilan: createBilanPanel(dispatch, document),
-    announcer: createAnnouncer(document),
-    pageLanguage: createPageLanguage(document),
-  };
-}
+const { createViews } = await import('../../../src/views.js');
 
 // The page as loaded, its views made; `render(state)` draws a state as the loop does.
 export async function openPage() {
@@ -78,7 +24,7 @@ export async function openPage() {
     option.value = value;
     return option;
   };
-  const views = createViews(document);
+  const views = createViews(() => {}, document);
   return {
     document,
     render(state) {
